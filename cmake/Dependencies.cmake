@@ -1,0 +1,7 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(box2d QUIET)
+pkg_check_modules(SDL2 IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h PATHS /usr/include /usr/local/include)

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The engine's log: every line goes to stderr and to "log.txt" in the data folder.
+// Extra sinks (tests, an on-screen console) can listen in.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    template <typename... Args>
+    static void info(const Args&... args) { write(LogLevel::Info, concat(args...)); }
+    template <typename... Args>
+    static void warning(const Args&... args) { write(LogLevel::Warning, concat(args...)); }
+    template <typename... Args>
+    static void error(const Args&... args) { write(LogLevel::Error, concat(args...)); }
+
+    static void write(LogLevel level, std::string_view message);
+
+    // Returns an id for removeSink.
+    static int addSink(Sink sink);
+    static void removeSink(int id);
+
+    // Opens (or reopens) the log file in the given folder; an empty path closes it.
+    static void setFileFolder(const std::string& folder);
+    static void setStderrEnabled(bool enabled);
+
+    template <typename... Args>
+    static std::string concat(const Args&... args) {
+        std::ostringstream out;
+        (out << ... << args);
+        return out.str();
+    }
+};
+
+// Records log lines while alive; used by tests to assert on warnings and errors.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    const std::vector<Line>& lines() const { return lines_; }
+    bool contains(LogLevel level, std::string_view fragment) const;
+    int count(LogLevel level) const;
+    void clear() { lines_.clear(); }
+
+private:
+    std::vector<Line> lines_;
+    int sink_ = -1;
+};
+
+} // namespace engine
