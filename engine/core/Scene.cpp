@@ -1,0 +1,9 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+Scene::~Scene() = default;
+
+} // namespace engine
