@@ -25,6 +25,11 @@ struct StepCase {
     int expectedSteps;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.frames << " frames of " << c.frameTime << " s at scale " << c.timeScale;
+}
+
+
 class FixedSteps : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(FixedSteps, CountMatchesScaledTime) {

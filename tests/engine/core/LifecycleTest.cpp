@@ -30,6 +30,9 @@ struct LifecycleCase {
     Journal expected;
 };
 
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+
+
 class LifecycleOrder : public ::testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(LifecycleOrder, Sequence) {

@@ -20,6 +20,9 @@ struct PlacementCase {
     Vec3 expectedWorld;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+
 class ChildPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(ChildPlacement, WorldPositionAndBack) {
