@@ -46,6 +46,19 @@ void BM_PrefsSetFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsSetFlush);
 
+// The flushes above mostly find too little in the log to copy; this times one that copies it.
+void BM_PrefsFlushCheckpointing(benchmark::State& state) {
+    BenchStore store;
+    int coins = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 100; ++i) store.prefs().setInt("coins", ++coins);
+        state.ResumeTiming();
+        store.prefs().flush();
+    }
+}
+BENCHMARK(BM_PrefsFlushCheckpointing);
+
 void BM_PrefsSetString(benchmark::State& state) {
     BenchStore store;
     const std::string names[] = {"forest.stage.3", "caves.stage.12"};

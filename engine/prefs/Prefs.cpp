@@ -70,7 +70,7 @@ void Prefs::deleteAll() {
     cache_.clear();
 }
 
-void Prefs::flush() { store_->checkpoint(); }
+void Prefs::flush() { store_->flush(); }
 
 bool Prefs::isPersistent() const { return store_->isPersistent(); }
 

@@ -43,8 +43,8 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
 
-    // The game's save point. Sets are already committed when they return; this moves them from
-    // the write-ahead log into the store file, so the log stays small.
+    // The game's save point. Sets are already committed to the write-ahead log when they
+    // return; this copies the log into the store file once it has grown, so it stays small.
     void flush();
 
     const std::string& path() const { return path_; }

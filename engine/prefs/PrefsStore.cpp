@@ -23,6 +23,13 @@ constexpr const char* kMemory = ":memory:";
 // the game) holds the write lock, without stalling a frame for long.
 constexpr int kBusyTimeoutMs = 50;
 
+// A checkpoint syncs the disk twice, hundreds of microseconds on flash, while the sets it
+// copies are already safe in the log; a save point takes one only once this much has gathered.
+constexpr int kFlushCheckpointPages = 64;
+// SQLite's own automatic checkpoint, which the commit hook replaces, for a game that seldom
+// reaches a save point.
+constexpr int kAutoCheckpointPages = 1000;
+
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs ("
                                      "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
                                      "WITHOUT ROWID";
@@ -197,7 +204,9 @@ std::optional<PrefsStore::OpenProblem> PrefsStore::prepareWrites(const std::stri
     std::string mode;
     int rc = queryText(db, "PRAGMA journal_mode=WAL", mode);
     if (rc != SQLITE_OK) return problem(rc);
-    if (!memory && mode != "wal") {
+    if (mode == "wal") {
+        sqlite3_wal_hook(db, &PrefsStore::onCommit, this);
+    } else if (!memory) {
         Log::warning("Prefs: the store ", path, " runs in journal mode ", mode, " instead of WAL");
     }
     // With WAL, NORMAL commits each write without waiting for the disk: a killed process loses
@@ -246,6 +255,7 @@ void PrefsStore::close() {
     eraseAll_.reset();
     db_.reset();
     loaded_.clear();
+    logPages_ = 0;
 }
 
 void PrefsStore::put(const std::string& key, const PrefsValue& value) {
@@ -276,11 +286,27 @@ void PrefsStore::eraseAll() {
     }
 }
 
+void PrefsStore::flush() {
+    if (logPages_ >= kFlushCheckpointPages) checkpoint();
+}
+
+int PrefsStore::onCommit(void* store, sqlite3*, const char*, int logPages) {
+    auto* self = static_cast<PrefsStore*>(store);
+    self->logPages_ = logPages;
+    if (logPages >= kAutoCheckpointPages) self->checkpoint();
+    return SQLITE_OK;
+}
+
 void PrefsStore::checkpoint() {
-    if (!db_) return;
-    const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int logged = 0;
+    int copied = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
     // Nothing is lost when it fails: the writes stay in the log and a later checkpoint takes them.
-    if (rc != SQLITE_OK) Log::warning("Prefs: checkpoint failed: ", sqlite3_errmsg(db_.get()));
+    if (rc != SQLITE_OK) {
+        Log::warning("Prefs: checkpoint failed: ", sqlite3_errmsg(db_.get()));
+        return;
+    }
+    logPages_ = logged - copied;
 }
 
 } // namespace engine

@@ -30,8 +30,9 @@ public:
     void erase(const std::string& key);
     void eraseAll();
 
-    // Copies the write-ahead log into the store file without waiting for readers.
-    void checkpoint();
+    // The save point: copies the write-ahead log into the store file once the log has grown
+    // enough to be worth the two disk syncs that costs, so the log stays small.
+    void flush();
 
 private:
     struct OpenProblem {
@@ -45,6 +46,10 @@ private:
     std::optional<OpenProblem> load(const std::string& path);
     OpenProblem problem(int rc) const;
     void close();
+    // Installed as SQLite's commit hook on the log, in place of its automatic checkpoint.
+    static int onCommit(void* store, sqlite3* db, const char* schema, int logPages);
+    // Passive: never waits for readers, so it may copy only part of the log.
+    void checkpoint();
 
     // Declared before the statements so that it is destroyed after them.
     SqliteConnection db_;
@@ -52,6 +57,7 @@ private:
     SqliteStatement erase_;
     SqliteStatement eraseAll_;
     PrefsValues loaded_;
+    int logPages_ = 0;  // in the log and not yet copied into the store file
     bool persistent_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -181,6 +182,29 @@ TEST(Prefs, DeleteAllEmptiesTheStoreForGood) {
     EXPECT_FALSE(reopened.hasKey("a"));
     EXPECT_FALSE(reopened.hasKey("b"));
     EXPECT_EQ(reopened.getFloat("after"), 3.f);
+}
+
+TEST(Prefs, WriteAheadLogStaysSmall) {
+    const struct {
+        const char* name;
+        bool flushEachSet;
+        std::uintmax_t maxLogBytes;
+    } table[] = {
+        {"flushed at every set", true, 1u << 20},
+        // SQLite's automatic checkpoint at a thousand pages still bounds it.
+        {"never flushed", false, 5u << 20},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const std::string path = folder.file("prefs.sqlite");
+        Prefs prefs(path);
+        for (int i = 0; i < 3000; ++i) {
+            prefs.setInt("key" + std::to_string(i % 500), i);
+            if (row.flushEachSet) prefs.flush();
+        }
+        EXPECT_LE(std::filesystem::file_size(path + "-wal"), row.maxLogBytes);
+    }
 }
 
 // The game's store is a single instance; leave none open and no data folder set for the next test.
