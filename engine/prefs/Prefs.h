@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/prefs/PrefsValue.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class PrefsStore;
+
+// The preference store the game's save layer sits on: typed int, float and string values by
+// key, in an SQLite file. Reads come from memory, as they are frequent; every set and delete is
+// written through to the file at once and survives the process being killed right after it.
+// A damaged file is moved aside and a fresh store started; a store that cannot be opened at all
+// lives in memory. Errors are logged, never thrown.
+//
+// Main thread only: the game never touches it from elsewhere, so it takes no locks.
+class Prefs final {
+public:
+    explicit Prefs(std::string filePath);
+    // Flushes.
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // The game's store, Paths::dataDir()/prefs.sqlite, opened on first use. The game calls
+    // resetInstance() before leaving main, so that closing it can still log.
+    static Prefs& instance();
+    // Closes the game's store; the next instance() reopens it, at a changed data folder too.
+    static void resetInstance();
+
+    bool hasKey(const std::string& key) const;
+    // A key holding another type reads as the default.
+    int getInt(const std::string& key, int def = 0) const;
+    float getFloat(const std::string& key, float def = 0.f) const;
+    std::string getString(const std::string& key, const std::string& def = "") const;
+
+    // A set replaces the key's value whatever its type was.
+    void setInt(const std::string& key, int v);
+    void setFloat(const std::string& key, float v);
+    void setString(const std::string& key, const std::string& v);
+    void deleteKey(const std::string& key);
+    void deleteAll();
+
+    // The game's save point. Sets are already committed to the write-ahead log when they
+    // return; this copies the log into the store file once it has grown, so it stays small.
+    void flush();
+
+    const std::string& path() const { return path_; }
+    // False when the file could not be opened and values last only this session.
+    bool isPersistent() const;
+
+private:
+    template <typename T>
+    T get(const std::string& key, const T& def) const;
+    void set(const std::string& key, PrefsValue value);
+
+    std::string path_;
+    std::unique_ptr<PrefsStore> store_;
+    PrefsValues cache_;
+};
+
+} // namespace engine

@@ -1,0 +1,312 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/StoreFiles.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Written to the type column: part of the file format, so never renumbered.
+enum class StoredType : int { Int = 1, Float = 2, String = 3 };
+
+constexpr const char* kMemory = ":memory:";
+
+// Rides out a moment when another connection (a developer's sqlite3 shell, a second copy of
+// the game) holds the write lock, without stalling a frame for long.
+constexpr int kBusyTimeoutMs = 50;
+
+// A checkpoint syncs the disk twice, hundreds of microseconds on flash, while the sets it
+// copies are already safe in the log; a save point takes one only once this much has gathered.
+constexpr int kFlushCheckpointPages = 64;
+// SQLite's own automatic checkpoint, which the commit hook replaces, for a game that seldom
+// reaches a save point.
+constexpr int kAutoCheckpointPages = 1000;
+
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs ("
+                                     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+                                     "WITHOUT ROWID";
+
+// The codes by which SQLite says the file's contents, rather than the file system, are at fault.
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+// Leaves a cached statement ready for its next use, holding no read lock and no pointer into
+// the caller's strings.
+class ResetOnExit final {
+public:
+    explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
+    ~ResetOnExit() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+int prepare(sqlite3* db, const char* sql, SqliteStatement& out, unsigned flags = 0) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v3(db, sql, -1, flags, &raw, nullptr);
+    out.reset(raw);
+    return rc;
+}
+
+// SQLITE_STATIC: the caller's string outlives the step, and the binding is cleared after it.
+int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+// Runs a statement that answers with one text row, such as a pragma.
+int queryText(sqlite3* db, const char* sql, std::string& answer) {
+    SqliteStatement statement;
+    int rc = prepare(db, sql, statement);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_ROW) answer = columnText(statement.get(), 0);
+    return rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// A table named prefs with other columns is someone else's and cannot be repaired in place; a
+// missing one is simply made.
+int checkForeignTable(sqlite3* db, bool& foreign) {
+    SqliteStatement statement;
+    int rc = prepare(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", statement);
+    if (rc != SQLITE_OK) return rc;
+    std::vector<std::pair<std::string, int>> columns;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        columns.emplace_back(columnText(statement.get(), 0), sqlite3_column_int(statement.get(), 1));
+    }
+    const std::vector<std::pair<std::string, int>> ours{{"key", 1}, {"type", 0}, {"value", 0}};
+    foreign = !columns.empty() && columns != ours;
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::optional<PrefsValue> readValue(sqlite3_stmt* statement) {
+    const int storage = sqlite3_column_type(statement, 2);
+    switch (static_cast<StoredType>(sqlite3_column_int(statement, 1))) {
+    case StoredType::Int: {
+        const sqlite3_int64 v = sqlite3_column_int64(statement, 2);
+        if (storage != SQLITE_INTEGER || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(v);
+    }
+    case StoredType::Float:
+        // SQLite stores a NaN as NULL.
+        if (storage == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+        if (storage != SQLITE_FLOAT) return std::nullopt;
+        // Exact: the double was widened from the float written.
+        return static_cast<float>(sqlite3_column_double(statement, 2));
+    case StoredType::String:
+        if (storage != SQLITE_TEXT) return std::nullopt;
+        return columnText(statement, 2);
+    }
+    return std::nullopt;
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const PrefsValue& value) {
+    if (const int* i = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *i);
+    if (const float* f = std::get_if<float>(&value)) return sqlite3_bind_double(statement, index, *f);
+    return bindText(statement, index, std::get<std::string>(value));
+}
+
+StoredType storedType(const PrefsValue& value) {
+    if (std::holds_alternative<int>(value)) return StoredType::Int;
+    if (std::holds_alternative<float>(value)) return StoredType::Float;
+    return StoredType::String;
+}
+
+} // namespace
+
+PrefsStore::PrefsStore(const std::string& path) {
+    auto trouble = open(path);
+    if (!trouble) {
+        persistent_ = true;
+        return;
+    }
+    close();
+    if (trouble->damaged) {
+        const std::string aside = moveStoreAside(path);
+        if (!aside.empty()) {
+            Log::error("Prefs: the store ", path, " is damaged (", trouble->reason, "); moved it to ", aside,
+                       " and started a fresh store");
+            trouble = open(path);
+            if (!trouble) {
+                persistent_ = true;
+                return;
+            }
+            close();
+        }
+    }
+    Log::error("Prefs: cannot open the store ", path, " (", trouble->reason,
+               "); preferences are kept in memory and last only this session");
+    if (auto memoryTrouble = open(kMemory)) {
+        close();
+        Log::error("Prefs: cannot open an in-memory store either (", memoryTrouble->reason, ")");
+    }
+}
+
+std::optional<PrefsStore::OpenProblem> PrefsStore::open(const std::string& path) {
+    const bool memory = path == kMemory;
+    if (!memory) {
+        if (auto why = storeHeaderProblem(path)) return OpenProblem{true, *why};
+    }
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db_.reset(raw);
+    if (rc != SQLITE_OK) return problem(rc);
+    // Until the store is found sound nothing may be written into it, not even by closing it,
+    // so that a damaged one is kept exactly as it was found; hence the checks come first.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    if (auto trouble = check()) return trouble;
+    if (auto trouble = prepareWrites(path, memory)) return trouble;
+    if (auto trouble = load(path)) return trouble;
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return std::nullopt;
+}
+
+std::optional<PrefsStore::OpenProblem> PrefsStore::check() {
+    sqlite3* const db = db_.get();
+    std::string answer;
+    int rc = queryText(db, "PRAGMA quick_check", answer);
+    if (rc != SQLITE_OK) return problem(rc);
+    if (answer != "ok") {
+        std::replace(answer.begin(), answer.end(), '\n', ' ');  // one log line
+        return OpenProblem{true, "integrity check: " + answer};
+    }
+    bool foreign = false;
+    if ((rc = checkForeignTable(db, foreign)) != SQLITE_OK) return problem(rc);
+    if (foreign) return OpenProblem{true, "its prefs table has other columns"};
+    return std::nullopt;
+}
+
+std::optional<PrefsStore::OpenProblem> PrefsStore::prepareWrites(const std::string& path, bool memory) {
+    sqlite3* const db = db_.get();
+    std::string mode;
+    int rc = queryText(db, "PRAGMA journal_mode=WAL", mode);
+    if (rc != SQLITE_OK) return problem(rc);
+    if (mode == "wal") {
+        sqlite3_wal_hook(db, &PrefsStore::onCommit, this);
+    } else if (!memory) {
+        Log::warning("Prefs: the store ", path, " runs in journal mode ", mode, " instead of WAL");
+    }
+    // With WAL, NORMAL commits each write without waiting for the disk: a killed process loses
+    // nothing, and a power cut can lose only the last writes, never the file.
+    if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
+        (rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        return problem(rc);
+    }
+    const unsigned kept = SQLITE_PREPARE_PERSISTENT;
+    if ((rc = prepare(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", put_, kept)) !=
+            SQLITE_OK ||
+        (rc = prepare(db, "DELETE FROM prefs WHERE key = ?1", erase_, kept)) != SQLITE_OK ||
+        (rc = prepare(db, "DELETE FROM prefs", eraseAll_, kept)) != SQLITE_OK) {
+        return problem(rc);
+    }
+    return std::nullopt;
+}
+
+std::optional<PrefsStore::OpenProblem> PrefsStore::load(const std::string& path) {
+    SqliteStatement rows;
+    int rc = prepare(db_.get(), "SELECT key, type, value FROM prefs", rows);
+    if (rc != SQLITE_OK) return problem(rc);
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        std::string key = columnText(rows.get(), 0);
+        if (auto value = readValue(rows.get())) {
+            loaded_.insert_or_assign(std::move(key), std::move(*value));
+        } else {
+            // One odd row is not worth losing the others for; the next set of the key replaces it.
+            Log::warning("Prefs: ignoring \"", key, "\" in ", path, ": its value does not match its type");
+        }
+    }
+    return rc == SQLITE_DONE ? std::nullopt : std::optional(problem(rc));
+}
+
+PrefsStore::OpenProblem PrefsStore::problem(int rc) const {
+    if (!db_) return {isDamage(rc), sqlite3_errstr(rc)};
+    std::string reason = sqlite3_errmsg(db_.get());
+    // SQLite's own words for a failed open are vague; the system's say which folder trouble it is.
+    if (const int error = sqlite3_system_errno(db_.get()); error != 0) reason += std::string(": ") + std::strerror(error);
+    return {isDamage(rc), reason};
+}
+
+void PrefsStore::close() {
+    put_.reset();
+    erase_.reset();
+    eraseAll_.reset();
+    db_.reset();
+    loaded_.clear();
+    logPages_ = 0;
+}
+
+void PrefsStore::put(const std::string& key, const PrefsValue& value) {
+    if (!put_) return;
+    sqlite3_stmt* statement = put_.get();
+    ResetOnExit reset(statement);
+    int rc = bindText(statement, 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, static_cast<int>(storedType(value)));
+    if (rc == SQLITE_OK) rc = bindValue(statement, 3, value);
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) Log::error("Prefs: cannot save \"", key, "\": ", sqlite3_errmsg(db_.get()));
+}
+
+void PrefsStore::erase(const std::string& key) {
+    if (!erase_) return;
+    sqlite3_stmt* statement = erase_.get();
+    ResetOnExit reset(statement);
+    int rc = bindText(statement, 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) Log::error("Prefs: cannot delete \"", key, "\": ", sqlite3_errmsg(db_.get()));
+}
+
+void PrefsStore::eraseAll() {
+    if (!eraseAll_) return;
+    ResetOnExit reset(eraseAll_.get());
+    if (sqlite3_step(eraseAll_.get()) != SQLITE_DONE) {
+        Log::error("Prefs: cannot delete all keys: ", sqlite3_errmsg(db_.get()));
+    }
+}
+
+void PrefsStore::flush() {
+    if (logPages_ >= kFlushCheckpointPages) checkpoint();
+}
+
+int PrefsStore::onCommit(void* store, sqlite3*, const char*, int logPages) {
+    auto* self = static_cast<PrefsStore*>(store);
+    self->logPages_ = logPages;
+    if (logPages >= kAutoCheckpointPages) self->checkpoint();
+    return SQLITE_OK;
+}
+
+void PrefsStore::checkpoint() {
+    int logged = 0;
+    int copied = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    // Nothing is lost when it fails: the writes stay in the log and a later checkpoint takes them.
+    if (rc != SQLITE_OK) {
+        Log::warning("Prefs: checkpoint failed: ", sqlite3_errmsg(db_.get()));
+        return;
+    }
+    logPages_ = logged - copied;
+}
+
+} // namespace engine
