@@ -2,9 +2,12 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/Prefs.h"
 
+#include <chrono>
 #include <csignal>
 
 namespace {
@@ -21,13 +24,19 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, requestQuit);
 
     engine::Runtime runtime;
+    // Tests seed the engine's source themselves; a player gets a new sequence each run.
+    engine::Random::seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     engine::SceneManager::registerScene("Start", [](engine::Scene&) {});
     runtime.scenes().loadNow("Start");
     engine::Log::info("engine started (headless), scene '", runtime.scenes().activeSceneName(), "'");
 
+    int status = 0;
     if (auto frames = args.intValue("--frames")) {
         runtime.runFrames(*frames);
-        return 0;
+    } else {
+        status = runtime.run();
     }
-    return runtime.run();
+    // Close the store while the log still exists, so its last writes are reported.
+    engine::Prefs::resetInstance();
+    return status;
 }
