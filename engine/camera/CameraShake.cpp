@@ -2,33 +2,23 @@
 
 #include "engine/camera/CameraRigSystem.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace engine {
 namespace {
 
-// The engine's seedable source is not in place for this module yet; one shared
-// Mersenne Twister keeps shakes repeatable meanwhile. Floats are made from its raw
-// output (whose sequence the standard fixes) rather than a library distribution, so a
-// seed gives the same shake on every platform.
-std::mt19937& generator() {
-    static std::mt19937 rng(5489u);
-    return rng;
-}
-
-float unitRandom() { return static_cast<float>(generator()() >> 8) * (1.f / 16777216.f); }
+// Shakes draw from the engine's one seedable source, so a seeded battle repeats exactly.
+float unitRandom() { return Random::value(); }
 
 float ratio(float value, float strength) { return strength != 0.f ? std::clamp(value / strength, -1.f, 1.f) : 0.f; }
 
 Vec2 directionOf(float degrees) { return {std::cos(degrees * kDeg2Rad), std::sin(degrees * kDeg2Rad)}; }
 
 } // namespace
-
-void CameraShake::setSeed(std::uint32_t seed) { generator().seed(seed); }
 
 void CameraShake::shake(float duration, Vec2 strength, int vibrato, float randomness, float initialAngle, Vec3 rotation,
                         float smoothness, CameraTime time) {

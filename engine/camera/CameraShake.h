@@ -33,10 +33,6 @@ public:
     Vec2 offset() const { return offset_; }
     float rotationOffset() const { return rotationOffset_; }
 
-    // Every shake draws its directions from one shared generator, so a fixed seed repeats
-    // a run exactly.
-    static void setSeed(std::uint32_t seed);
-
     void onEnable() override;
     void onDisable() override;
 

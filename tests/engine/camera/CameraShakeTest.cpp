@@ -3,6 +3,8 @@
 #include "engine/camera/CameraShake.h"
 #include "engine/core/Time.h"
 
+#include "engine/core/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,7 +68,7 @@ class CameraShakeEnvelope : public ::testing::TestWithParam<ShakeSetup> {};
 
 TEST_P(CameraShakeEnvelope, StaysWithinTheFadingStrengthAndEndsExactlyAtRest) {
     ShakeScene scene(GetParam().rig);
-    CameraShake::setSeed(7);
+    engine::Random::seed(7);
     scene.shake.shake(1.f, {1.f, 0.5f}, 10, 90.f, -1.f, {0.f, 0.f, 5.f}, 0.1f);
     float elapsed = 0.f;
     float peak = 0.f;
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Setups, CameraShakeEnvelope, ::testing::ValuesIn(kShake
                          [](const auto& tp) { return std::string(tp.param.name); });
 
 std::vector<Vec2> record(ShakeScene& scene, std::uint32_t seed) {
-    CameraShake::setSeed(seed);
+    engine::Random::seed(seed);
     scene.shake.shake(0.5f, {1.f, 1.f});
     std::vector<Vec2> offsets;
     for (int i = 0; i < 30; ++i) {
