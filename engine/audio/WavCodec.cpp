@@ -48,11 +48,18 @@ float sampleAt(std::span<const std::uint8_t> b, std::size_t at, const Format& f)
     }
 }
 
-void put(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
+// Fills a buffer sized up front, little-endian.
+struct Writer {
+    std::vector<std::uint8_t>& out;
+    std::size_t at = 0;
 
-void putTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+    void put(std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out[at++] = static_cast<std::uint8_t>(v >> (8 * i));
+    }
+    void tag(const char* t) {
+        for (int i = 0; i < 4; ++i) out[at++] = static_cast<std::uint8_t>(t[i]);
+    }
+};
 
 } // namespace
 
@@ -123,24 +130,25 @@ std::vector<std::uint8_t> encode16(const AudioClip& clip) {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     const auto channels = static_cast<std::uint32_t>(clip.channels());
     const auto rate = static_cast<std::uint32_t>(clip.sampleRate());
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataBytes);
-    putTag(out, "RIFF");
-    put(out, 36 + dataBytes, 4);
-    putTag(out, "WAVE");
-    putTag(out, "fmt ");
-    put(out, 16, 4);
-    put(out, kFormatPcm, 2);
-    put(out, channels, 2);
-    put(out, rate, 4);
-    put(out, rate * channels * 2, 4);
-    put(out, channels * 2, 2);
-    put(out, 16, 2);
-    putTag(out, "data");
-    put(out, dataBytes, 4);
+    constexpr std::uint32_t kHeaderBytes = 44;
+    std::vector<std::uint8_t> out(kHeaderBytes + dataBytes);
+    Writer w{out};
+    w.tag("RIFF");
+    w.put(kHeaderBytes - 8 + dataBytes, 4);
+    w.tag("WAVE");
+    w.tag("fmt ");
+    w.put(16, 4);
+    w.put(kFormatPcm, 2);
+    w.put(channels, 2);
+    w.put(rate, 4);
+    w.put(rate * channels * 2, 4);
+    w.put(channels * 2, 2);
+    w.put(16, 2);
+    w.tag("data");
+    w.put(dataBytes, 4);
     for (float s : samples) {
         auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.f, 1.f) * 32767.f));
-        put(out, static_cast<std::uint16_t>(v), 2);
+        w.put(static_cast<std::uint16_t>(v), 2);
     }
     return out;
 }

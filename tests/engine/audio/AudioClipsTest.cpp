@@ -94,19 +94,31 @@ TEST_P(WavLoading, DecodesSamplesAndLength) {
         EXPECT_NEAR(clip->samples()[i], GetParam().firstSamples[i], 1e-4) << "sample " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, WavLoading,
-    ::testing::Values(
-        WavCase{"Pcm16Mono", {.data = int16s({16384, -32768}, 2205)}, 1, 0.1, {0.5f, -1.f}},
-        WavCase{"Pcm16StereoAt22050", {.channels = 2, .rate = 22050, .data = int16s({0, 8192}, 11025)}, 2, 0.5,
-                {0.f, 0.25f}},
-        WavCase{"Pcm8Mono", {.bits = 8, .data = std::vector<std::uint8_t>(4410, 192)}, 1, 0.1, {0.5f}},
-        WavCase{"Pcm24Mono", {.bits = 24, .data = {0x00, 0x00, 0xC0, 0x00, 0x00, 0x40}}, 1, 2.0 / 44100,
-                {-0.5f, 0.5f}},
-        WavCase{"Float32Mono", {.format = 3, .bits = 32, .data = floats({0.75f, -0.25f})}, 1, 2.0 / 44100,
-                {0.75f, -0.25f}},
-        WavCase{"SkipsOtherChunks", {.data = int16s({-16384}, 441), .extraChunk = true}, 1, 0.01, {-0.5f}}),
-    [](const ::testing::TestParamInfo<WavCase>& tp) { return std::string(tp.param.name); });
+WavLayout layout(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
+                 std::vector<std::uint8_t> data, bool extraChunk = false) {
+    WavLayout l;
+    l.format = format;
+    l.channels = channels;
+    l.rate = rate;
+    l.bits = bits;
+    l.data = std::move(data);
+    l.extraChunk = extraChunk;
+    return l;
+}
+
+std::vector<WavCase> wavCases() {
+    return {
+        {"Pcm16Mono", layout(1, 1, 44100, 16, int16s({16384, -32768}, 2205)), 1, 0.1, {0.5f, -1.f}},
+        {"Pcm16StereoAt22050", layout(1, 2, 22050, 16, int16s({0, 8192}, 11025)), 2, 0.5, {0.f, 0.25f}},
+        {"Pcm8Mono", layout(1, 1, 44100, 8, std::vector<std::uint8_t>(4410, 192)), 1, 0.1, {0.5f}},
+        {"Pcm24Mono", layout(1, 1, 44100, 24, {0x00, 0x00, 0xC0, 0x00, 0x00, 0x40}), 1, 2.0 / 44100, {-0.5f, 0.5f}},
+        {"Float32Mono", layout(3, 1, 44100, 32, floats({0.75f, -0.25f})), 1, 2.0 / 44100, {0.75f, -0.25f}},
+        {"SkipsOtherChunks", layout(1, 1, 44100, 16, int16s({-16384}, 441), true), 1, 0.01, {-0.5f}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, WavLoading, ::testing::ValuesIn(wavCases()),
+                         [](const ::testing::TestParamInfo<WavCase>& tp) { return std::string(tp.param.name); });
 
 struct BadFileCase {
     const char* name;
@@ -126,7 +138,7 @@ TEST_P(BadWav, LogsAnErrorAndStaysSilent) {
 }
 
 std::vector<std::uint8_t> withoutData() {
-    auto bytes = wavFile({.data = int16s({1})});
+    auto bytes = wavFile(layout(1, 1, 44100, 16, int16s({1})));
     bytes.resize(36);
     return bytes;
 }
@@ -135,9 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadWav,
     ::testing::Values(BadFileCase{"Empty", {}}, BadFileCase{"NotRiff", {'O', 'g', 'g', 'S', 0, 0, 0, 0, 0, 0, 0, 0}},
                       BadFileCase{"NoDataChunk", withoutData()},
-                      BadFileCase{"Adpcm", wavFile({.format = 2, .bits = 4, .data = {1, 2}})},
-                      BadFileCase{"SixChannels", wavFile({.channels = 6, .data = int16s({0}, 6)})},
-                      BadFileCase{"ZeroRate", wavFile({.rate = 0, .data = int16s({0})})}),
+                      BadFileCase{"Adpcm", wavFile(layout(2, 1, 44100, 4, {1, 2}))},
+                      BadFileCase{"SixChannels", wavFile(layout(1, 6, 44100, 16, int16s({0}, 6)))},
+                      BadFileCase{"ZeroRate", wavFile(layout(1, 1, 0, 16, int16s({0})))}),
     [](const ::testing::TestParamInfo<BadFileCase>& tp) { return std::string(tp.param.name); });
 
 // Ogg pages with the fields the length probe reads; the checksums are left at 0.
@@ -230,7 +242,7 @@ class RefusedName : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RefusedName, StaysInsideTheSoundsFolder) {
     TempAssets assets;
-    assets.write("inner.wav", wavFile({.data = int16s({1}, 10)}));
+    assets.write("inner.wav", wavFile(layout(1, 1, 44100, 16, int16s({1}, 10))));
     LogCapture log;
     EXPECT_TRUE(AudioClips::get(GetParam())->isSilent());
     EXPECT_FALSE(AudioClips::exists(GetParam()));
@@ -243,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Names, RefusedName,
 
 TEST(AudioClips, FoldersInNamesAndCaching) {
     TempAssets assets;
-    assets.write("music/boss.wav", wavFile({.data = int16s({100}, 441)}));
+    assets.write("music/boss.wav", wavFile(layout(1, 1, 44100, 16, int16s({100}, 441))));
     auto clip = AudioClips::get("music/boss");
     EXPECT_NEAR(clip->length(), 0.01, 1e-9);
     EXPECT_EQ(AudioClips::get("music/boss"), clip);
@@ -253,7 +265,7 @@ TEST(AudioClips, FoldersInNamesAndCaching) {
 TEST(AudioClips, FileReplacesTheSynthesizedStandIn) {
     TempAssets assets;
     assets.write("synth.json", R"({"beep": {"duration": 1.0}, "boop": {"duration": 0.5}})");
-    assets.write("beep.wav", wavFile({.channels = 2, .data = int16s({1, 2}, 441)}));
+    assets.write("beep.wav", wavFile(layout(1, 2, 44100, 16, int16s({1, 2}, 441))));
     EXPECT_EQ(AudioClips::get("beep")->channels(), 2);
     EXPECT_NEAR(AudioClips::get("beep")->length(), 0.01, 1e-9);
     EXPECT_NEAR(AudioClips::get("boop")->length(), 0.5, 1e-9);
