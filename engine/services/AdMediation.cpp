@@ -47,15 +47,15 @@ void AdMediation::fillRewarded() {
     later(settings_.adFillDelaySeconds, [this] {
         rewardedFilling_ = false;
         rewardedFilled_ = true;
-        rewarded_.availabilityChanged.emit(true);
+        rewarded_.availabilityChanged(true);
     });
 }
 
 void AdMediation::failShow(AdKind kind, const std::string& reason) {
     Log::info("ad show failed: ", reason);
     later(0.0, [this, kind, reason] {
-        if (kind == AdKind::RewardedVideo) rewarded_.showFailed.emit(reason);
-        else interstitialEvents_.showFailed.emit(reason);
+        if (kind == AdKind::RewardedVideo) rewarded_.showFailed(reason);
+        else interstitialEvents_.showFailed(reason);
     });
 }
 
@@ -72,11 +72,11 @@ void AdMediation::showRewardedVideo(const std::string& placement) {
 
 void AdMediation::loadInterstitial() {
     if (!initialised_) {
-        later(0.0, [this] { interstitialEvents_.loadFailed.emit("ad mediation is not initialised"); });
+        later(0.0, [this] { interstitialEvents_.loadFailed("ad mediation is not initialised"); });
         return;
     }
     if (interstitial_ == InterstitialState::Ready) {
-        later(0.0, [this] { interstitialEvents_.ready.emit(); });
+        later(0.0, [this] { interstitialEvents_.ready(); });
         return;
     }
     if (interstitial_ == InterstitialState::Loading) return;
@@ -84,10 +84,10 @@ void AdMediation::loadInterstitial() {
     later(settings_.adFillDelaySeconds, [this] {
         if (settings_.adBehaviour == AdBehaviour::Never) {
             interstitial_ = InterstitialState::Idle;
-            interstitialEvents_.loadFailed.emit("no fill");
+            interstitialEvents_.loadFailed("no fill");
         } else {
             interstitial_ = InterstitialState::Ready;
-            interstitialEvents_.ready.emit();
+            interstitialEvents_.ready();
         }
     });
 }
@@ -114,12 +114,12 @@ void AdMediation::open(std::uint64_t id) {
     if (show_.id != id || show_.kind == AdKind::None) return;
     show_.opened = true;
     if (show_.kind == AdKind::RewardedVideo) {
-        rewarded_.opened.emit();
-        rewarded_.availabilityChanged.emit(false);
-        rewarded_.started.emit();
+        rewarded_.opened();
+        rewarded_.availabilityChanged(false);
+        rewarded_.started();
     } else {
-        interstitialEvents_.opened.emit();
-        interstitialEvents_.showSucceeded.emit();
+        interstitialEvents_.opened();
+        interstitialEvents_.showSucceeded();
     }
     later(0.0, [this, id] { tick(id); });
 }
@@ -141,8 +141,8 @@ void AdMediation::tick(std::uint64_t id) {
 void AdMediation::reachEnd() {
     show_.reachedEnd = true;
     if (show_.kind == AdKind::RewardedVideo) {
-        rewarded_.ended.emit();
-        rewarded_.rewarded.emit(AdReward{show_.placement, kRewardName, kRewardAmount});
+        rewarded_.ended();
+        rewarded_.rewarded(AdReward{show_.placement, kRewardName, kRewardAmount});
     }
     if (Application::isHeadless()) close();
 }
@@ -157,15 +157,15 @@ void AdMediation::close() {
 
 void AdMediation::click() {
     if (show_.kind != AdKind::Interstitial || !show_.opened) return;
-    later(0.0, [this] { interstitialEvents_.clicked.emit(); });
+    later(0.0, [this] { interstitialEvents_.clicked(); });
 }
 
 void AdMediation::finish() {
     const AdKind kind = show_.kind;
     show_ = Show{};
     later(0.0, [this, kind] {
-        if (kind == AdKind::RewardedVideo) rewarded_.closed.emit();
-        else interstitialEvents_.closed.emit();
+        if (kind == AdKind::RewardedVideo) rewarded_.closed();
+        else interstitialEvents_.closed();
     });
     if (kind == AdKind::RewardedVideo) fillRewarded();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/services/ServiceSettings.h"
-#include "engine/services/Signal.h"
+#include "engine/core/Multicast.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,23 +16,23 @@ struct AdReward {
 };
 
 struct RewardedVideoEvents {
-    Signal<> opened;
-    Signal<> started;
-    Signal<> ended;
-    Signal<const AdReward&> rewarded;
-    Signal<> closed;
-    Signal<bool> availabilityChanged;
-    Signal<const std::string&> showFailed;
+    Multicast<void()> opened;
+    Multicast<void()> started;
+    Multicast<void()> ended;
+    Multicast<void(const AdReward&)> rewarded;
+    Multicast<void()> closed;
+    Multicast<void(bool)> availabilityChanged;
+    Multicast<void(const std::string&)> showFailed;
 };
 
 struct InterstitialEvents {
-    Signal<> ready;
-    Signal<const std::string&> loadFailed;
-    Signal<> opened;
-    Signal<> showSucceeded;
-    Signal<const std::string&> showFailed;
-    Signal<> clicked;
-    Signal<> closed;
+    Multicast<void()> ready;
+    Multicast<void(const std::string&)> loadFailed;
+    Multicast<void()> opened;
+    Multicast<void()> showSucceeded;
+    Multicast<void(const std::string&)> showFailed;
+    Multicast<void()> clicked;
+    Multicast<void()> closed;
 };
 
 enum class AdKind { None, RewardedVideo, Interstitial };

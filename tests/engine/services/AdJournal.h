@@ -22,21 +22,21 @@ struct AdJournal {
 
     void listen(engine::services::AdMediation& ads) {
         auto& r = ads.rewardedVideo();
-        r.opened.connect([this] { note("opened"); });
-        r.started.connect([this] { note("started"); });
-        r.ended.connect([this] { note("ended"); });
-        r.rewarded.connect([this](const engine::services::AdReward& reward) { note("rewarded:" + reward.placement); });
-        r.closed.connect([this] { note("closed"); });
-        r.availabilityChanged.connect([this](bool available) { note(available ? "available:true" : "available:false"); });
-        r.showFailed.connect([this](const std::string&) { note("showFailed"); });
+        r.opened.add(this, [this] { note("opened"); });
+        r.started.add(this, [this] { note("started"); });
+        r.ended.add(this, [this] { note("ended"); });
+        r.rewarded.add(this, [this](const engine::services::AdReward& reward) { note("rewarded:" + reward.placement); });
+        r.closed.add(this, [this] { note("closed"); });
+        r.availabilityChanged.add(this, [this](bool available) { note(available ? "available:true" : "available:false"); });
+        r.showFailed.add(this, [this](const std::string&) { note("showFailed"); });
         auto& i = ads.interstitial();
-        i.ready.connect([this] { note("i.ready"); });
-        i.loadFailed.connect([this](const std::string&) { note("i.loadFailed"); });
-        i.opened.connect([this] { note("i.opened"); });
-        i.showSucceeded.connect([this] { note("i.showSucceeded"); });
-        i.showFailed.connect([this](const std::string&) { note("i.showFailed"); });
-        i.clicked.connect([this] { note("i.clicked"); });
-        i.closed.connect([this] { note("i.closed"); });
+        i.ready.add(this, [this] { note("i.ready"); });
+        i.loadFailed.add(this, [this](const std::string&) { note("i.loadFailed"); });
+        i.opened.add(this, [this] { note("i.opened"); });
+        i.showSucceeded.add(this, [this] { note("i.showSucceeded"); });
+        i.showFailed.add(this, [this](const std::string&) { note("i.showFailed"); });
+        i.clicked.add(this, [this] { note("i.clicked"); });
+        i.closed.add(this, [this] { note("i.closed"); });
     }
 
     int count(const std::string& event) const {
