@@ -27,20 +27,26 @@ void ContactTracker::update(b2World& world, const LayerCollisionMatrix& layers) 
     gather(world, layers);
     merge();
     for (std::size_t i = 0; i < exits_.size(); ++i) {
-        deliver(Phase::Exit, exits_[i], [this, i] { return exits_[i].a && exits_[i].b; });
+        auto valid = [this, i] { return exits_[i].a && exits_[i].b; };
+        if (exits_[i].announcedA) deliverTo(Phase::Exit, exits_[i], true, valid);
+        if (exits_[i].announcedB) deliverTo(Phase::Exit, exits_[i], false, valid);
     }
     exits_.clear();
-    auto live = [this](std::size_t i) {
-        return [this, i] { return pairs_[i].alive && pairs_[i].a && pairs_[i].b; };
-    };
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        if (!pairs_[i].fresh || !pairs_[i].alive) continue;
-        pairs_[i].announced = true;
-        deliver(Phase::Enter, pairs_[i], live(i));
+        if (!pairs_[i].fresh) continue;
+        auto valid = [this, i] { return pairs_[i].alive && pairs_[i].a && pairs_[i].b; };
+        if (!valid()) continue;
+        pairs_[i].announcedA = true;
+        deliverTo(Phase::Enter, pairs_[i], true, valid);
+        if (!valid()) continue;
+        pairs_[i].announcedB = true;
+        deliverTo(Phase::Enter, pairs_[i], false, valid);
     }
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        if (pairs_[i].fresh || !pairs_[i].alive) continue;
-        deliver(Phase::Stay, pairs_[i], live(i));
+        if (pairs_[i].fresh) continue;
+        auto valid = [this, i] { return pairs_[i].alive && pairs_[i].a && pairs_[i].b; };
+        deliverTo(Phase::Stay, pairs_[i], true, valid);
+        deliverTo(Phase::Stay, pairs_[i], false, valid);
     }
 }
 
@@ -99,10 +105,12 @@ void ContactTracker::colliderLeaving(const Collider2D& collider) {
     for (Pair& p : pairs_) {
         if (!p.alive || (p.key.a != id && p.key.b != id)) continue;
         p.alive = false;
-        if (p.announced) ended.push_back(p);
+        if (p.announcedA || p.announcedB) ended.push_back(p);
     }
     for (std::size_t i = 0; i < ended.size(); ++i) {
-        deliver(Phase::Exit, ended[i], [&ended, i] { return ended[i].a && ended[i].b; });
+        auto valid = [&ended, i] { return ended[i].a && ended[i].b; };
+        if (ended[i].announcedA) deliverTo(Phase::Exit, ended[i], true, valid);
+        if (ended[i].announcedB) deliverTo(Phase::Exit, ended[i], false, valid);
     }
 }
 
@@ -111,15 +119,11 @@ std::size_t ContactTracker::touchingCount() const {
 }
 
 template <typename Valid>
-void ContactTracker::deliver(Phase phase, const Pair& pair, Valid&& valid) {
-    deliverTo(phase, pair, true, valid);
-    deliverTo(phase, pair, false, valid);
-}
-
-template <typename Valid>
-void ContactTracker::deliverTo(Phase phase, const Pair& pair, bool receiverIsA, Valid& valid) {
+void ContactTracker::deliverTo(Phase phase, const Pair& pair, bool receiverIsA, Valid&& valid) {
     if (!valid()) return;
     Collider2D& receiver = *(receiverIsA ? pair.a : pair.b);
+    // An object being deactivated or destroyed hears nothing more; the other side does.
+    if (!receiver.object().activeInHierarchy()) return;
     ContactListenerCache::List listeners = receiver.listeners_.get(receiver.object());
     for (const auto& entry : *listeners) {
         if (!valid()) return;

@@ -66,17 +66,16 @@ private:
         bool trigger = false;
         bool alive = true;
         bool fresh = true;
-        // Its enter has gone out, so it owes an exit.
-        bool announced = false;
+        // Which sides have been told of the enter, and so are owed an exit.
+        bool announcedA = false;
+        bool announcedB = false;
         ContactPoints contact;
     };
 
     void gather(b2World& world, const LayerCollisionMatrix& layers);
     void merge();
     template <typename Valid>
-    static void deliver(Phase phase, const Pair& pair, Valid&& valid);
-    template <typename Valid>
-    static void deliverTo(Phase phase, const Pair& pair, bool receiverIsA, Valid& valid);
+    static void deliverTo(Phase phase, const Pair& pair, bool receiverIsA, Valid&& valid);
 
     // Sorted by key. Pairs that ended mid-step stay as dead entries until the next update,
     // so indices hold while handlers run.

@@ -17,7 +17,7 @@ constexpr float kMaxRayLength = 1e5f;
 
 // How far past its end a ray still counts, so float noise never loses a shape lying exactly
 // at the full length.
-float raySlack(float length) { return 1e-4f + length * 1e-6f; }
+float raySlack(float length) { return 1e-5f + length * 1e-6f; }
 
 PhysicsWorld& queryWorld() {
     PhysicsWorld& world = Runtime::current().system<PhysicsWorld>();

@@ -116,8 +116,15 @@ void PhysicsWorld::sync(Collider2D& c) {
     int layer = c.object().layer();
     if (layer != c.layer_) {
         c.layer_ = layer;
-        c.fixture_->Refilter();
+        refilter(c);
     }
+}
+
+void PhysicsWorld::refilter(Collider2D& c) {
+    c.fixture_->Refilter();
+    // Refilter alone leaves new pairs for the end of the next step; a teleport in place makes
+    // Box2D look for them at the start of it.
+    c.body_->SetTransform(c.body_->GetPosition(), c.body_->GetAngle());
 }
 
 void PhysicsWorld::syncTransforms() {
@@ -150,7 +157,7 @@ void PhysicsWorld::preUpdate() {
 bool PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
     if (!layers_.set(a, b, collide)) return false;
     // Box2D filters a pair when it first meets; make it look at every pair again.
-    for (Collider2D* c : colliders_) c->fixture_->Refilter();
+    for (Collider2D* c : colliders_) refilter(*c);
     return true;
 }
 

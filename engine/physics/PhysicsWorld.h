@@ -76,6 +76,7 @@ private:
     void detach(Collider2D& collider, bool notify);
     void sync(Collider2D& collider);
     void buildFixture(Collider2D& collider);
+    void refilter(Collider2D& collider);
     static SyncStamp stampNow();
 
     LayerCollisionMatrix layers_;
