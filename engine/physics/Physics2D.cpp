@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -65,21 +66,47 @@ struct RayHit {
     float fraction;
 };
 
-class RayQuery final : public b2RayCastCallback {
+// Walks Box2D's broad phase along the ray, testing each fixture it meets both for holding the
+// ray's origin and for the ray itself, so a ray costs one walk of the tree.
+class RayWalk final {
 public:
-    RayQuery(const QueryFilter& filter, bool nearestOnly) : filter_(filter), nearestOnly_(nearestOnly) {}
+    RayWalk(const b2BroadPhase& broadPhase, const QueryFilter& filter, b2Vec2 backwards, bool startInside,
+            bool nearestOnly)
+        : broadPhase_(broadPhase), filter_(filter), backwards_(backwards), startInside_(startInside),
+          nearestOnly_(nearestOnly) {}
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* c = filter_.accept(*fixture);
-        if (!c) return -1.f;
-        hits.push_back({c, point, normal, fraction});
-        return nearestOnly_ ? fraction : 1.f;
+    // Called by b2DynamicTree::RayCast; the return value clips the ray (0 ends the walk).
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
+        b2Fixture& fixture = *proxy->fixture;
+        Collider2D* c = filter_.accept(fixture);
+        if (!c) return input.maxFraction;
+        if (startInside_ && fixture.TestPoint(input.p1)) return record({c, input.p1, backwards_, 0.f}, input);
+        b2RayCastOutput out;
+        if (!fixture.RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+        b2Vec2 point = (1.f - out.fraction) * input.p1 + out.fraction * input.p2;
+        return record({c, point, out.normal, out.fraction}, input);
     }
 
+    // Every hit, or with nearestOnly the nearest in nearest.
     std::vector<RayHit> hits;
+    std::optional<RayHit> nearest;
 
 private:
+    float record(const RayHit& hit, const b2RayCastInput& input) {
+        if (!nearestOnly_) {
+            hits.push_back(hit);
+            return input.maxFraction;
+        }
+        // Only nearer hits get here, since the ray is clipped to the nearest so far.
+        nearest = hit;
+        return hit.fraction;
+    }
+
+    const b2BroadPhase& broadPhase_;
     QueryFilter filter_;
+    b2Vec2 backwards_;
+    bool startInside_;
     bool nearestOnly_;
 };
 
@@ -94,30 +121,33 @@ std::vector<Collider2D*> collidersAt(PhysicsWorld& world, Vec2 point, std::uint3
     return out;
 }
 
-std::vector<RaycastHit2D> castRay(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask, bool nearestOnly) {
+template <typename Emit>
+void castRay(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask, bool nearestOnly, Emit&& emit) {
     PhysicsWorld& world = queryWorld();
-    std::vector<RaycastHit2D> out;
     Vec2 dir = direction.normalized();
-    if (dir == Vec2{}) return out;
+    if (dir == Vec2{}) return;
     float length = distance >= 0.f ? std::min(distance, kMaxRayLength) : 0.f;
-    if (world.queriesStartInColliders()) {
-        for (Collider2D* c : collidersAt(world, origin, mask)) out.push_back({c, origin, -dir, 0.f, 0.f});
-    }
     float reach = length + raySlack(length);
-    RayQuery query(filterFor(world, mask), nearestOnly);
-    world.box2d().RayCast(&query, toB2(origin), toB2(origin + dir * reach));
-    for (const RayHit& h : query.hits) {
-        bool inside = std::any_of(out.begin(), out.end(), [&](const RaycastHit2D& s) { return s.collider == h.collider; });
-        if (inside) continue;
+    b2RayCastInput input;
+    input.p1 = toB2(origin);
+    input.p2 = toB2(origin + dir * reach);
+    input.maxFraction = 1.f;
+    RayWalk walk(world.box2d().GetContactManager().m_broadPhase, filterFor(world, mask), toB2(-dir),
+                 world.queriesStartInColliders(), nearestOnly);
+    world.box2d().GetContactManager().m_broadPhase.RayCast(&walk, input);
+    auto toHit = [&](const RayHit& h) {
         float d = h.fraction * reach;
-        out.push_back({h.collider, fromB2(h.point), fromB2(h.normal), d, length > 0.f ? d / length : 0.f});
+        return RaycastHit2D{h.collider, fromB2(h.point), fromB2(h.normal), d, length > 0.f ? d / length : 0.f};
+    };
+    if (nearestOnly) {
+        if (walk.nearest) emit(toHit(*walk.nearest));
+        return;
     }
-    std::sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
+    std::sort(walk.hits.begin(), walk.hits.end(), [](const RayHit& a, const RayHit& b) {
+        if (a.fraction != b.fraction) return a.fraction < b.fraction;
         return a.collider->instanceId() < b.collider->instanceId();
     });
-    if (nearestOnly && out.size() > 1) out.resize(1);
-    return out;
+    for (const RayHit& h : walk.hits) emit(toHit(h));
 }
 
 std::vector<Collider2D*> overlapShape(const ShapeOutline& outline, Vec2 center, float angle, std::uint32_t mask) {
@@ -153,12 +183,15 @@ ShapeOutline boxOutline(Vec2 size) { return ShapeOutline::box(BodyPlacement{}, {
 } // namespace
 
 RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) {
-    auto hits = castRay(origin, direction, distance, layerMask, true);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+    RaycastHit2D nearest;
+    castRay(origin, direction, distance, layerMask, true, [&](const RaycastHit2D& hit) { nearest = hit; });
+    return nearest;
 }
 
 std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) {
-    return castRay(origin, direction, distance, layerMask, false);
+    std::vector<RaycastHit2D> hits;
+    castRay(origin, direction, distance, layerMask, false, [&](const RaycastHit2D& hit) { hits.push_back(hit); });
+    return hits;
 }
 
 Collider2D* Physics2D::overlapPoint(Vec2 point, std::uint32_t layerMask) {
