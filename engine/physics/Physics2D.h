@@ -14,10 +14,10 @@ class Collider2D;
 // Queries and settings of the current runtime's PhysicsWorld.
 //
 // Queries see the colliders' bodies as last synced to their transforms. The world syncs at
-// every physics step, and a query syncs first if it is the first query of this physics step,
-// or of this frame outside the physics steps; so a query sees everything moved before that
-// first one. Code that moves something and queries again in the same step or frame calls
-// syncTransforms() in between. Triggers are hit unless queriesHitTriggers is off; a shape
+// every physics step, and the first query in each part of the frame syncs first (each
+// physics step, the updates with their routines, the late updates, what follows them); so a
+// query sees everything moved before the first query of its part. Code that moves something
+// and queries again in the same part calls syncTransforms() in between. Triggers are hit unless queriesHitTriggers is off; a shape
 // containing the ray's origin or the point is hit at distance 0 unless
 // queriesStartInColliders is off. Results with several colliders come nearest first (rays)
 // or oldest first (overlaps).

@@ -131,8 +131,8 @@ void PhysicsWorld::syncTransforms() {
     for (Collider2D* c : colliders_) sync(*c);
 }
 
-PhysicsWorld::SyncStamp PhysicsWorld::stampNow() {
-    return {Time::frameCount(), Time::fixedStepCount(), Time::inFixedStep()};
+PhysicsWorld::SyncStamp PhysicsWorld::stampNow() const {
+    return {queryEpoch_, Time::fixedStepCount(), Time::inFixedStep()};
 }
 
 void PhysicsWorld::syncForQuery() {
@@ -147,11 +147,13 @@ void PhysicsWorld::fixedStep() {
     lastQuerySync_ = stampNow();
     world_->Step(Time::fixedDeltaTime(), kVelocityIterations, kPositionIterations);
     contacts_.update(*world_, layers_);
+    ++queryEpoch_;
 }
 
 void PhysicsWorld::preUpdate() {
     const auto& events = Input::events();
     if (!events.empty()) clicks_.route(events, screenToWorld_);
+    ++queryEpoch_;
 }
 
 bool PhysicsWorld::setLayerCollision(int a, int b, bool collide) {

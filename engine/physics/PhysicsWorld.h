@@ -35,11 +35,15 @@ public:
 
     void fixedStep() override;
     void preUpdate() override;
+    void update() override { ++queryEpoch_; }
+    void lateUpdate() override { ++queryEpoch_; }
+    void endOfFrame() override { ++queryEpoch_; }
 
     // Brings every body up to its transform now.
     void syncTransforms();
-    // Queries call this first: it syncs once per physics step and once per frame outside
-    // them, so a query sees what was moved before the first query of that step or frame.
+    // Queries call this first. It syncs on the first query of each part of the frame: each
+    // physics step, the updates (with routines), the late updates, and what follows them. A
+    // query sees what was moved before the first query of its part.
     void syncForQuery();
 
     bool setLayerCollision(int a, int b, bool collide);
@@ -65,7 +69,7 @@ private:
     friend class Collider2D;
     class Callbacks;
     struct SyncStamp {
-        std::int64_t frame = -1;
+        std::int64_t epoch = -1;
         std::int64_t step = -1;
         bool inStep = false;
         bool operator==(const SyncStamp&) const = default;
@@ -77,7 +81,7 @@ private:
     void sync(Collider2D& collider);
     void buildFixture(Collider2D& collider);
     void refilter(Collider2D& collider);
-    static SyncStamp stampNow();
+    SyncStamp stampNow() const;
 
     LayerCollisionMatrix layers_;
     // Before the world, which calls into it until its last moment.
@@ -90,6 +94,8 @@ private:
     ColliderClicks clicks_;
     std::function<Vec2(Vec2)> screenToWorld_;
     SyncStamp lastQuerySync_;
+    // Moves on when a part of the frame ends; this system's hooks run after each part.
+    std::int64_t queryEpoch_ = 0;
     bool queriesHitTriggers_ = true;
     bool queriesStartInColliders_ = true;
 };

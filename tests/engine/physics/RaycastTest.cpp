@@ -1,4 +1,5 @@
 #include "engine/core/Component.h"
+#include "engine/core/Input.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsScene.h"
@@ -160,23 +161,33 @@ private:
     }
 };
 
-class QueriesAfterMoving : public ::testing::TestWithParam<bool> {};
+struct MoveCase {
+    const char* name;
+    bool inFixedStep;
+    // A tap routed to the colliders queries early in the frame, before the mover.
+    bool tapFirst;
+};
+
+class QueriesAfterMoving : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(QueriesAfterMoving, SeeTheNewPosition) {
     RayScene scene;
     engine::Object& mover = scene.spawn({"Mover", {-8.f, 0.5f}});
     auto& caster = mover.addComponent<MoveThenCast>();
-    caster.inFixedStep = GetParam();
-    caster.to = {-5.f, 0.5f};
-    scene.step();
-    caster.to = {-3.f, 0.5f};
-    scene.step();
+    caster.inFixedStep = GetParam().inFixedStep;
+    for (float x : {-5.f, -3.f}) {
+        if (GetParam().tapFirst) engine::Input::instance().clickAt({-300.f, 50.f});
+        caster.to = {x, 0.5f};
+        scene.step();
+    }
     EXPECT_EQ(caster.hits, (std::vector<std::string>{"Mover", "Mover"}));
     EXPECT_EQ(Physics2D::raycast({-3.f, 5.f}, {0.f, -1.f}, 10.f).collider, &scene.collider("Mover"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, QueriesAfterMoving, ::testing::Bool(),
-                         [](const auto& tp) { return std::string(tp.param ? "InFixedUpdate" : "InUpdate"); });
+INSTANTIATE_TEST_SUITE_P(Physics, QueriesAfterMoving,
+                         ::testing::Values(MoveCase{"InFixedUpdate", true, false}, MoveCase{"InUpdate", false, false},
+                                           MoveCase{"InUpdateAfterATap", false, true}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST(Raycast, SyncTransformsShowsMovesAfterTheFirstQuery) {
     RayScene scene;
