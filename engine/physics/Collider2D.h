@@ -59,6 +59,7 @@ private:
     Vec2 offset_{};
     bool trigger_ = false;
     bool shapeDirty_ = true;
+    bool warnedNotFinite_ = false;
     ContactListenerCache listeners_;
 };
 

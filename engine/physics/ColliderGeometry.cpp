@@ -10,6 +10,9 @@ namespace {
 
 bool near(float x, float y) { return std::fabs(x - y) <= 1e-5f * std::max(1.f, std::max(std::fabs(x), std::fabs(y))); }
 
+// Sizes from a broken calculation count as zero, and so become the smallest shape.
+float extent(float v) { return std::isfinite(v) ? std::fabs(v) : 0.f; }
+
 } // namespace
 
 BodyPlacement BodyPlacement::of(const Transform& transform) {
@@ -41,6 +44,10 @@ BodyPlacement BodyPlacement::of(const Transform& transform) {
     return p;
 }
 
+bool BodyPlacement::finite() const {
+    return isFinite(position) && std::isfinite(angle) && std::isfinite(a) && std::isfinite(b) && std::isfinite(d);
+}
+
 Vec2 BodyPlacement::bodyToWorld(Vec2 body) const {
     float c = std::cos(angle), s = std::sin(angle);
     return {position.x + c * body.x - s * body.y, position.y + s * body.x + c * body.y};
@@ -52,7 +59,7 @@ ShapeOutline ShapeOutline::box(const BodyPlacement& p, Vec2 offset, Vec2 size) {
     ShapeOutline out;
     out.kind = Kind::Quad;
     out.center = p.toBody(offset);
-    float hx = std::fabs(size.x) * 0.5f, hy = std::fabs(size.y) * 0.5f;
+    float hx = extent(size.x) * 0.5f, hy = extent(size.y) * 0.5f;
     // Half-extent vectors of the box in the body frame.
     Vec2 ex{p.a * hx, 0.f};
     Vec2 ey{p.b * hy, p.d * hy};
@@ -69,7 +76,7 @@ ShapeOutline ShapeOutline::circle(const BodyPlacement& p, Vec2 offset, float rad
     ShapeOutline out;
     out.kind = Kind::Circle;
     out.center = p.toBody(offset);
-    out.radius = std::max(std::fabs(radius) * std::max(std::fabs(p.a), std::fabs(p.d)), kMinExtent);
+    out.radius = std::max(extent(radius) * std::max(std::fabs(p.a), std::fabs(p.d)), kMinExtent);
     return out;
 }
 

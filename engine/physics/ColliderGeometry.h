@@ -4,10 +4,13 @@
 #include "engine/physics/Bounds2D.h"
 
 #include <array>
+#include <cmath>
 
 namespace engine {
 
 class Transform;
+
+inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Where a transform puts a collider's body: the object's world origin and rotation, plus what
 // is left of the world matrix once that rotation is taken out (scale, mirroring, shear). The
@@ -21,6 +24,9 @@ struct BodyPlacement {
     float d = 1.f;
 
     static BodyPlacement of(const Transform& transform);
+
+    // False once a transform has gone to infinity or NaN (a division by zero upstream).
+    bool finite() const;
 
     Vec2 toBody(Vec2 local) const { return {a * local.x + b * local.y, d * local.y}; }
     Vec2 bodyToWorld(Vec2 body) const;

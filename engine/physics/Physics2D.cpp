@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -111,9 +112,10 @@ private:
 };
 
 std::vector<Collider2D*> collidersAt(PhysicsWorld& world, Vec2 point, std::uint32_t mask) {
+    std::vector<Collider2D*> out;
+    if (!isFinite(point)) return out;
     QueryFilter filter = filterFor(world, mask);
     b2Vec2 p = toB2(point);
-    std::vector<Collider2D*> out;
     forEachFixtureNear(world.box2d(), b2AABB{p, p}, [&](b2Fixture& f) {
         Collider2D* c = filter.accept(f);
         if (c && f.TestPoint(p)) out.push_back(c);
@@ -125,7 +127,7 @@ template <typename Emit>
 void castRay(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask, bool nearestOnly, Emit&& emit) {
     PhysicsWorld& world = queryWorld();
     Vec2 dir = direction.normalized();
-    if (dir == Vec2{}) return;
+    if (dir == Vec2{} || !isFinite(origin) || !isFinite(dir)) return;
     float length = distance >= 0.f ? std::min(distance, kMaxRayLength) : 0.f;
     float reach = length + raySlack(length);
     b2RayCastInput input;
@@ -152,12 +154,13 @@ void castRay(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask, bo
 
 std::vector<Collider2D*> overlapShape(const ShapeOutline& outline, Vec2 center, float angle, std::uint32_t mask) {
     PhysicsWorld& world = queryWorld();
+    std::vector<Collider2D*> out;
+    if (!isFinite(center) || !std::isfinite(angle)) return out;
     QueryFilter filter = filterFor(world, mask);
     Box2DShape shape(outline);
     b2Transform xf(toB2(center), b2Rot(angle));
     b2AABB box;
     shape.get().ComputeAABB(&box, xf, 0);
-    std::vector<Collider2D*> out;
     forEachFixtureNear(world.box2d(), box, [&](b2Fixture& f) {
         Collider2D* c = filter.accept(f);
         if (c && b2TestOverlap(&shape.get(), 0, f.GetShape(), 0, xf, f.GetBody()->GetTransform())) out.push_back(c);

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Box2DShape.h"
@@ -62,9 +63,22 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
+bool PhysicsWorld::placementUsable(Collider2D& c, const BodyPlacement& p) {
+    if (p.finite()) {
+        c.warnedNotFinite_ = false;
+        return true;
+    }
+    if (!c.warnedNotFinite_) {
+        Log::warning("collider on '", c.object().name(), "' has a non-finite transform; its body stays where it was");
+        c.warnedNotFinite_ = true;
+    }
+    return false;
+}
+
 void PhysicsWorld::attach(Collider2D& c) {
     c.world_ = this;
-    c.placement_ = BodyPlacement::of(c.transform());
+    BodyPlacement p = BodyPlacement::of(c.transform());
+    c.placement_ = placementUsable(c, p) ? p : BodyPlacement{};
     c.layer_ = c.object().layer();
     b2BodyDef def;
     def.type = b2_dynamicBody;
@@ -110,6 +124,7 @@ void PhysicsWorld::buildFixture(Collider2D& c) {
 
 void PhysicsWorld::sync(Collider2D& c) {
     BodyPlacement p = BodyPlacement::of(c.transform());
+    if (!placementUsable(c, p)) return;
     if (!p.samePose(c.placement_)) c.body_->SetTransform(toB2(p.position), p.angle);
     c.placement_ = p;
     if (c.shapeDirty_ || !p.sameFrame(c.shapeFrame_)) buildFixture(c);

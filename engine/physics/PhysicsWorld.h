@@ -3,6 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderClicks.h"
+#include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 
@@ -79,6 +80,8 @@ private:
     // With notify, the collider's touching pairs end with exits now.
     void detach(Collider2D& collider, bool notify);
     void sync(Collider2D& collider);
+    // Box2D must never see infinity or NaN; such a placement is refused with one warning.
+    static bool placementUsable(Collider2D& collider, const BodyPlacement& placement);
     void buildFixture(Collider2D& collider);
     void refilter(Collider2D& collider);
     SyncStamp stampNow() const;

@@ -1,4 +1,5 @@
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsDebugDraw.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -6,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -197,6 +200,26 @@ TEST(DebugDraw, DrawsEveryShapeAndEachContactPoint) {
     EXPECT_EQ(draw.boxes, 3);
     EXPECT_EQ(draw.circles, 1);
     EXPECT_EQ(draw.segments, 2);
+}
+
+TEST(NonFinite, ABrokenTransformLeavesTheBodyWhereItWasWithOneWarning) {
+    physics_test::PhysicsScene scene;
+    engine::LogCapture log;
+    scene.spawn({"A", {2.f, 0.f}});
+    scene.spawn({"B", {2.5f, 0.f}});
+    scene.step();
+    float nan = std::nanf("");
+    scene.moveTo("A", {nan, 0.f});
+    scene.object("B").transform().setLocalScale({std::numeric_limits<float>::infinity(), 1.f, 1.f});
+    scene.step();
+    scene.step();
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 2);
+    EXPECT_EQ(scene.journal.back(), "3 B.collisionStay(A)");
+    EXPECT_EQ(Physics2D::overlapPoint({1.6f, 0.f}), &scene.collider("A"));
+    EXPECT_FALSE(Physics2D::raycast({nan, 0.f}, {1.f, 0.f}, 5.f));
+    EXPECT_FALSE(Physics2D::raycast({0.f, 0.f}, {nan, 0.f}, 5.f));
+    EXPECT_EQ(Physics2D::overlapCircle({nan, 0.f}, 1.f), nullptr);
+    EXPECT_EQ(Physics2D::overlapBox({2.f, 0.f}, {nan, 1.f}, 0.f), &scene.collider("A"));
 }
 
 } // namespace
