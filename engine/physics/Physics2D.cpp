@@ -80,11 +80,16 @@ public:
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
         auto* proxy = static_cast<b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
         b2Fixture& fixture = *proxy->fixture;
-        Collider2D* c = filter_.accept(fixture);
-        if (!c) return input.maxFraction;
-        if (startInside_ && fixture.TestPoint(input.p1)) return record({c, input.p1, backwards_, 0.f}, input);
+        // Shapes first: most fixtures the walk meets are missed, and the filter reads the
+        // collider's object, further away in memory.
+        if (startInside_ && fixture.TestPoint(input.p1)) {
+            Collider2D* c = filter_.accept(fixture);
+            return c ? record({c, input.p1, backwards_, 0.f}, input) : input.maxFraction;
+        }
         b2RayCastOutput out;
         if (!fixture.RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+        Collider2D* c = filter_.accept(fixture);
+        if (!c) return input.maxFraction;
         b2Vec2 point = (1.f - out.fraction) * input.p1 + out.fraction * input.p2;
         return record({c, point, out.normal, out.fraction}, input);
     }
