@@ -1,4 +1,3 @@
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -18,7 +17,7 @@ using physics_test::PhysicsScene;
 using physics_test::Shape;
 using physics_test::Spawn;
 
-// Unit shapes: A at the origin, B half overlapping it, C far away unless moved.
+// A scene of unit boxes and circles, one physics step a tick, and the contacts it must log.
 struct Sequence {
     const char* name;
     std::vector<Spawn> spawns;
@@ -62,7 +61,7 @@ std::vector<Sequence> sequences() {
              if (s.tick == 2) s.moveTo("B", {0.99f, 0.f});
          },
          {"2 A.collisionEnter(B)", "2 B.collisionEnter(A)"}},
-        {"BoxesResting edge to edge touch",
+        {"BoxesEdgeToEdgeTouch",
          {solidA, {"B", {0.f, 1.f}}},
          1,
          noAction,
@@ -203,8 +202,7 @@ TEST_P(ContactSequences, JournalMatches) {
     for (int i = 0; i < seq.ticks; ++i) {
         ++scene.tick;
         seq.act(scene);
-        --scene.tick;
-        scene.step();
+        scene.runtime.stepFrame(0.02);
     }
     EXPECT_EQ(scene.journal, seq.expected);
 }

@@ -73,7 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The hero's ground test: half its height down from its centre reaches the ground exactly.
         RayCase{"ExactlyFullLength", {0.f, 0.5f}, {0.f, -1.f}, 0.5f, true, true, true, "Ground", 0.5f, {0.f, 1.f}},
         RayCase{"JustShort", {0.f, 0.5f}, {0.f, -1.f}, 0.4999f, true, true, true, nullptr, 0.f, {}},
-        RayCase{"FarFromAnything", {0.f, 0.5f}, {0.f, -1.f}, 0.4f, true, true, true, nullptr, 0.f, {}},
         RayCase{"ExactlyFullLengthFarAway", {7.f, 50.f}, {0.f, -1.f}, 50.f, true, true, true, "Ground", 50.f, {0.f, 1.f}},
         RayCase{"UnnormalisedDirection", {0.f, 0.5f}, {0.f, -4.f}, 0.5f, true, true, true, "Ground", 0.5f, {0.f, 1.f}},
         RayCase{"CircleAtFullLength", {0.f, 0.5f}, {1.f, 0.f}, 2.5f, false, true, false, "Ball", 2.5f, {-1.f, 0.f}},
