@@ -39,7 +39,8 @@ struct DrawCommand {
     std::uint32_t sequence = 0;
 
     // Sprite: a quad of `size` centred on `center`, turned by `rotation` degrees
-    // counter-clockwise, showing the sprite's region `uvMin..uvMax` (0..1, v up).
+    // counter-clockwise, showing the sprite's region `uvMin..uvMax` (0..1, v up). Regions past
+    // 0..1 repeat the image (scrolling backgrounds, tiled ground).
     std::shared_ptr<const Sprite> sprite;
     Vec2 center{};
     Vec2 size{};
@@ -49,14 +50,23 @@ struct DrawCommand {
     Vec2 uvMin{0.f, 0.f};
     Vec2 uvMax{1.f, 1.f};
     Color color{};
+    // Added to the colour of every opaque texel, scaled by its alpha (hit flashes, the
+    // "_Black" tint of skeletons); transparent black adds nothing.
+    Color additive{0.f, 0.f, 0.f, 0.f};
     bool grey = false;
+    // Nine-slice: the sprite's borders keep their pixel size and the middle stretches.
+    bool sliced = false;
+    // Screen pixels per sprite pixel for the borders of a sliced sprite.
+    float borderScale = 1.f;
 
-    // Polygon: a triangle fan in screen pixels with matching uvs (radial fills).
+    // Polygon: a triangle fan in screen pixels with matching uvs (radial fills); without a
+    // sprite it is filled with the plain colour (lines, health bars).
     std::vector<Vec2> points;
     std::vector<Vec2> uvs;
 
     // Text: runs laid out in the box `size` centred on `center`, wrapped at its width when
-    // wrap is set.
+    // wrap is set. A zero-size box anchors the text at `center` by its alignment. Run colours
+    // are multiplied by `color`, so a fade only changes `color`.
     std::vector<TextRun> runs;
     float fontSize = 24.f;
     TextAlign align = TextAlign::MiddleCenter;
