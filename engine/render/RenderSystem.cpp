@@ -67,10 +67,19 @@ void RenderSystem::buildDrawList(DrawList& out) {
     compact();
     RenderView view = RenderView::of(Camera::main());
     if (view.valid) {
-        // Renderers do not enable or disable others while submitting; a null slot is skipped
-        // all the same.
-        for (std::size_t i = 0; i < renderers_.size(); ++i) {
-            if (Renderer* r = renderers_[i]) r->submit(out, view);
+        // Submitting in sorting order (ties in registration order) leaves the list already
+        // sorted, so the big commands need not be moved by the sort.
+        submitOrder_.clear();
+        for (std::uint32_t i = 0; i < renderers_.size(); ++i) {
+            const Renderer& r = *renderers_[i];
+            auto layer = static_cast<std::uint64_t>(std::clamp(r.sortingLayer(), 0, 4095));
+            auto order = static_cast<std::uint64_t>(std::clamp(r.sortingOrder, -32768, 32767) + 32768);
+            submitOrder_.push_back(layer << 48 | order << 32 | i);
+        }
+        if (!std::is_sorted(submitOrder_.begin(), submitOrder_.end())) std::sort(submitOrder_.begin(), submitOrder_.end());
+        // A renderer disabled by another's submit leaves a null slot until the next compact.
+        for (std::uint64_t key : submitOrder_) {
+            if (Renderer* r = renderers_[static_cast<std::uint32_t>(key)]) r->submit(out, view);
         }
     }
     for (std::size_t i = 0; i < contributors_.size(); ++i) {

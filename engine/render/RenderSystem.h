@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,7 @@ private:
 
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Renderer*> renderers_;
+    std::vector<std::uint64_t> submitOrder_;
     std::size_t freeSlots_ = 0;
     std::vector<std::pair<int, Contributor>> contributors_;
     int nextContributor_ = 1;

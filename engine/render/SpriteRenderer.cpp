@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/Affine2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Sprite.h"
@@ -26,42 +27,42 @@ Vec2 SpriteRenderer::localSize() const {
 }
 
 Bounds SpriteRenderer::bounds() const {
-    Transform::Matrix m = transform().worldMatrix();
-    if (!sprite_) return {m.t.xy(), m.t.xy()};
+    Affine2D m = Affine2D::of(transform());
+    if (!sprite_) return {m.origin, m.origin};
     Vec2 size = localSize();
     Vec2 lo = pivotOffset(*sprite_, size) - size * 0.5f;
     Vec2 hi = lo + size;
-    Vec2 first = m.apply({lo.x, lo.y, 0.f}).xy();
-    Bounds b{first, first};
-    b.encapsulate(m.apply({hi.x, lo.y, 0.f}).xy());
-    b.encapsulate(m.apply({hi.x, hi.y, 0.f}).xy());
-    b.encapsulate(m.apply({lo.x, hi.y, 0.f}).xy());
+    Bounds b{m.apply(lo), m.apply(lo)};
+    b.encapsulate(m.apply({hi.x, lo.y}));
+    b.encapsulate(m.apply(hi));
+    b.encapsulate(m.apply({lo.x, hi.y}));
     return b;
 }
 
 void SpriteRenderer::submit(DrawList& list, const RenderView& view) {
     if (!sprite_ || (color.a <= 0.f && additive.a <= 0.f)) return;
-    Transform::Matrix m = transform().worldMatrix();
-    Vec2 axisX{m.m[0][0], m.m[1][0]};
-    Vec2 axisY{m.m[0][1], m.m[1][1]};
+    Affine2D m = Affine2D::of(transform());
+    Vec2 axisX = m.axisX, axisY = m.axisY;
     // A mirroring transform shows as a horizontal flip of an unmirrored rotation.
-    bool mirrored = axisX.x * axisY.y - axisX.y * axisY.x < 0.f;
+    bool mirrored = m.mirrored();
     Vec2 facing = mirrored ? -axisX : axisX;
 
     Vec2 size = localSize();
     Vec2 pixels{size.x * axisX.length() * view.pixelsPerUnit, size.y * axisY.length() * view.pixelsPerUnit};
     Vec2 offset = pivotOffset(*sprite_, size);
-    Vec2 center = view.toScreen(m.apply({offset.x, offset.y, 0.f}).xy());
+    Vec2 center = view.toScreen(m.apply(offset));
     if (!view.onScreen(center, 0.5f * (std::fabs(pixels.x) + std::fabs(pixels.y)))) return;
 
-    DrawCommand cmd;
+    DrawCommand& cmd = list.add();
     cmd.kind = DrawCommand::Kind::Sprite;
     cmd.layer = sortingLayer();
     cmd.order = sortingOrder;
     cmd.sprite = sprite_;
     cmd.center = center;
     cmd.size = pixels;
-    cmd.rotation = view.screenRotation(std::atan2(facing.y, facing.x) * kRad2Deg);
+    // Most sprites stand upright: no need for atan2 then.
+    float worldRotation = facing.y == 0.f ? (facing.x >= 0.f ? 0.f : 180.f) : std::atan2(facing.y, facing.x) * kRad2Deg;
+    cmd.rotation = view.screenRotation(worldRotation);
     cmd.flipX = flipX != mirrored;
     cmd.flipY = flipY;
     // A sliced sprite stretches its middle instead of repeating.
@@ -74,7 +75,6 @@ void SpriteRenderer::submit(DrawList& list, const RenderView& view) {
     cmd.additive = additive;
     cmd.sliced = sliced;
     cmd.borderScale = view.pixelsPerUnit * axisX.length() / sprite_->pixelsPerUnit;
-    list.add(std::move(cmd));
 }
 
 } // namespace engine

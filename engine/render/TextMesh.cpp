@@ -15,7 +15,7 @@ void TextMesh::submit(DrawList& list, const RenderView& view) {
     if (text.empty() || color.a <= 0.f) return;
     float pixels = worldFontHeight() * view.pixelsPerUnit;
     if (pixels < 1.f) return;
-    DrawCommand cmd;
+    DrawCommand& cmd = list.add();
     cmd.kind = DrawCommand::Kind::Text;
     cmd.layer = sortingLayer();
     cmd.order = sortingOrder;
@@ -25,7 +25,6 @@ void TextMesh::submit(DrawList& list, const RenderView& view) {
     cmd.color = color;
     cmd.fontSize = pixels;
     cmd.align = alignment;
-    list.add(std::move(cmd));
 }
 
 } // namespace engine
