@@ -1,15 +1,24 @@
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/sdl/SdlApp.h"
 
 #include <csignal>
 
 namespace {
 
 void requestQuit(int) { engine::Application::quit(); }
+
+void buildStart(engine::Scene&) {
+    engine::Object& eye = engine::Object::create("Main Camera");
+    eye.setTag("MainCamera");
+    eye.addComponent<engine::Camera>();
+}
 
 } // namespace
 
@@ -21,9 +30,11 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, requestQuit);
 
     engine::Runtime runtime;
-    engine::SceneManager::registerScene("Start", [](engine::Scene&) {});
+    bool windowed = engine::SdlApp::configure(runtime, args);
+    engine::SceneManager::registerScene("Start", buildStart);
     runtime.scenes().loadNow("Start");
-    engine::Log::info("engine started (headless), scene '", runtime.scenes().activeSceneName(), "'");
+    engine::Log::info("engine started (", windowed ? "window" : "headless", "), scene '",
+                      runtime.scenes().activeSceneName(), "'");
 
     if (auto frames = args.intValue("--frames")) {
         runtime.runFrames(*frames);
