@@ -1,7 +1,10 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/render/LineRenderer.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "support/RenderFixture.h"
 
@@ -203,6 +206,30 @@ TEST_F(RenderFixture, ScreenshotRequestIsAnsweredOnItsFrame) {
     engine::LogCapture log;
     runtime->runFrames(3);
     EXPECT_EQ(answered, std::vector<std::int64_t>{2});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenderFixture, LineRendererDrawsAQuadPerSegment) {
+    Object& o = Object::create("laser");
+    o.transform().setPosition({1, 0, 0});
+    auto& line = o.addComponent<engine::LineRenderer>();
+    line.width = 0.5f;
+    line.setPosition(0, {0, 0, 0});
+    line.setPosition(1, {2, 0, 0});
+    const auto& list = frame();
+    ASSERT_EQ(list.size(), 1u);
+    const auto& points = list.commands()[0].points;
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_TRUE(near(points[0], {640, 342}));
+    EXPECT_TRUE(near(points[2], {784, 378}));
+
+    line.useWorldSpace = false;
+    EXPECT_TRUE(near(frame().commands()[0].points[0], {712, 342})) << "local points follow the object";
+    line.positions.resize(1);
+    EXPECT_EQ(frame().size(), 0u) << "one point is no line";
 }
 
 } // namespace
