@@ -1,7 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/render/LineRenderer.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
