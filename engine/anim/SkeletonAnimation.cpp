@@ -3,8 +3,11 @@
 #include "engine/anim/SkeletonDataCache.h"
 #include "engine/anim/SkeletonJson.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -29,6 +32,20 @@ void SkeletonAnimation::setSkeletonData(std::string_view skeletonDataName) {
 
 Vec3 SkeletonAnimation::boneWorldPosition(std::string_view bone) const {
     return skeleton_.boneWorldPosition(bone, transform());
+}
+
+void SkeletonAnimation::onEnable() {
+    contributor_ = Runtime::current().system<RenderSystem>().addContributor([this](DrawList& list) {
+        Camera* eye = Camera::main();
+        if (!eye) return;
+        const float pixelsPerUnit = 1.f / eye->unitsPerPixel();
+        appendDrawCommands(list, [eye](Vec3 world) { return eye->worldToScreenPoint(world).xy(); }, pixelsPerUnit);
+    });
+}
+
+void SkeletonAnimation::onDisable() {
+    if (auto* render = Runtime::current().findSystem<RenderSystem>()) render->removeContributor(contributor_);
+    contributor_ = 0;
 }
 
 void SkeletonAnimation::update() {

@@ -47,6 +47,8 @@ public:
 
     AnimationCallbacks<SkeletonAnimation&> onPoseApplied;
 
+    void onEnable() override;
+    void onDisable() override;
     void update() override;
     void lateUpdate() override;
 
@@ -60,6 +62,8 @@ private:
     Skeleton skeleton_;
     AnimationState state_;
     SkeletonDrawer drawer_;
+    // Our slot in the render system's contributors while enabled.
+    int contributor_ = 0;
 };
 
 } // namespace engine

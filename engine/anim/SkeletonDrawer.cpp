@@ -1,5 +1,8 @@
 #include "engine/anim/SkeletonDrawer.h"
 
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprites.h"
+
 #include <cmath>
 #include <string>
 
@@ -7,9 +10,13 @@ namespace engine {
 
 namespace {
 
+std::shared_ptr<const Sprite> registrySprite(std::string_view name) { return Sprites::get(std::string(name)); }
+int registrySortingLayer(std::string_view name) { return SortingLayers::index(std::string(name)); }
+
+// Sprites and sorting layers come from the render module's registries unless a test swaps them.
 struct Lookups {
-    SkeletonDrawer::SpriteLookup sprite;
-    SkeletonDrawer::SortingLayerLookup sortingLayer;
+    SkeletonDrawer::SpriteLookup sprite = registrySprite;
+    SkeletonDrawer::SortingLayerLookup sortingLayer = registrySortingLayer;
     // Bumped with every new sprite lookup so cached sprites are looked up again.
     std::uint32_t generation = 1;
 };
@@ -22,11 +29,13 @@ Lookups& lookups() {
 } // namespace
 
 void SkeletonDrawer::setSpriteLookup(SpriteLookup lookup) {
-    lookups().sprite = std::move(lookup);
+    lookups().sprite = lookup ? std::move(lookup) : SpriteLookup(registrySprite);
     ++lookups().generation;
 }
 
-void SkeletonDrawer::setSortingLayerLookup(SortingLayerLookup lookup) { lookups().sortingLayer = std::move(lookup); }
+void SkeletonDrawer::setSortingLayerLookup(SortingLayerLookup lookup) {
+    lookups().sortingLayer = lookup ? std::move(lookup) : SortingLayerLookup(registrySortingLayer);
+}
 
 int SkeletonDrawer::sortingLayerOrder(std::string_view name) {
     const auto& lookup = lookups().sortingLayer;

@@ -21,8 +21,8 @@ public:
     using SpriteLookup = std::function<std::shared_ptr<const Sprite>(std::string_view)>;
     using SortingLayerLookup = std::function<int(std::string_view)>;
 
-    // Set by the render module. Without a sprite lookup (or for names it does not know) bones
-    // draw as plain quads of their colour; without a layer lookup every sorting layer is 0.
+    // By default the render module's sprite and sorting-layer registries; tests swap them, and
+    // null puts the registry back. A bone whose lookup gives no sprite draws as a plain quad.
     static void setSpriteLookup(SpriteLookup lookup);
     static void setSortingLayerLookup(SortingLayerLookup lookup);
     static int sortingLayerOrder(std::string_view name);

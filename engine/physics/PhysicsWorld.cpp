@@ -7,6 +7,7 @@
 #include "engine/physics/Box2DShape.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsDebugDraw.h"
+#include "engine/render/Camera.h"
 
 #include <cstdint>
 
@@ -22,7 +23,11 @@ constexpr Color kTriggerColor{0.35f, 0.7f, 1.f, 1.f};
 constexpr Color kContactColor{1.f, 0.3f, 0.25f, 1.f};
 constexpr float kNormalLength = 0.25f;
 
-Vec2 pixelsToUnits(Vec2 screen) { return screen / 100.f; }
+// Taps land in the world through the main camera; without one, a pixel is 1/100 of a unit.
+Vec2 pixelsToUnits(Vec2 screen) {
+    if (Camera* eye = Camera::main()) return eye->screenToWorldPoint(screen).xy();
+    return screen / 100.f;
+}
 
 } // namespace
 

@@ -44,6 +44,9 @@ protected:
         fs::create_directories(root_ / "Skeletons");
         std::ofstream(root_ / "Skeletons" / "stick.json") << kStick;
         Paths::setAssetsDir(root_.string());
+        // No sprite registry: bones without a sprite of their own draw as coloured quads.
+        SkeletonDrawer::setSpriteLookup([](std::string_view) { return std::shared_ptr<const Sprite>(); });
+        SkeletonDrawer::setSortingLayerLookup([](std::string_view) { return 0; });
         SkeletonDataCache::clear();
     }
     void TearDown() override {
