@@ -83,7 +83,8 @@ Transform::Matrix Canvas::screenMatrix() const {
 
 Canvas* Canvas::parentCanvas() const {
     for (Object* o = object().parent(); o; o = o->parent()) {
-        if (Canvas* c = o->getComponent<Canvas>(); c && c->isActiveAndEnabled()) return c;
+        const RectTransform* rt = findRectTransform(*o);
+        if (rt && rt->parts().canvas) return rt->parts().canvas;
     }
     return nullptr;
 }
@@ -108,11 +109,13 @@ int Canvas::drawPass() const {
 void Canvas::awake() { rectTransformOf(object()); }
 
 void Canvas::onEnable() {
+    attachUIPart(*this);
     UISystem::get().registerCanvas(*this);
     Runtime::current().system<EventSystemUI>();
 }
 
 void Canvas::onDisable() {
+    detachUIPart(*this);
     if (UISystem* ui = UISystem::find()) ui->unregisterCanvas(*this);
 }
 

@@ -22,6 +22,9 @@ public:
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
     void setIgnoreParentGroups(bool value) { ignoreParentGroups_ = value; }
 
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     float alpha_ = 1.f;
     bool interactable_ = true;

@@ -3,10 +3,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/UISystem.h"
 
-namespace engine {
-class Object;
-}
-
 namespace engine::ui {
 
 class Canvas;
@@ -15,8 +11,5 @@ class Canvas;
 // (parents under their children, later siblings on top), without the nested canvases that
 // sort on their own. CanvasGroup alphas multiply down the tree; RectMask2D clips what is below it.
 void drawCanvas(const Canvas& canvas, const CanvasSortKey& key, DrawList& list);
-
-// Alpha that the groups above an object pass down to it.
-float inheritedGroupAlpha(const Object& object);
 
 } // namespace engine::ui

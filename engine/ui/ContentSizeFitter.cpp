@@ -24,7 +24,7 @@ void ContentSizeFitter::fitAxis(int axis) {
     rect.setSizeWithCurrentAnchors(axis == 0 ? Axis::Horizontal : Axis::Vertical, size);
 }
 
-void ContentSizeFitter::onEnable() { markLayoutDirty(); }
-void ContentSizeFitter::onDisable() { markLayoutDirty(); }
+void ContentSizeFitter::onEnable() { attachUIPart(*this); }
+void ContentSizeFitter::onDisable() { detachUIPart(*this); }
 
 } // namespace engine::ui

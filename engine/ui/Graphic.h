@@ -34,6 +34,8 @@ public:
     virtual bool hitsLocal(Vec2 /*local*/, const Rect& /*rect*/) const { return true; }
 
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
 
 protected:
     // colour x tint, with the inherited alpha.

@@ -1,5 +1,6 @@
 #include "engine/ui/LayoutElement.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine::ui {
@@ -22,7 +23,7 @@ void LayoutElement::setLayoutPriority(int priority) {
     markLayoutDirty();
 }
 
-void LayoutElement::onEnable() { markLayoutDirty(); }
-void LayoutElement::onDisable() { markLayoutDirty(); }
+void LayoutElement::onEnable() { attachUIPart(*this); }
+void LayoutElement::onDisable() { detachUIPart(*this); }
 
 } // namespace engine::ui

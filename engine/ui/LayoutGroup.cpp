@@ -22,8 +22,9 @@ void LayoutGroup::setChildAlignment(TextAlign alignment) {
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
     for (const auto& child : object().children()) {
-        if (!child->activeInHierarchy() || ignoresLayout(*child)) continue;
-        if (auto* rt = child->getComponent<RectTransform>()) out.push_back(rt);
+        if (!child->activeInHierarchy()) continue;
+        RectTransform* rt = findRectTransform(*child);
+        if (rt && !ignoresLayout(*rt)) out.push_back(rt);
     }
     return out;
 }
@@ -43,15 +44,13 @@ void LayoutGroup::rememberChildren() {
 }
 
 void LayoutGroup::onEnable() {
+    attachUIPart(*this);
     UISystem::get().registerLayoutGroup(*this);
-    markLayoutDirty();
 }
 
 void LayoutGroup::onDisable() {
-    if (UISystem* ui = UISystem::find()) {
-        ui->unregisterLayoutGroup(*this);
-        ui->markLayoutDirty();
-    }
+    detachUIPart(*this);
+    if (UISystem* ui = UISystem::find()) ui->unregisterLayoutGroup(*this);
 }
 
 RectTransform& LayoutGroup::ownRect() const { return rectTransformOf(object()); }

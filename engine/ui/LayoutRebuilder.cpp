@@ -9,13 +9,11 @@ namespace engine::ui {
 namespace {
 
 void layoutAxis(Object& node, int axis) {
-    if (!node.activeInHierarchy() || !node.getComponent<RectTransform>()) return;
-    for (ContentSizeFitter* fitter : node.getComponents<ContentSizeFitter>()) {
-        if (fitter->isActiveAndEnabled()) fitter->fitAxis(axis);
-    }
-    for (LayoutGroup* group : node.getComponents<LayoutGroup>()) {
-        if (group->isActiveAndEnabled()) group->setLayoutAlongAxis(axis);
-    }
+    if (!node.activeInHierarchy()) return;
+    const RectTransform* rt = findRectTransform(node);
+    if (!rt) return;
+    if (ContentSizeFitter* fitter = rt->parts().fitter) fitter->fitAxis(axis);
+    if (LayoutGroup* group = rt->parts().layoutGroup) group->setLayoutAlongAxis(axis);
     for (const auto& child : node.children()) layoutAxis(*child, axis);
 }
 

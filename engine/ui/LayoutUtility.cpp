@@ -1,6 +1,5 @@
 #include "engine/ui/LayoutUtility.h"
 
-#include "engine/core/Object.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutSource.h"
 #include "engine/ui/RectTransform.h"
@@ -15,10 +14,7 @@ template <typename Get>
 float property(const RectTransform& rect, float fallback, Get get) {
     float value = fallback;
     int best = INT_MIN;
-    for (const auto& component : rect.object().components()) {
-        if (!component->isActiveAndEnabled()) continue;
-        auto* source = dynamic_cast<const ILayoutSource*>(component.get());
-        if (!source) continue;
+    for (const ILayoutSource* source : rect.parts().layoutSources) {
         int priority = source->layoutPriority();
         if (priority < best) continue;
         float v = get(*source);
@@ -48,11 +44,9 @@ float layoutFlexibleSize(const RectTransform& rect, int axis) {
     return property(rect, 0.f, [axis](const ILayoutSource& s) { return s.flexibleSize(axis); });
 }
 
-bool ignoresLayout(const Object& object) {
-    for (const LayoutElement* e : object.getComponents<LayoutElement>()) {
-        if (e->isActiveAndEnabled() && e->ignoreLayout()) return true;
-    }
-    return false;
+bool ignoresLayout(const RectTransform& rect) {
+    const LayoutElement* e = rect.parts().layoutElement;
+    return e && e->ignoreLayout();
 }
 
 } // namespace engine::ui

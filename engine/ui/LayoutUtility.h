@@ -1,9 +1,5 @@
 #pragma once
 
-namespace engine {
-class Object;
-}
-
 namespace engine::ui {
 
 class RectTransform;
@@ -14,7 +10,7 @@ float layoutMinSize(const RectTransform& rect, int axis);
 float layoutPreferredSize(const RectTransform& rect, int axis);
 float layoutFlexibleSize(const RectTransform& rect, int axis);
 
-// Whether a live LayoutElement takes the object out of its parent's layout.
-bool ignoresLayout(const Object& object);
+// Whether a live LayoutElement takes the element out of its parent's layout.
+bool ignoresLayout(const RectTransform& rect);
 
 } // namespace engine::ui

@@ -2,6 +2,13 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutSource.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
@@ -59,18 +66,18 @@ void RectTransform::stretchToParent(float inset) {
 
 RectTransform* RectTransform::parentRect() const {
     Object* parent = object().parent();
-    return parent ? parent->getComponent<RectTransform>() : nullptr;
+    return parent ? findRectTransform(*parent) : nullptr;
 }
 
 Canvas* RectTransform::canvas() const {
-    for (Object* o = &object(); o; o = o->parent()) {
-        if (Canvas* c = o->getComponent<Canvas>(); c && c->isActiveAndEnabled()) return c;
+    for (const RectTransform* rt = this; rt; rt = rt->parentRect()) {
+        if (rt->parts_.canvas) return rt->parts_.canvas;
     }
     return nullptr;
 }
 
 const Canvas* RectTransform::drivingCanvas() const {
-    const Canvas* c = object().getComponent<Canvas>();
+    const Canvas* c = parts_.canvas;
     return c && c->isRootCanvas() ? c : nullptr;
 }
 
@@ -113,7 +120,17 @@ void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 RectTransform::Matrix RectTransform::localMatrixIn(const Rect& parentRect) const {
-    Matrix m = transform().localMatrix();
+    // Most UI objects are neither turned nor mirrored: skip the rotation matrices for them.
+    const Transform& t = transform();
+    Matrix m = Matrix::identity();
+    if (t.localEulerAngles() == Vec3{}) {
+        Vec3 s = t.localScale();
+        m.m[0][0] = s.x;
+        m.m[1][1] = s.y;
+        m.m[2][2] = s.z;
+    } else {
+        m = t.localMatrix();
+    }
     Vec2 reference{parentRect.x + parentRect.width * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
                    parentRect.y + parentRect.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
     Vec2 at = reference + anchoredPosition_;
@@ -152,9 +169,64 @@ Vec2 RectTransform::screenToLocal(Vec2 screen) const {
 void RectTransform::onEnable() { markLayoutDirty(); }
 void RectTransform::onDisable() { markLayoutDirty(); }
 
+RectTransform* findRectTransform(const Object& object) {
+    // UI objects are made with their RectTransform first, so this usually stops at once.
+    for (const auto& c : object.components()) {
+        if (auto* rt = dynamic_cast<RectTransform*>(c.get())) return rt;
+    }
+    return nullptr;
+}
+
 RectTransform& rectTransformOf(Object& object) {
     if (auto* rt = object.getComponent<RectTransform>()) return *rt;
     return object.addComponent<RectTransform>();
+}
+
+namespace {
+
+template <typename T>
+void addOnce(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+template <typename T>
+void setSlot(T*& slot, T* item) {
+    if (!slot) slot = item;
+}
+
+template <typename T>
+void clearSlot(T*& slot, Component& part) {
+    if (slot && slot == dynamic_cast<T*>(&part)) slot = nullptr;
+}
+
+} // namespace
+
+void attachUIPart(Component& part) {
+    UIParts& p = rectTransformOf(part.object()).parts_;
+    if (auto* g = dynamic_cast<Graphic*>(&part)) addOnce(p.graphics, g);
+    if (auto* g = dynamic_cast<CanvasGroup*>(&part)) addOnce(p.groups, g);
+    if (auto* s = dynamic_cast<const ILayoutSource*>(&part)) addOnce(p.layoutSources, s);
+    if (auto* c = dynamic_cast<Canvas*>(&part)) setSlot(p.canvas, c);
+    if (auto* m = dynamic_cast<RectMask2D*>(&part)) setSlot(p.mask, m);
+    if (auto* l = dynamic_cast<LayoutGroup*>(&part)) setSlot(p.layoutGroup, l);
+    if (auto* f = dynamic_cast<ContentSizeFitter*>(&part)) setSlot(p.fitter, f);
+    if (auto* e = dynamic_cast<LayoutElement*>(&part)) setSlot(p.layoutElement, e);
+    ui::markLayoutDirty();
+}
+
+void detachUIPart(Component& part) {
+    RectTransform* rt = findRectTransform(part.object());
+    if (!rt) return;
+    UIParts& p = rt->parts_;
+    std::erase(p.graphics, dynamic_cast<Graphic*>(&part));
+    std::erase(p.groups, dynamic_cast<CanvasGroup*>(&part));
+    std::erase(p.layoutSources, dynamic_cast<const ILayoutSource*>(&part));
+    clearSlot(p.canvas, part);
+    clearSlot(p.mask, part);
+    clearSlot(p.layoutGroup, part);
+    clearSlot(p.fitter, part);
+    clearSlot(p.layoutElement, part);
+    ui::markLayoutDirty();
 }
 
 } // namespace engine::ui

@@ -6,10 +6,31 @@
 #include "engine/ui/Rect.h"
 
 #include <array>
+#include <vector>
 
 namespace engine::ui {
 
 class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class ILayoutSource;
+class LayoutElement;
+class LayoutGroup;
+class RectMask2D;
+
+// The live UI components of an object, kept up to date by the components themselves (on enable
+// and disable), so that the walks over a canvas each frame need no type lookups.
+struct UIParts {
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> groups;
+    std::vector<const ILayoutSource*> layoutSources;
+    Canvas* canvas = nullptr;
+    RectMask2D* mask = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutElement* layoutElement = nullptr;
+};
 
 // Placement of a UI object inside its parent's rectangle, in canvas units. The anchors are
 // fractions of the parent rectangle; anchoredPosition places the pivot relative to the anchor
@@ -69,10 +90,15 @@ public:
     Vec2 screenToLocal(Vec2 screen) const;
     bool containsScreenPoint(Vec2 screen) const { return rect().contains(screenToLocal(screen)); }
 
+    const UIParts& parts() const { return parts_; }
+
     void onEnable() override;
     void onDisable() override;
 
 private:
+    friend void attachUIPart(Component& part);
+    friend void detachUIPart(Component& part);
+
     const Canvas* drivingCanvas() const;
     void markLayoutDirty() const;
 
@@ -81,9 +107,16 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_{};
     Vec2 sizeDelta_{100.f, 100.f};
+    UIParts parts_;
 };
 
 // The object's RectTransform, added when it has none yet.
 RectTransform& rectTransformOf(Object& object);
+// The object's RectTransform, or null.
+RectTransform* findRectTransform(const Object& object);
+
+// UI components enter their object's parts when enabled and leave when disabled.
+void attachUIPart(Component& part);
+void detachUIPart(Component& part);
 
 } // namespace engine::ui

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -24,7 +25,9 @@ void Selectable::setInteractable(bool value) {
 bool Selectable::isInteractable() const { return interactable_ && isActiveAndEnabled() && groupsAllowInteraction(object()); }
 
 Graphic* Selectable::targetGraphic() const {
-    return targetGraphicGiven_ ? targetGraphic_.get() : object().getComponent<Graphic>();
+    if (targetGraphicGiven_) return targetGraphic_.get();
+    const RectTransform* rt = findRectTransform(object());
+    return rt && !rt->parts().graphics.empty() ? rt->parts().graphics.front() : nullptr;
 }
 
 void Selectable::setTargetGraphic(Graphic* graphic) {

@@ -16,33 +16,25 @@ bool inside(const std::optional<ClipRect>& clip, Vec2 p) {
     return !clip || (p.x >= clip->min.x && p.x <= clip->max.x && p.y >= clip->min.y && p.y <= clip->max.y);
 }
 
-bool blockedAbove(const Object& object) {
-    std::vector<const Object*> chain;
-    for (const Object* o = object.parent(); o; o = o->parent()) chain.push_back(o);
-    bool blocked = false;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) blocked = applyGroupBlocking(**it, blocked);
-    return blocked;
-}
-
-Graphic* hit(const Object& node, const Transform::Matrix& toScreen, const Rect& rect, bool blocked,
+Graphic* hit(const RectTransform& node, const Transform::Matrix& toScreen, const Rect& rect, bool blocked,
              std::optional<ClipRect> clip, Vec2 point) {
     blocked = applyGroupBlocking(node, blocked);
     std::optional<ClipRect> childClip = applyMask(node, toScreen, rect, clip);
-    const auto& children = node.children();
+    const auto& children = node.object().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const RectTransform* rt = walkableChild(**it);
         if (!rt) continue;
-        if (Graphic* g = hit(**it, toScreen * rt->localMatrixIn(rect), rt->rectIn(rect), blocked, childClip, point)) {
+        if (Graphic* g = hit(*rt, toScreen * rt->localMatrixIn(rect), rt->rectIn(rect), blocked, childClip, point)) {
             return g;
         }
     }
     if (blocked || !inside(clip, point)) return nullptr;
     Vec2 local{};
     bool localKnown = false;
-    const auto& components = node.components();
-    for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        auto* graphic = dynamic_cast<Graphic*>(it->get());
-        if (!graphic || !graphic->isActiveAndEnabled() || !graphic->raycastTarget()) continue;
+    const auto& graphics = node.parts().graphics;
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        Graphic* graphic = *it;
+        if (!graphic->raycastTarget()) continue;
         if (!localKnown) {
             local = toScreen.inverse().apply({point.x, point.y, 0.f}).xy();
             localKnown = true;
@@ -58,9 +50,10 @@ UIRaycastHit raycastUI(const UISystem& ui, Vec2 screenPoint) {
     std::vector<const Canvas*> canvases = ui.sortedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const Object& root = (*it)->object();
-        const RectTransform* rt = root.getComponent<RectTransform>();
+        const RectTransform* rt = findRectTransform(root);
         if (!rt || !root.activeInHierarchy()) continue;
-        if (Graphic* g = hit(root, rt->localToScreen(), rt->rect(), blockedAbove(root), std::nullopt, screenPoint)) {
+        if (Graphic* g = hit(*rt, rt->localToScreen(), rt->rect(), inheritedGroupBlocking(root), std::nullopt,
+                             screenPoint)) {
             return {g, &g->object(), *it};
         }
     }
