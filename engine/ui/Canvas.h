@@ -22,8 +22,9 @@ enum class RenderMode {
 enum class ScaleMode {
     // One canvas unit is scaleFactor pixels whatever the screen.
     ConstantPixelSize,
-    // Canvas units follow a reference resolution: the scale is the geometric blend of the
-    // width and height ratios weighted by matchWidthOrHeight (0 width, 1 height).
+    // Canvas units follow a reference resolution (1920x1080 by default): the scale is the
+    // geometric blend of the width and height ratios weighted by matchWidthOrHeight (0 width,
+    // 1 height; 0.5 by default, so a wider phone gains some width and loses a little height).
     ScaleWithScreenSize,
 };
 

@@ -1,5 +1,7 @@
 #include "UIScene.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -131,6 +133,19 @@ TEST(CanvasScaling, FollowsAWindowResize) {
     scene.runtime.step();
     EXPECT_FLOAT_EQ(panel.screenRect().width, 50.f);
     EXPECT_FLOAT_EQ(engine::ui::screenCenterOf(panel).x, 25.f);
+}
+
+TEST(CanvasScaling, BadScalerSettingsKeepTheLastGoodOnes) {
+    engine::LogCapture log;
+    UIScene scene(1280, 720);
+    scene.canvas.setReferenceResolution({0.f, 1080.f});
+    scene.canvas.setScaleMode(engine::ui::ScaleMode::ConstantPixelSize);
+    scene.canvas.setConstantScaleFactor(-2.f);
+    EXPECT_EQ(scene.canvas.referenceResolution(), (Vec2{1920.f, 1080.f}));
+    EXPECT_FLOAT_EQ(scene.canvas.scaleFactor(), 1.f);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 2);
+    scene.canvas.setConstantScaleFactor(2.f);
+    EXPECT_EQ(engine::ui::rectTransformOf(scene.root()).rect().size(), (Vec2{640.f, 360.f}));
 }
 
 TEST(RectTransform, OffsetsAndSizeWithCurrentAnchors) {
