@@ -3,6 +3,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/LayoutGroup.h"
@@ -12,6 +15,19 @@
 #include <algorithm>
 
 namespace engine::ui {
+
+UISystem::UISystem() {
+    spriteResolver_ = [](std::string_view name) { return Sprites::get(std::string(name)); };
+    sortingLayerResolver_ = [](std::string_view name) { return SortingLayers::index(std::string(name)); };
+    RenderSystem& render = Runtime::current().system<RenderSystem>();
+    setTextMeasurer([&render](const std::vector<TextRun>& runs, float fontSize, float wrapWidth) {
+        return render.backend().measureText(runs, fontSize, wrapWidth);
+    });
+    // Looked up at draw time: the two systems are torn down together, in no fixed order.
+    render.addContributor([](DrawList& list) {
+        if (UISystem* ui = UISystem::find()) ui->appendDrawCommands(list);
+    });
+}
 
 UISystem* UISystem::find() { return Runtime::exists() ? Runtime::current().findSystem<UISystem>() : nullptr; }
 

@@ -36,6 +36,9 @@ public:
     using TextMeasurer = std::function<Vec2(const std::vector<TextRun>&, float fontSize, float wrapWidth)>;
     using SortingLayerResolver = std::function<int(std::string_view)>;
 
+    // Draws through the render system, with its sprites, sorting layers and text measure.
+    UISystem();
+
     // The current runtime's UI system, or null before the first canvas.
     static UISystem* find();
     // Made on first use.

@@ -1,6 +1,7 @@
 #include "UIScene.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Sprites.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,9 @@ TEST(ImageDraw, SpriteNamesResolveThroughTheHook) {
     UIScene scene;
     auto& icon = scene.image("icon", scene.root(), {64.f, 64.f});
     icon.setSpriteName("coin");
-    EXPECT_EQ(scene.draw().commands()[0].sprite, nullptr);
+    // The default resolver is the sprite registry: an unknown name shows its placeholder.
+    ASSERT_NE(scene.draw().commands()[0].sprite, nullptr);
+    EXPECT_TRUE(engine::Sprites::isPlaceholder(*scene.draw().commands()[0].sprite));
     auto coin = std::make_shared<engine::Sprite>();
     coin->name = "coin";
     coin->pixelSize = {32.f, 48.f};
