@@ -1,0 +1,96 @@
+#include "battle/bullets/VlyBullet.h"
+
+#include "battle/bullets/VlyBulletManager.h"
+#include "battle/bullets/VlyTentacleBullet.h"
+#include "battle/bullets/VlyTimer.h"
+#include "battle/bullets/VlyUtil.h"
+
+#include <cmath>
+
+namespace {
+
+// The bullet's up axis in its parent's space, along which it flies.
+engine::Vec2 facingDirection(const engine::Transform& t) {
+    const engine::Vec3 euler = t.localEulerAngles();
+    if (euler.x == 0.f && euler.y == 0.f) {
+        const float r = euler.z * engine::kDeg2Rad;
+        return {-std::sin(r), std::cos(r)};
+    }
+    return t.localMatrix().applyDirection({0.f, 1.f, 0.f}).xy().normalized();
+}
+
+} // namespace
+
+void VlyBullet::awake() {
+    m_tentacleBullet = getComponent<VlyTentacleBullet>();
+}
+
+void VlyBullet::onEnable() {
+    ++life_;
+    VlyBulletManager::instance().AddBullet(*this);
+}
+
+void VlyBullet::onDisable() {
+    transform().setEulerAngles({});
+    shooting_ = false;
+    if (VlyBulletManager* manager = VlyBulletManager::existing()) manager->RemoveBullet(*this);
+}
+
+void VlyBullet::Shot(float speed, float angle, float accelTurn, bool homing, engine::Object* homingTarget,
+                     float homingAngleSpeed, bool wave, float waveSpeed, float waveRangeSize, bool pauseAndResume,
+                     float pauseTime, float resumeTime) {
+    if (shooting_) return;
+    shooting_ = true;
+    m_speed = speed;
+    m_angle = angle;
+    m_accelTurn = accelTurn;
+    m_homing = homing;
+    m_homingTarget = homingTarget;
+    m_homingAngleSpeed = homingAngleSpeed;
+    m_wave = wave;
+    m_waveSpeed = waveSpeed;
+    m_waveRangeSize = waveRangeSize;
+    m_pauseAndResume = pauseAndResume;
+    m_pauseTime = pauseTime;
+    m_resumeTime = resumeTime;
+    transform().setRotationZ(angle);
+    m_selfFrameCnt = 0.f;
+    m_selfTimeCount = 0.f;
+}
+
+void VlyBullet::UpdateMove() {
+    if (!shooting_) return;
+    const VlyTimer& timer = VlyTimer::instance();
+    const float dt = timer.deltaTime();
+    m_selfTimeCount += dt;
+
+    if (m_pauseAndResume && m_pauseTime >= 0.f && m_resumeTime > m_pauseTime && m_pauseTime <= m_selfTimeCount &&
+        m_selfTimeCount < m_resumeTime) {
+        return;
+    }
+
+    engine::Transform& t = transform();
+    if (m_homing) {
+        engine::Object* target = m_homingTarget.get();
+        if (target && target->activeInHierarchy() && m_homingAngleSpeed > 0.f) {
+            const float aim = VlyUtil::GetAngleFromTwoPosition(&t, &target->transform());
+            t.setLocalRotationZ(VlyUtil::MoveTowardsAngle(t.localRotationZ(), aim, dt * m_homingAngleSpeed));
+        }
+    } else if (m_wave) {
+        m_angle += m_accelTurn * dt;
+        if (m_waveSpeed > 0.f && m_waveRangeSize > 0.f) {
+            t.setLocalRotationZ(m_angle + (m_waveRangeSize / 2.f) * std::sin(m_selfFrameCnt * m_waveSpeed / 100.f));
+        }
+        m_selfFrameCnt += timer.deltaFrameCount();
+    } else if (m_accelTurn != 0.f) {
+        t.setLocalRotationZ(t.localRotationZ() + m_accelTurn * dt);
+    }
+
+    const engine::Vec2 direction = facingDirection(t);
+    engine::Vec3 p = t.localPosition();
+    p.x += direction.x * m_speed * dt;
+    p.y += direction.y * m_speed * dt;
+    t.setLocalPosition(p);
+
+    if (VlyTentacleBullet* tentacle = m_tentacleBullet.get()) tentacle->Turn(dt);
+}
