@@ -90,13 +90,25 @@ void Log::setStderrEnabled(bool enabled) {
 
 LogCapture::LogCapture() {
     sink_ = Log::addSink([this](LogLevel level, std::string_view text) {
+        std::lock_guard lock(mutex_);
         lines_.push_back({level, std::string(text)});
     });
 }
 
 LogCapture::~LogCapture() { Log::removeSink(sink_); }
 
+std::vector<LogCapture::Line> LogCapture::lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+void LogCapture::clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
 bool LogCapture::contains(LogLevel level, std::string_view fragment) const {
+    std::lock_guard lock(mutex_);
     for (const auto& line : lines_) {
         if (line.level == level && line.text.find(fragment) != std::string::npos) {
             return true;
@@ -106,6 +118,7 @@ bool LogCapture::contains(LogLevel level, std::string_view fragment) const {
 }
 
 int LogCapture::count(LogLevel level) const {
+    std::lock_guard lock(mutex_);
     int n = 0;
     for (const auto& line : lines_) {
         n += line.level == level ? 1 : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -41,7 +42,8 @@ public:
     }
 };
 
-// Records log lines while alive; used by tests to assert on warnings and errors.
+// Records log lines while alive; used by tests to assert on warnings and errors. Lines may
+// come from worker threads, so every access takes the lock.
 class LogCapture {
 public:
     LogCapture();
@@ -53,12 +55,13 @@ public:
         LogLevel level;
         std::string text;
     };
-    const std::vector<Line>& lines() const { return lines_; }
+    std::vector<Line> lines() const;
     bool contains(LogLevel level, std::string_view fragment) const;
     int count(LogLevel level) const;
-    void clear() { lines_.clear(); }
+    void clear();
 
 private:
+    mutable std::mutex mutex_;
     std::vector<Line> lines_;
     int sink_ = -1;
 };

@@ -87,7 +87,7 @@ TEST_F(ResourcesTest, MalformedJsonIsLoggedWithPathAndPosition) {
     LogCapture log;
     EXPECT_FALSE(Resources::loadJson("Data/Broken"));
     ASSERT_EQ(log.count(LogLevel::Error), 1);
-    const std::string& line = log.lines().back().text;
+    const std::string line = log.lines().back().text;
     EXPECT_NE(line.find("Data/Broken.json"), std::string::npos) << line;
     EXPECT_NE(line.find("line 3"), std::string::npos) << line;
 }

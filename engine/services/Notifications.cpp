@@ -1,0 +1,155 @@
+#include "engine/services/Notifications.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace engine::services {
+namespace {
+
+std::int64_t systemNow() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int channelByte(float c) { return static_cast<int>(std::lround(math::clamp01(c) * 255.f)); }
+
+std::string colourText(const Color& c) {
+    std::array<char, 10> text{};
+    std::snprintf(text.data(), text.size(), "#%02X%02X%02X%02X", channelByte(c.r), channelByte(c.g), channelByte(c.b),
+                  channelByte(c.a));
+    return text.data();
+}
+
+Color parseColour(const std::string& text) {
+    unsigned r = 255, g = 255, b = 255, a = 255;
+    if (text.size() != 9 || std::sscanf(text.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) != 4) {
+        Log::warning("notifications: colour \"", text, "\" is not #RRGGBBAA; using white");
+        return Color::white();
+    }
+    return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f,
+            static_cast<float>(a) / 255.f};
+}
+
+nlohmann::json toJson(const ScheduledNotification& n) {
+    const auto& r = n.request;
+    return {{"id", r.id},           {"fireTime", n.fireTime},   {"delaySeconds", r.delaySeconds},
+            {"title", r.title},     {"text", r.text},           {"smallIcon", r.smallIcon},
+            {"largeIcon", r.largeIcon}, {"channel", r.channel}, {"sound", r.sound},
+            {"soundName", r.soundName}, {"vibration", r.vibration}, {"lights", r.lights},
+            {"colour", colourText(r.colour)}};
+}
+
+ScheduledNotification fromJson(const nlohmann::json& j) {
+    ScheduledNotification n;
+    auto& r = n.request;
+    r.id = j.at("id").get<int>();
+    n.fireTime = j.at("fireTime").get<std::int64_t>();
+    r.delaySeconds = j.value("delaySeconds", 0.0);
+    r.title = j.value("title", "");
+    r.text = j.value("text", "");
+    r.smallIcon = j.value("smallIcon", "");
+    r.largeIcon = j.value("largeIcon", "");
+    r.channel = j.value("channel", "default");
+    r.sound = j.value("sound", true);
+    r.soundName = j.value("soundName", "");
+    r.vibration = j.value("vibration", true);
+    r.lights = j.value("lights", true);
+    r.colour = parseColour(j.value("colour", "#FFFFFFFF"));
+    return n;
+}
+
+} // namespace
+
+Notifications::Notifications() : Notifications(systemNow) {}
+
+Notifications::Notifications(Now now) : now_(std::move(now)) { load(); }
+
+std::string Notifications::filePath() const { return (fs::path(Paths::dataDir()) / "notifications.json").string(); }
+
+void Notifications::schedule(const NotificationRequest& request) {
+    if (!std::isfinite(request.delaySeconds) || request.delaySeconds < 0.0) {
+        Log::warning("notification ", request.id, ": delay ", request.delaySeconds, " s is not a time; showing it now");
+    }
+    const double delay = std::isfinite(request.delaySeconds) ? std::max(0.0, request.delaySeconds) : 0.0;
+    dropDelivered();
+    std::erase_if(scheduled_, [&](const ScheduledNotification& n) { return n.request.id == request.id; });
+    ScheduledNotification n{request, now_() + static_cast<std::int64_t>(std::llround(delay * 1000.0))};
+    n.request.delaySeconds = delay;
+    const auto at = std::upper_bound(scheduled_.begin(), scheduled_.end(), request.id,
+                                     [](int id, const ScheduledNotification& s) { return id < s.request.id; });
+    scheduled_.insert(at, std::move(n));
+    Log::info("notification ", request.id, " scheduled in ", delay, " s on channel \"", request.channel, "\": \"",
+              request.title, "\" - \"", request.text, "\"");
+    save();
+}
+
+void Notifications::cancel(int id) {
+    dropDelivered();
+    const auto removed = std::erase_if(scheduled_, [id](const ScheduledNotification& n) { return n.request.id == id; });
+    if (removed == 0) return;
+    Log::info("notification ", id, " cancelled");
+    save();
+}
+
+void Notifications::cancelAll() {
+    scheduled_.clear();
+    Log::info("all notifications cancelled");
+    save();
+}
+
+std::vector<ScheduledNotification> Notifications::scheduled() {
+    if (dropDelivered() > 0) save();
+    return scheduled_;
+}
+
+std::size_t Notifications::dropDelivered() {
+    const std::int64_t now = now_();
+    return std::erase_if(scheduled_, [now](const ScheduledNotification& n) { return n.fireTime <= now; });
+}
+
+void Notifications::load() {
+    std::error_code ec;
+    if (!fs::exists(filePath(), ec)) return;
+    std::ifstream in(filePath());
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("notifications") ||
+        !json["notifications"].is_array()) {
+        Log::warning("notifications: ", filePath(), " is unreadable; starting with none scheduled");
+        return;
+    }
+    for (const auto& entry : json["notifications"]) {
+        try {
+            auto n = fromJson(entry);
+            std::erase_if(scheduled_, [&](const ScheduledNotification& s) { return s.request.id == n.request.id; });
+            scheduled_.push_back(std::move(n));
+        } catch (const nlohmann::json::exception& e) {
+            Log::warning("notifications: skipping a bad record in ", filePath(), ": ", e.what());
+        }
+    }
+    std::sort(scheduled_.begin(), scheduled_.end(),
+              [](const auto& a, const auto& b) { return a.request.id < b.request.id; });
+    if (dropDelivered() > 0) save();
+}
+
+void Notifications::save() const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& n : scheduled_) list.push_back(toJson(n));
+    std::ofstream out(filePath(), std::ios::trunc);
+    out << nlohmann::json{{"notifications", list}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
+        << '\n';
+    if (!out) Log::warning("notifications: cannot write ", filePath());
+}
+
+} // namespace engine::services

@@ -1,0 +1,14 @@
+#include "engine/services/Services.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/services/Network.h"
+
+namespace engine::services {
+
+Services::Services() : settings_(ServiceSettings::load()), ads_(settings_), remoteConfig_(settings_) {
+    Network::setInternetReachable(settings_.internetReachable);
+}
+
+Services& Services::current() { return Runtime::current().system<Services>(); }
+
+} // namespace engine::services

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace GameConfig {
+
+namespace GamePath {
+// Folder under the assets where the level configurations are kept; the game itself loads
+// them through the database and never reads this.
+inline constexpr std::string_view LEVEL_CONFIG_PATH = "Data/Levels";
+// Object template of the shared message box.
+inline constexpr std::string_view CONFIRM_BOX = "Prefabs/Panel/ConfirmBox";
+} // namespace GamePath
+
+namespace Version {
+// The lobby shows its new-version panel once while the saved "version_new" is below this.
+inline constexpr int versionNew = 2;
+} // namespace Version
+
+} // namespace GameConfig
