@@ -3,6 +3,7 @@
 #include "battle/bullets/ArenaBorders.h"
 #include "battle/bullets/VlyLinearShot.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 
 #include <string>
 
@@ -57,6 +58,25 @@ INSTANTIATE_TEST_SUITE_P(Bullets, ArenaExit,
                          [](const ::testing::TestParamInfo<ExitCase>& tp) { return std::string(tp.param.name); });
 
 class Release : public BulletScene {};
+
+TEST_F(Release, ContactRuleDecidesWhatATouchDoes) {
+    engine::Object& wall = engine::Object::create("wall");
+    wall.transform().setPosition({0.f, 1.f, 0.f});
+    wall.addComponent<engine::BoxCollider2D>(engine::Vec2{4.f, 0.2f});
+    engine::Object& hero = engine::Object::create("hero");
+    hero.setTag("Player");
+    hero.transform().setPosition({0.f, 2.f, 0.f});
+    hero.addComponent<engine::BoxCollider2D>(engine::Vec2{4.f, 0.2f});
+    auto& b = static_cast<bullet_test::ArenaBullet&>(shoot(5.f, 0.f, kArenaBullet));
+
+    seconds(0.3f);
+    EXPECT_TRUE(live(b)) << "the wall is no hero";
+    seconds(0.12f);
+
+    EXPECT_FALSE(live(b));
+    EXPECT_EQ(b.hits, 1);
+    EXPECT_EQ(VlyBulletManager::instance().liveCount(), 0u);
+}
 
 TEST_F(Release, WithoutALevelTheBordersAreTenEitherSide) {
     VlyBullet& b = shoot(5.f, 270.f, kArenaBullet, {9.85f, 0.f, 0.f});

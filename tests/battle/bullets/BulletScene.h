@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,16 @@ namespace bullet_test {
 inline constexpr const char* kBullet = "Test/Bullet";
 inline constexpr const char* kArenaBullet = "Test/ArenaBullet";
 
-// An in-game bullet without a contact rule of its own.
-class ArenaBullet final : public VlyBulletInGame {};
+// An in-game bullet whose contact rule is the enemy bullet's: touching the hero ends it.
+class ArenaBullet final : public VlyBulletInGame {
+public:
+    int hits = 0;
+    void onTriggerEnter2D(engine::Collider2D& other) override {
+        if (!other.object().compareTag("Player")) return;
+        ++hits;
+        VlyObjectPool::instance().ReleaseBullet(this, false);
+    }
+};
 
 // What a shot handed to ShotBullet for one bullet.
 struct Fired {
@@ -66,7 +75,10 @@ protected:
     BulletScene() {
         engine::Application::setTargetFrameRate(300);
         engine::Templates::add(kBullet, [](engine::Object& root) { root.addComponent<VlyBullet>(); });
-        engine::Templates::add(kArenaBullet, [](engine::Object& root) { root.addComponent<ArenaBullet>(); });
+        engine::Templates::add(kArenaBullet, [](engine::Object& root) {
+            root.addComponent<ArenaBullet>();
+            root.addComponent<engine::CircleCollider2D>(0.1f).setTrigger(true);
+        });
         VlyBulletManager::instance().RemoveAllBulletAppear();
     }
     ~BulletScene() override {
