@@ -9,19 +9,28 @@
 
 namespace {
 
-// The bullet's up axis in its parent's space, along which it flies.
-engine::Vec2 facingDirection(const engine::Transform& t) {
-    const engine::Vec3 euler = t.localEulerAngles();
-    if (euler.x == 0.f && euler.y == 0.f) {
-        const float r = euler.z * engine::kDeg2Rad;
-        return {-std::sin(r), std::cos(r)};
-    }
-    return t.localMatrix().applyDirection({0.f, 1.f, 0.f}).xy().normalized();
+engine::Vec2 rotated(engine::Vec2 v, engine::Vec2 cosSin) {
+    return {v.x * cosSin.x - v.y * cosSin.y, v.x * cosSin.y + v.y * cosSin.x};
 }
 
 } // namespace
 
+// The bullet's up axis in its parent's space, along which it flies.
+engine::Vec2 VlyBullet::facingDirection(const engine::Transform& t) {
+    const engine::Vec3 euler = t.localEulerAngles();
+    if (euler == facingEuler_) return facing_;
+    if (euler.x == 0.f && euler.y == 0.f) {
+        const float r = euler.z * engine::kDeg2Rad;
+        facing_ = {-std::sin(r), std::cos(r)};
+    } else {
+        facing_ = t.localMatrix().applyDirection({0.f, 1.f, 0.f}).xy().normalized();
+    }
+    facingEuler_ = euler;
+    return facing_;
+}
+
 void VlyBullet::awake() {
+    transform_ = &transform();
     m_tentacleBullet = getComponent<VlyTentacleBullet>();
 }
 
@@ -69,7 +78,7 @@ void VlyBullet::UpdateMove() {
         return;
     }
 
-    engine::Transform& t = transform();
+    engine::Transform& t = *transform_;
     if (m_homing) {
         engine::Object* target = m_homingTarget.get();
         if (target && target->activeInHierarchy() && m_homingAngleSpeed > 0.f) {
@@ -83,7 +92,20 @@ void VlyBullet::UpdateMove() {
         }
         m_selfFrameCnt += timer.deltaFrameCount();
     } else if (m_accelTurn != 0.f) {
-        t.setLocalRotationZ(t.localRotationZ() + m_accelTurn * dt);
+        const float step = m_accelTurn * dt;
+        if (step != turnStep_) {
+            turnStep_ = step;
+            const float r = step * engine::kDeg2Rad;
+            turnRotation_ = {std::cos(r), std::sin(r)};
+        }
+        const engine::Vec3 before = t.localEulerAngles();
+        const float turned = before.z + step;
+        t.setLocalRotationZ(turned);
+        // The facing known for the old rotation turns by the same step; no trigonometry.
+        if (before == facingEuler_ && before.x == 0.f && before.y == 0.f) {
+            facing_ = rotated(facing_, turnRotation_);
+            facingEuler_.z = turned;
+        }
     }
 
     const engine::Vec2 direction = facingDirection(t);

@@ -62,6 +62,15 @@ public:
 private:
     friend class VlyBulletManager;
 
+    // The way the bullet faces as a unit vector, kept for the rotation it was worked out for:
+    // most bullets never turn, and a steady turn is one fixed small rotation per step.
+    engine::Vec2 facingDirection(const engine::Transform& t);
+
+    engine::Transform* transform_ = nullptr;
+    engine::Vec3 facingEuler_{};
+    engine::Vec2 facing_{0.f, 1.f};
+    float turnStep_ = 0.f;
+    engine::Vec2 turnRotation_{1.f, 0.f};
     bool shooting_ = false;
     std::uint32_t life_ = 0;
     int registrySlot_ = -1;

@@ -91,6 +91,33 @@ TEST_F(Motion, SteadyTurnAddsItsRatePerStep) {
     EXPECT_NEAR(b.transform().position().y, 0.f, 1e-6f) << "speed 0 turns in place";
 }
 
+TEST_F(Motion, SteadyTurnClosesItsCircle) {
+    VlyBullet& b = take();
+    b.Shot(1.f, 0.f, 90.f, false, nullptr, 0.f, false, 0.f, 0.f, false, 0.f, 0.f);
+    seconds(1.f);
+    // Each step turns 1.8 degrees, then moves 0.02 along the new facing.
+    double x = 0.0, y = 0.0;
+    for (int k = 1; k <= 50; ++k) {
+        const double r = 1.8 * k * 3.14159265358979 / 180.0;
+        x -= 0.02 * std::sin(r);
+        y += 0.02 * std::cos(r);
+    }
+    EXPECT_NEAR(b.transform().position().x, x, 1e-4);
+    EXPECT_NEAR(b.transform().position().y, y, 1e-4);
+    seconds(39.f);
+    EXPECT_NEAR(b.transform().position().x, 0.f, 2e-3f) << "ten full turns";
+    EXPECT_NEAR(b.transform().position().y, 0.f, 2e-3f);
+}
+
+TEST_F(Motion, FacingSetFromOutsideIsFollowed) {
+    VlyBullet& b = shoot(1.f, 0.f);
+    frames(5);
+    b.transform().setLocalRotationZ(90.f);
+    frames(5);
+    EXPECT_NEAR(b.transform().position().x, -0.1f, 1e-4f);
+    EXPECT_NEAR(b.transform().position().y, 0.1f, 1e-4f);
+}
+
 TEST_F(Motion, HomingTurnsTheShorterWayAtItsRate) {
     engine::Object& target = engine::Object::create("target");
     target.transform().setPosition({5.f, 0.f, 0.f});  // to the right: -90, i.e. clockwise
