@@ -34,7 +34,8 @@ public:
 
 protected:
     StateControllerFsm* fsmController() const { return fsmController_.get(); }
-    // A transition to `target` when `decision` holds, staying otherwise.
+    // A transition to `target` when `decision` holds, staying otherwise (its false branch is
+    // the controller's remain sentinel, which the controller sets before initialising states).
     void AddTransition(DecisionFsm& decision, StateFsm& target);
 
 private:
