@@ -165,7 +165,9 @@ void PhysicsWorld::syncForQuery() {
 void PhysicsWorld::fixedStep() {
     syncTransforms();
     lastQuerySync_ = stampNow();
-    world_->Step(Time::fixedDeltaTime(), kVelocityIterations, kPositionIterations);
+    // Game code owns every position, so only Box2D's contact finding is wanted: a zero step
+    // runs the broad and narrow phases and skips the solver, its islands and their timers.
+    world_->Step(0.f, kVelocityIterations, kPositionIterations);
     contacts_.update(*world_, layers_);
     ++queryEpoch_;
 }
