@@ -16,7 +16,7 @@
 // check (one hero with two skills and a skin, the 24 stones, one piece of equipment, one
 // enemy, one level), which tests break one field at a time.
 class DataFixture : public ::testing::Test {
-protected:
+public:
     using Files = std::map<std::string, nlohmann::json>;
 
     void SetUp() override {
@@ -33,6 +33,7 @@ protected:
         std::filesystem::remove_all(root_, ec);
     }
 
+    // Public, so that the break-one-field tables of the tests can reach them.
     void WriteFiles() const {
         for (const auto& [name, json] : files) WriteText(name, json.dump(2));
     }
