@@ -42,6 +42,15 @@ int HexDigit(char c) {
 
 } // namespace
 
+std::string Quoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += text;
+    out += '"';
+    return out;
+}
+
 std::optional<std::string> Convert(const nlohmann::json& value, int& out) {
     if (value.is_number_integer()) {
         const auto number = value.get<long long>();

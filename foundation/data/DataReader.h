@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,6 +19,9 @@
 // Turning one JSON value into a field's type. Each returns the reason when the value does not
 // fit, and then leaves `out` as it was.
 namespace DataValue {
+
+// The text in double quotes, for messages.
+std::string Quoted(std::string_view text);
 
 std::optional<std::string> Convert(const nlohmann::json& value, int& out);
 std::optional<std::string> Convert(const nlohmann::json& value, float& out);
@@ -38,7 +42,7 @@ std::optional<std::string> Convert(const nlohmann::json& value, E& out) {
             out = *parsed;
             return std::nullopt;
         }
-        return "\"" + value.get<std::string>() + "\" is not a value of this field";
+        return Quoted(value.get<std::string>()) + " is not a value of this field";
     }
     if (value.is_number_integer()) {
         const auto number = value.get<long long>();
@@ -73,7 +77,7 @@ std::optional<std::string> Convert(const nlohmann::json& value, std::map<E, T>& 
     std::map<E, T> items;
     for (const auto& [key, item] : value.items()) {
         const auto parsed = parseEnum<E>(key);
-        if (!parsed) return "\"" + key + "\" is not a value of this field's key";
+        if (!parsed) return Quoted(key) + " is not a value of this field's key";
         T converted{};
         if (auto error = Convert(item, converted)) return key + ": " + *error;
         items[*parsed] = std::move(converted);

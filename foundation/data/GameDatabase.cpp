@@ -54,7 +54,7 @@ void LoadLevels(GameDatabase& db, DataProblems& problems) {
     std::error_code ec;
     const fs::path folder = engine::Resources::fullPath(levels.folderPath);
     if (folder.empty() || !fs::is_directory(folder, ec)) {
-        tableFile.Problem("", "folderPath", "\"" + levels.folderPath + "\" is not a folder of the assets; no level is read");
+        tableFile.Problem("", "folderPath", DataValue::Quoted(levels.folderPath) + " is not a folder of the assets; no level is read");
         return;
     }
     std::vector<std::string> names;

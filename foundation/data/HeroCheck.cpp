@@ -1,5 +1,6 @@
 #include "foundation/core/GameConst.h"
 #include "foundation/data/CheckSupport.h"
+#include "foundation/data/DataReader.h"
 #include "foundation/data/GameDatabase.h"
 
 #include <array>
@@ -43,7 +44,7 @@ void CheckSkills(const GameDatabase& db, DataProblems& out) {
             Add(out, file, record, "CharacterID", "no hero with ID " + std::to_string(skill.CharacterID));
         }
         if (!IsHeroSkillAnimation(skill.animName)) {
-            Add(out, file, record, "animName", "\"" + skill.animName + "\" is not a hero skill animation (skill1 to skill8)");
+            Add(out, file, record, "animName", DataValue::Quoted(skill.animName) + " is not a hero skill animation (skill1 to skill8)");
         }
         if (skill.Cooldown < 0.f) Add(out, file, record, "Cooldown", "must not be below 0");
     }

@@ -19,7 +19,7 @@ void ReadMaterials(RecordReader& r, std::vector<EquipmentMaterial>& out) {
             if (auto material = EquipmentMaterial::FromText(value.get<std::string>())) {
                 out.push_back(*material);
             } else {
-                r.Problem(field, "\"" + value.get<std::string>() + "\" is not \"quantity|rarity|colour\"");
+                r.Problem(field, DataValue::Quoted(value.get<std::string>()) + " is not \"quantity|rarity|colour\"");
             }
             continue;
         }
