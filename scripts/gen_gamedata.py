@@ -445,8 +445,10 @@ def daily_quest_table():
     quests = []
 
     def add(kind, content, low, high, group, amount, reward, number):
-        quests.append({"ID": len(quests) + 1, "QuestType": kind, "Content": content, "AmountRequest": amount,
-                       "LevelRequest": low, "LevelDisable": high, "Group": group,
+        # content: the text for one, or (for one, for several with "{0}").
+        one, many = content if isinstance(content, tuple) else (content, content)
+        quests.append({"ID": len(quests) + 1, "QuestType": kind, "Content": one if amount == 1 else many,
+                       "AmountRequest": amount, "LevelRequest": low, "LevelDisable": high, "Group": group,
                        "RewardType": reward, "RewardNumber": number})
 
     # Quests every player can do, one per hero-level bracket.
@@ -456,37 +458,40 @@ def daily_quest_table():
         (3, "DEAL_DAMAGE", "Deal {0} damage to enemies", [5000, 25000, 80000, 200000], "GOLD", [400, 1000, 2500, 5000]),
         (4, "PLAY_LEVEL_IN_NORMAL_MODE", "Win {0} levels in Normal mode", [3, 4, 5, 5], "GOLD", [500, 1200, 3000, 6000]),
         (5, "USING_SKILL_TO_KILL_ENEMY", "Defeat {0} enemies with skills", [5, 15, 30, 50], "GEM", [3, 5, 8, 10]),
-        (6, "USING_ITEM", "Drink {0} potions in battle", [1, 2, 3, 3], "GOLD", [300, 800, 2000, 4000]),
-        (7, "UPGRADE_HERO", "Upgrade a hero {0} times", [1, 2, 3, 3], "GEM", [3, 5, 8, 10]),
-        (8, "UPGRADE_SKILL", "Upgrade skills {0} times", [1, 2, 3, 4], "GOLD", [400, 1000, 2500, 5000]),
+        (6, "USING_ITEM", ("Drink a potion in battle", "Drink {0} potions in battle"), [1, 2, 3, 3], "GOLD",
+         [300, 800, 2000, 4000]),
+        (7, "UPGRADE_HERO", ("Upgrade a hero", "Upgrade heroes {0} times"), [1, 2, 3, 3], "GEM", [3, 5, 8, 10]),
+        (8, "UPGRADE_SKILL", ("Upgrade a skill", "Upgrade skills {0} times"), [1, 2, 3, 4], "GOLD", [400, 1000, 2500, 5000]),
     ]
     for group, kind, content, amounts, reward, numbers in ladders:
         for (low, high), amount, number in zip(HERO_BRACKETS, amounts, numbers):
             add(kind, content, low, high, group, amount, reward, number)
     # Quests that need progress: equipment, forge, harder modes, bosses, stones.
     later = [(5, 29, 1, 400), (30, 59, 2, 1000), (60, 100, 3, 2500)]
+    items = {"UPGRADE_HELMET": "helmet", "UPGRADE_ARMOR": "armor", "UPGRADE_BOOTS": "boots",
+             "UPGRADE_GLOVE": "gloves", "UPGRADE_RING": "ring", "UPGRADE_AMULET": "amulet"}
     for group, kinds in [(9, ["UPGRADE_HELMET", "UPGRADE_ARMOR", "UPGRADE_BOOTS"]),
                          (10, ["UPGRADE_GLOVE", "UPGRADE_RING", "UPGRADE_AMULET"])]:
         for kind in kinds:
-            item = kind.split("_")[1].lower().rstrip("s")
+            item = items[kind]
             for low, high, amount, gold in later:
-                add(kind, f"Upgrade a{'n' if item[0] in 'aeiou' else ''} {item} {{0}} times", low, high, group, amount, "GOLD", gold)
-    for kind, low, gems in [("CRAFT_COMMOND_EQUIPMENT", 3, 5), ("CRAFT_RARE_EQUIPMENT", 15, 10),
-                            ("CRAFT_SUPER_RARE_EQUIPMENT", 30, 15), ("CRAFT_EPIC_EQUIPMENT", 50, 25)]:
-        rarity = kind.split("_")[1:-1]
-        name = " ".join(rarity).lower().replace("commond", "common").replace("super rare", "super rare")
-        add(kind, f"Craft {{0}} {name} equipment", low, 100, 11, 1, "GEM", gems)
+                add(kind, (f"Upgrade your {item}", f"Upgrade your {item} {{0}} times"), low, high, group, amount, "GOLD", gold)
+    for kind, name, low, gems in [("CRAFT_COMMOND_EQUIPMENT", "a common", 3, 5), ("CRAFT_RARE_EQUIPMENT", "a rare", 15, 10),
+                                  ("CRAFT_SUPER_RARE_EQUIPMENT", "a super rare", 30, 15),
+                                  ("CRAFT_EPIC_EQUIPMENT", "an epic", 50, 25)]:
+        add(kind, f"Craft {name} piece of equipment", low, 100, 11, 1, "GEM", gems)
     for kind, low, amount, gold in [("PLAY_LEVEL_IN_HARD_MODE", 8, 2, 1500), ("PLAY_LEVEL_IN_HELL_MODE", 15, 2, 2500),
                                     ("PLAY_LEVEL_IN_EPIC_MODE", 25, 2, 4000)]:
         mode = kind.split("_")[-2].capitalize()
         add(kind, f"Win {{0}} levels in {mode} mode", low, 100, 12, amount, "GOLD", gold)
-    for kind, low, gems in [("DEFEAT_COMMOND_BOSS", 10, 5), ("DEFEAT_HARD_BOSS", 20, 8), ("DEFEAT_HELL_BOSS", 30, 12),
-                            ("DEFEAT_EPIC_BOSS", 40, 15)]:
-        mode = {"COMMOND": "a", "HARD": "a Hard", "HELL": "a Hell", "EPIC": "an Epic"}[kind.split("_")[1]]
-        add(kind, f"Defeat {mode} boss {{0}} times", low, 100, 13, 1, "GEM", gems)
+    for kind, mode, low, gems in [("DEFEAT_COMMOND_BOSS", "a boss", 10, 5), ("DEFEAT_HARD_BOSS", "a boss in Hard mode", 20, 8),
+                                  ("DEFEAT_HELL_BOSS", "a boss in Hell mode", 30, 12),
+                                  ("DEFEAT_EPIC_BOSS", "a boss in Epic mode", 40, 15)]:
+        add(kind, f"Defeat {mode}", low, 100, 13, 1, "GEM", gems)
     for colour in ["RED", "BLUE", "GREEN", "YELLOW", "WHITE", "PURPLE"]:
-        add(f"CRAFT_SUPER_RARE_{colour}_STONE", f"Combine {{0}} super rare {colour.lower()} stone", 15, 100, 14, 1, "GOLD", 1500)
-        add(f"CRAFT_EPIC_{colour}_STONE", f"Combine {{0}} epic {colour.lower()} stone", 40, 100, 14, 1, "GEM", 10)
+        name = colour.lower()
+        add(f"CRAFT_SUPER_RARE_{colour}_STONE", f"Combine stones into a super rare {name} stone", 15, 100, 14, 1, "GOLD", 1500)
+        add(f"CRAFT_EPIC_{colour}_STONE", f"Combine stones into an epic {name} stone", 40, 100, 14, 1, "GEM", 10)
     return quests
 
 

@@ -82,6 +82,19 @@ TEST_F(ShippedDataTest, EveryZoneEndsWithItsBoss) {
     }
 }
 
+TEST_F(ShippedDataTest, EveryEnemyKindFightsInTheLevels) {
+    std::set<int> fighting;
+    for (const LevelConfig& level : Db().levelConfigManager.listLevel) {
+        for (const auto& wave : level.listWave) {
+            for (const auto& entry : wave.listEnemyData) fighting.insert(entry.id);
+        }
+    }
+    std::set<int> kinds;
+    for (const Enemy& enemy : Db().enemyConfigManager.listEnemy) kinds.insert(enemy.ID);
+    EXPECT_EQ(kinds.size(), 16u);
+    EXPECT_EQ(fighting, kinds);
+}
+
 // The difficulty records follow the per-difficulty bonus tables.
 TEST_F(ShippedDataTest, DifficultiesFollowTheBonusTables) {
     using namespace GameConst::BonusLevelDifficult;
