@@ -52,6 +52,9 @@ std::string Quoted(std::string_view text) {
 }
 
 std::optional<std::string> Convert(const nlohmann::json& value, int& out) {
+    if (value.is_number_unsigned() && value.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<std::int32_t>::max())) {
+        return "a whole number out of range";
+    }
     if (value.is_number_integer()) {
         const auto number = value.get<long long>();
         if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {

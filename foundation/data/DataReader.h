@@ -44,10 +44,11 @@ std::optional<std::string> Convert(const nlohmann::json& value, E& out) {
         }
         return Quoted(value.get<std::string>()) + " is not a value of this field";
     }
-    if (value.is_number_integer()) {
-        const auto number = value.get<long long>();
+    if (value.is_number()) {
+        int number = 0;
+        if (auto error = Convert(value, number)) return error;
         const auto candidate = static_cast<E>(static_cast<std::underlying_type_t<E>>(number));
-        if (static_cast<long long>(static_cast<std::underlying_type_t<E>>(candidate)) == number && isDefined(candidate)) {
+        if (isDefined(candidate)) {
             out = candidate;
             return std::nullopt;
         }
