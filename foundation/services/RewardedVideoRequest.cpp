@@ -1,0 +1,26 @@
+#include "foundation/services/RewardedVideoRequest.h"
+
+#include "engine/services/Network.h"
+#include "foundation/core/ConfirmBox.h"
+#include "foundation/core/Context.h"
+#include "foundation/core/GameString.h"
+#include "foundation/services/GameAnalytics.h"
+#include "foundation/services/IronSrcReward.h"
+#include "foundation/services/ZorvexRewardAds.h"
+
+void RewardedVideoRequest::Show(VideoReason reason, IAdsReward::OnRewarded onRewarded, RequestLog log) {
+    if (log == RequestLog::Logged) GameAnalytics::LogRequestVideoAd(reason);
+    if (!engine::services::Network::internetReachable()) {
+        ConfirmBox::Setup().AddMessageOK(GameString::NOTICE, GameString::NO_INTERNET_CONTENT, {}, GameString::OK);
+        IronSrcReward::Instance().Refuse(std::move(onRewarded));
+        return;
+    }
+    ZorvexRewardAds& ads = ZorvexRewardAds::Instance();
+    if (ads.IsReady()) {
+        ads.Show({}, std::move(onRewarded), reason);
+        return;
+    }
+    Context::ShowPopupNoAd();
+    GameAnalytics::LogNoVideoAd(reason);
+    IronSrcReward::Instance().Refuse(std::move(onRewarded));
+}
