@@ -8,15 +8,18 @@
 #include "engine/services/Network.h"
 #include "engine/services/Services.h"
 #include "foundation/core/Context.h"
+#include "foundation/services/ZorvexRemoteConfig.h"
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace services_world {
@@ -37,11 +40,13 @@ public:
         engine::Prefs::resetInstance();
         engine::MainThreadDispatcher::clear();
         Context::Reset();
+        ZorvexRemoteConfig::Reset();
         runtime.emplace();
     }
     ~ServiceWorld() {
         runtime.reset();
         engine::MainThreadDispatcher::clear();
+        ZorvexRemoteConfig::Reset();
         engine::Prefs::resetInstance();
         engine::Paths::reset();
         engine::services::Network::setInternetReachable(true);
@@ -57,11 +62,13 @@ public:
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) runtime->step();
     }
-    // Steps until the condition holds; false if it never did within the frames.
-    bool stepUntil(const std::function<bool()>& condition, int maxFrames = 600) {
+    // Steps until the condition holds; false if it never did within the frames. Each frame
+    // also gives the services' worker threads a moment, as real frames would.
+    bool stepUntil(const std::function<bool()>& condition, int maxFrames = 2000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (condition()) return true;
             runtime->step();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return condition();
     }

@@ -1,0 +1,88 @@
+#include "foundation/services/ZorvexRemoteConfig.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/services/Services.h"
+#include "foundation/services/ZorvexRewardAds.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+using engine::services::FetchStatus;
+using engine::services::TaskState;
+
+engine::services::RemoteConfig& service() { return engine::services::Services::current().remoteConfig(); }
+
+} // namespace
+
+void ZorvexRemoteConfig::RemoteConfigFirebaseInit() {
+    if (isInit_) return;
+    isInit_ = true;
+    initSuccess_ = true;
+    DebugLog("RemoteConfig configured and ready!");
+}
+
+void ZorvexRemoteConfig::FetchData() {
+    DebugLog("Fetching data...");
+    service().fetch(kCacheExpirationSeconds, [](const engine::services::FetchResult& result) {
+        engine::MainThreadDispatcher::post([result] { FetchComplete(result); });
+    });
+}
+
+void ZorvexRemoteConfig::FetchComplete(const engine::services::FetchResult& fetchTask) {
+    switch (fetchTask.state) {
+        case TaskState::Cancelled: DebugLog("Fetch canceled."); break;
+        case TaskState::Faulted: DebugLog("Fetch encountered an error."); break;
+        case TaskState::Completed: DebugLog("Fetch completed successfully!"); break;
+    }
+    switch (service().lastFetchStatus()) {
+        case FetchStatus::Pending: DebugLog("Latest Fetch call still pending."); break;
+        // The service reports no throttling: every failure is an error.
+        case FetchStatus::Failure: DebugLog("Fetch failed for unknown reason"); break;
+        case FetchStatus::Success: {
+            service().activate();
+            const auto fetchTime = engine::DateTime::fromUnixSeconds(
+                static_cast<double>(service().lastFetchTime()) / 1000.0, engine::DateTimeKind::Local);
+            DebugLog(engine::Log::concat("Remote data loaded and ready (last fetch time ", fetchTime.toString(), ")."));
+            break;
+        }
+        case FetchStatus::NoFetchYet: break;
+    }
+    ZorvexRewardAds::Instance().Init();
+}
+
+bool ZorvexRemoteConfig::Knows(std::string_view key) {
+    if (!initSuccess_) return false;
+    const auto keys = service().keys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::string ZorvexRemoteConfig::GetStringConfig(std::string_view key, std::string_view defaultValue) {
+    return Knows(key) ? service().getValue(key).asString() : std::string(defaultValue);
+}
+
+bool ZorvexRemoteConfig::GetBoolConfig(std::string_view key, bool defaultValue) {
+    return Knows(key) ? service().getValue(key).asBool() : defaultValue;
+}
+
+float ZorvexRemoteConfig::GetFloatConfig(std::string_view key, float defaultValue) {
+    return Knows(key) ? static_cast<float>(service().getValue(key).asDouble()) : defaultValue;
+}
+
+int ZorvexRemoteConfig::GetIntConfig(std::string_view key, int defaultValue) {
+    if (!Knows(key)) return defaultValue;
+    // A value past the int range is held at its end rather than wrapped.
+    const std::int64_t value = service().getValue(key).asLong();
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+void ZorvexRemoteConfig::DebugLog(std::string_view s) { engine::Log::info(s); }
+
+void ZorvexRemoteConfig::Reset() {
+    isInit_ = false;
+    initSuccess_ = false;
+}
