@@ -37,6 +37,16 @@ void UIDrawContext::place(DrawCommand& c, const Rect& local) const {
     c.flipY = right.x * up.y - right.y * up.x < 0.f;
 }
 
+void UIDrawContext::add(DrawCommand command) {
+    DrawCommand stamp = this->command(command.kind);
+    command.pass = stamp.pass;
+    command.layer = stamp.layer;
+    command.order = stamp.order;
+    command.clipped = stamp.clipped;
+    command.clip = stamp.clip;
+    list_.add(std::move(command));
+}
+
 void UIDrawContext::quad(const Rect& local, Vec2 uvMin, Vec2 uvMax, Color color,
                          const std::shared_ptr<const Sprite>& sprite, bool grey) {
     DrawCommand c = command(DrawCommand::Kind::Sprite);

@@ -25,12 +25,17 @@ public:
     float alpha() const { return alpha_; }
     // Pixels per unit of the element's own space, along its vertical axis (font sizes).
     float verticalScale() const;
+    // The element's own space to screen pixels, for graphics that place their own geometry.
+    const Transform::Matrix& toScreen() const { return toScreen_; }
 
     void quad(const Rect& local, Vec2 uvMin, Vec2 uvMax, Color color, const std::shared_ptr<const Sprite>& sprite,
               bool grey);
     void polygon(const std::vector<Vec2>& local, std::vector<Vec2> uvs, Color color,
                  const std::shared_ptr<const Sprite>& sprite, bool grey);
     void text(const Rect& local, std::vector<TextRun> runs, float fontSize, TextAlign align, bool wrap, bool grey);
+    // A command built elsewhere in screen pixels (skeletons): it takes the canvas's pass, layer
+    // and order and the element's clip, whatever it carried.
+    void add(DrawCommand command);
 
 private:
     DrawCommand command(DrawCommand::Kind kind) const;
