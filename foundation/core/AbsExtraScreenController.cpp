@@ -1,0 +1,17 @@
+#include "foundation/core/AbsExtraScreenController.h"
+
+#include "foundation/core/EventGlobalManager.h"
+
+void AbsExtraScreenController::Init() {
+    Refresh();
+    EventGlobalManager::Instance().OnExtraScreenOpen(NameController, isPopUp);
+    announcedOpen_ = true;
+}
+
+void AbsExtraScreenController::onDisable() {
+    if (announcedOpen_) {
+        announcedOpen_ = false;
+        EventGlobalManager::Instance().OnExtraScreenClose();
+    }
+    OnScreenDisable();
+}
