@@ -26,15 +26,17 @@ Routine waitRealThen(float seconds, bool& done) {
 }
 
 TEST(YieldersTest, CachesOneWaitPerExactDuration) {
+    // Durations no other test of this program waits, since the cache lives for the run.
     const std::size_t before = Yielders::CachedCount();
-    Yielders::Get(0.5f);
-    Yielders::Get(0.5f);
+    Yielders::Get(0.4375f);
+    Yielders::Get(0.4375f);
     EXPECT_EQ(Yielders::CachedCount(), before + 1);
-    Yielders::Get(0.50001f);
+    Yielders::Get(0.43751f);
     EXPECT_EQ(Yielders::CachedCount(), before + 2);
     Yielders::Get(0.f);
+    const std::size_t withZero = Yielders::CachedCount();
     Yielders::Get(-0.f);
-    EXPECT_EQ(Yielders::CachedCount(), before + 3);
+    EXPECT_EQ(Yielders::CachedCount(), withZero);
     EXPECT_EQ(Yielders::Get(0.5f).kind, engine::WaitKind::Seconds);
     EXPECT_DOUBLE_EQ(Yielders::Get(0.5f).amount, 0.5);
 }
