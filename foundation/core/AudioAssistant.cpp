@@ -33,7 +33,7 @@ std::vector<TYPE_SOUND>& mixBuffer() {
 
 // A stored volume is outside input: anything but a number in 0..1 is logged and corrected.
 float storedVolume(std::string_view key) {
-    const float value = engine::Prefs::instance().getFloat(std::string(key), 1.f);
+    const float value = PlayerPrefsX::GetFloat(std::string(key), 1.f);
     if (std::isfinite(value) && value >= 0.f && value <= 1.f) return value;
     const float corrected = std::isfinite(value) ? std::clamp(value, 0.f, 1.f) : 1.f;
     engine::Log::warning("save: \"", key, "\" holds ", value, ", which is no volume; using ", corrected);
