@@ -1,11 +1,16 @@
+#include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlAudioDevice.h"
 
 #include <chrono>
 #include <csignal>
@@ -13,6 +18,12 @@
 namespace {
 
 void requestQuit(int) { engine::Application::quit(); }
+
+void buildStart(engine::Scene&) {
+    engine::Object& eye = engine::Object::create("Main Camera");
+    eye.setTag("MainCamera");
+    eye.addComponent<engine::Camera>();
+}
 
 } // namespace
 
@@ -26,9 +37,12 @@ int main(int argc, char** argv) {
     engine::Runtime runtime;
     // Tests seed the engine's source themselves; a player gets a new sequence each run.
     engine::Random::seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    engine::SceneManager::registerScene("Start", [](engine::Scene&) {});
+    bool windowed = engine::SdlApp::configure(runtime, args);
+    if (windowed) engine::Audio::setDevice(engine::SdlAudioDevice::open());
+    engine::SceneManager::registerScene("Start", buildStart);
     runtime.scenes().loadNow("Start");
-    engine::Log::info("engine started (headless), scene '", runtime.scenes().activeSceneName(), "'");
+    engine::Log::info("engine started (", windowed ? "window" : "headless", "), scene '",
+                      runtime.scenes().activeSceneName(), "'");
 
     int status = 0;
     if (auto frames = args.intValue("--frames")) {

@@ -9,6 +9,8 @@
 #include "engine/core/TimeState.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -223,7 +225,12 @@ void Runtime::runFrames(int frames) {
 
 int Runtime::run() {
     lastFrameStart_ = backend_->now();
-    while (!Application::quitRequested() && !backend_->quitRequested()) step();
+    const bool headless = backend_->headless();
+    while (!Application::quitRequested() && !backend_->quitRequested()) {
+        step();
+        // A headless game left running keeps real time instead of spinning a core.
+        if (headless) std::this_thread::sleep_for(std::chrono::duration<double>(options_.headlessFrameTime));
+    }
     forEachLive([](Component& c) { c.onApplicationQuit(); });
     return 0;
 }

@@ -78,6 +78,19 @@ Matrix Matrix::inverse() const {
 }
 
 Matrix Transform::localMatrix() const {
+    // Nearly every object only turns about z (or not at all): build that directly, it is on
+    // the path of every draw, collider sync and world position read.
+    if (localEuler_.x == 0.f && localEuler_.y == 0.f) {
+        float c = 1.f, s = 0.f;
+        if (localEuler_.z != 0.f) {
+            c = snap(std::cos(localEuler_.z * kDeg2Rad));
+            s = snap(std::sin(localEuler_.z * kDeg2Rad));
+        }
+        return {{{c * localScale_.x, -s * localScale_.y, 0.f},
+                 {s * localScale_.x, c * localScale_.y, 0.f},
+                 {0.f, 0.f, localScale_.z}},
+                localPosition_};
+    }
     Matrix r = rotationAboutY(localEuler_.y) * rotationAboutX(localEuler_.x) * rotationAboutZ(localEuler_.z);
     for (int i = 0; i < 3; ++i) {
         r.m[i][0] = snap(r.m[i][0]) * localScale_.x;

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -34,16 +35,25 @@ float Camera::aspect() const { return static_cast<float>(Screen::width()) / stat
 
 float Camera::unitsPerPixel() const { return 2.f * orthographicSize / static_cast<float>(Screen::height()); }
 
+// The camera's z rotation (screen shake) turns the view: world offsets are seen rotated
+// the other way.
 Vec3 Camera::worldToViewportPoint(Vec3 world) const {
     Vec3 eye = transform().position();
-    return {(world.x - eye.x) / (2.f * halfWidth()) + 0.5f, (world.y - eye.y) / (2.f * orthographicSize) + 0.5f,
-            world.z - eye.z};
+    float r = transform().rotationZ() * kDeg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    float dx = world.x - eye.x, dy = world.y - eye.y;
+    float vx = dx * c + dy * s;
+    float vy = -dx * s + dy * c;
+    return {vx / (2.f * halfWidth()) + 0.5f, vy / (2.f * orthographicSize) + 0.5f, world.z - eye.z};
 }
 
 Vec3 Camera::viewportToWorldPoint(Vec3 viewport) const {
     Vec3 eye = transform().position();
-    return {eye.x + (viewport.x - 0.5f) * 2.f * halfWidth(), eye.y + (viewport.y - 0.5f) * 2.f * orthographicSize,
-            eye.z + viewport.z};
+    float r = transform().rotationZ() * kDeg2Rad;
+    float c = std::cos(r), s = std::sin(r);
+    float vx = (viewport.x - 0.5f) * 2.f * halfWidth();
+    float vy = (viewport.y - 0.5f) * 2.f * orthographicSize;
+    return {eye.x + vx * c - vy * s, eye.y + vx * s + vy * c, eye.z + viewport.z};
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {

@@ -39,7 +39,8 @@ struct DrawCommand {
     std::uint32_t sequence = 0;
 
     // Sprite: a quad of `size` centred on `center`, turned by `rotation` degrees
-    // counter-clockwise, showing the sprite's region `uvMin..uvMax` (0..1, v up).
+    // counter-clockwise, showing the sprite's region `uvMin..uvMax` (0..1, v up). Regions past
+    // 0..1 repeat the image (scrolling backgrounds, tiled ground).
     std::shared_ptr<const Sprite> sprite;
     Vec2 center{};
     Vec2 size{};
@@ -49,14 +50,23 @@ struct DrawCommand {
     Vec2 uvMin{0.f, 0.f};
     Vec2 uvMax{1.f, 1.f};
     Color color{};
+    // Added to the colour of every opaque texel, scaled by its alpha (hit flashes, the
+    // "_Black" tint of skeletons); transparent black adds nothing.
+    Color additive{0.f, 0.f, 0.f, 0.f};
     bool grey = false;
+    // Nine-slice: the sprite's borders keep their pixel size and the middle stretches.
+    bool sliced = false;
+    // Screen pixels per sprite pixel for the borders of a sliced sprite.
+    float borderScale = 1.f;
 
-    // Polygon: a triangle fan in screen pixels with matching uvs (radial fills).
+    // Polygon: a triangle fan in screen pixels with matching uvs (radial fills); without a
+    // sprite it is filled with the plain colour (lines, health bars).
     std::vector<Vec2> points;
     std::vector<Vec2> uvs;
 
     // Text: runs laid out in the box `size` centred on `center`, wrapped at its width when
-    // wrap is set.
+    // wrap is set. A zero-size box anchors the text at `center` by its alignment. Run colours
+    // are multiplied by `color`, so a fade only changes `color`.
     std::vector<TextRun> runs;
     float fontSize = 24.f;
     TextAlign align = TextAlign::MiddleCenter;
@@ -72,13 +82,32 @@ public:
         command.sequence = next_++;
         commands_.push_back(std::move(command));
     }
+    // A fresh command at the end of the list, filled in place (the render loop's way).
+    DrawCommand& add() {
+        DrawCommand& command = commands_.emplace_back();
+        command.sequence = next_++;
+        return command;
+    }
+    // Commands are large, so the order is found on packed 64-bit keys and applied with one
+    // move each. Keys hold the pass (0..15), the layer (0..4095) and the order clamped to
+    // -32768..32767 above the command's index: commands with equal keys always sit in
+    // submission order (appended in it, and kept in it by every sort), so the index
+    // breaks ties as the sequence does.
     void sort() {
-        std::stable_sort(commands_.begin(), commands_.end(), [](const DrawCommand& a, const DrawCommand& b) {
-            if (a.pass != b.pass) return a.pass < b.pass;
-            if (a.layer != b.layer) return a.layer < b.layer;
-            if (a.order != b.order) return a.order < b.order;
-            return a.sequence < b.sequence;
-        });
+        keys_.clear();
+        keys_.reserve(commands_.size());
+        bool sorted = true;
+        for (std::uint32_t i = 0; i < commands_.size(); ++i) {
+            keys_.push_back(key(commands_[i], i));
+            sorted = sorted && (keys_.size() < 2 || keys_[keys_.size() - 2] < keys_.back());
+        }
+        if (sorted) return;
+        std::sort(keys_.begin(), keys_.end());
+        scratch_.clear();
+        scratch_.reserve(commands_.size());
+        for (std::uint64_t k : keys_) scratch_.push_back(std::move(commands_[static_cast<std::uint32_t>(k)]));
+        commands_.swap(scratch_);
+        scratch_.clear();
     }
     void clear() {
         commands_.clear();
@@ -88,7 +117,15 @@ public:
     std::size_t size() const { return commands_.size(); }
 
 private:
+    static std::uint64_t key(const DrawCommand& c, std::uint32_t index) {
+        auto pass = static_cast<std::uint64_t>(std::clamp(c.pass, 0, 15));
+        auto layer = static_cast<std::uint64_t>(std::clamp(c.layer, 0, 4095));
+        auto order = static_cast<std::uint64_t>(std::clamp(c.order, -32768, 32767) + 32768);
+        return pass << 60 | layer << 48 | order << 32 | index;
+    }
     std::vector<DrawCommand> commands_;
+    std::vector<std::uint64_t> keys_;
+    std::vector<DrawCommand> scratch_;
     std::uint32_t next_ = 0;
 };
 

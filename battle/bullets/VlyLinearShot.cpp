@@ -1,0 +1,28 @@
+#include "battle/bullets/VlyLinearShot.h"
+
+#include "battle/bullets/VlyBullet.h"
+#include "battle/bullets/VlyUtil.h"
+#include "engine/core/Log.h"
+
+void VlyLinearShot::Shoot() { startRoutine(ShotCoroutine()); }
+
+engine::Routine VlyLinearShot::ShotCoroutine() {
+    if (m_bulletNum <= 0 || m_bulletSpeed <= 0.f) {
+        engine::Log::warning("Cannot shot because BulletNum or BulletSpeed is not set.");
+        co_return;
+    }
+    if (m_shooting) co_return;
+    m_shooting = true;
+    for (int i = 0; i < m_bulletNum; ++i) {
+        if (i > 0 && m_betweenDelay > 0.f) {
+            FiredShot();
+            co_await VlyUtil::WaitForSeconds(m_betweenDelay);
+        }
+        VlyBullet* bullet = GetBullet(shootPointPosition(), shotRotation());
+        if (!bullet) break;
+        ShootWithDamage(*bullet, m_bulletSpeed, m_angle);
+        AutoReleaseBullet(bullet);
+    }
+    FiredShot();
+    FinishedShot();
+}

@@ -1,0 +1,41 @@
+#include "battle/bullets/VlySpiralMultiNwayShot.h"
+
+#include "battle/bullets/VlyBullet.h"
+#include "battle/bullets/VlyUtil.h"
+#include "engine/core/Log.h"
+
+void VlySpiralMultiNwayShot::Shoot() { startRoutine(ShotCoroutine()); }
+
+engine::Routine VlySpiralMultiNwayShot::ShotCoroutine() {
+    if (m_bulletNum <= 0 || m_bulletSpeed <= 0.f || m_wayNum <= 0 || m_spiralWayNum <= 0) {
+        engine::Log::warning("Cannot shot because BulletNum or BulletSpeed or WayNum or SpiralWayNum is not set.");
+        co_return;
+    }
+    if (m_shooting) co_return;
+    m_shooting = true;
+    const float armAngle = 360.f / static_cast<float>(m_spiralWayNum);
+    int wayIndex = 0;
+    int arm = 0;
+    for (int i = 0; i < m_bulletNum; ++i) {
+        if (wayIndex >= m_wayNum) {
+            wayIndex = 0;
+            ++arm;
+            if (arm >= m_spiralWayNum) {
+                arm = 0;
+                if (m_nextLineDelay > 0.f) {
+                    FiredShot();
+                    co_await VlyUtil::WaitForSeconds(m_nextLineDelay);
+                }
+            }
+        }
+        VlyBullet* bullet = GetBullet(shotPosition(), shotRotation());
+        if (!bullet) break;
+        const float center = m_startAngle + armAngle * static_cast<float>(arm) +
+                             m_shiftAngle * static_cast<float>(i / m_wayNum);
+        ShootWithDamage(*bullet, m_bulletSpeed, VlyUtil::GetNwayAngle(wayIndex, m_wayNum, center, m_betweenAngle));
+        AutoReleaseBullet(bullet);
+        ++wayIndex;
+    }
+    FiredShot();
+    FinishedShot();
+}

@@ -1,0 +1,28 @@
+#include "battle/bullets/VlySpiralShot.h"
+
+#include "battle/bullets/VlyBullet.h"
+#include "battle/bullets/VlyUtil.h"
+#include "engine/core/Log.h"
+
+void VlySpiralShot::Shoot() { startRoutine(ShotCoroutine()); }
+
+engine::Routine VlySpiralShot::ShotCoroutine() {
+    if (m_bulletNum <= 0 || m_bulletSpeed <= 0.f) {
+        engine::Log::warning("Cannot shot because BulletNum or BulletSpeed is not set.");
+        co_return;
+    }
+    if (m_shooting) co_return;
+    m_shooting = true;
+    for (int i = 0; i < m_bulletNum; ++i) {
+        if (i > 0 && m_betweenDelay > 0.f) {
+            FiredShot();
+            co_await VlyUtil::WaitForSeconds(m_betweenDelay);
+        }
+        VlyBullet* bullet = GetBullet(shootPointPosition(), shotRotation());
+        if (!bullet) break;
+        ShootWithDamage(*bullet, m_bulletSpeed, m_startAngle + m_shiftAngle * static_cast<float>(i));
+        AutoReleaseBullet(bullet);
+    }
+    FiredShot();
+    FinishedShot();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+
+#include <string_view>
+
+namespace engine {
+class Transform;
+}
+
+// Angle and timing helpers of the bullet engine. Angles are degrees, 0 = up (+y), growing
+// counter-clockwise: 90 = left, 180 = down, 270 (or -90) = right.
+class VlyUtil final {
+public:
+    // Waits `waitTime` seconds of the bullet clock, checked once per frame; it holds while
+    // the game is paused. A wait of 0 or less ends at once.
+    static engine::Routine WaitForSeconds(float waitTime);
+
+    // The transform of an active object with the tag; none for an empty tag or no match.
+    static engine::Transform* GetTransformFromTagName(std::string_view tagName);
+
+    // The way-th direction of a fan alternating round baseAngle: 0 at the base, then one step
+    // counter-clockwise, one clockwise, two counter-clockwise, two clockwise...
+    static float GetShiftedAngle(int wayIndex, float baseAngle, float betweenAngle);
+
+    // The way-th direction of a line of wayNum ways centred on centerAngle: an odd fan has
+    // a bullet on the centre, an even one sits half a step either side of it.
+    static float GetNwayAngle(int wayIndex, int wayNum, float centerAngle, float betweenAngle);
+
+    // Into 0..360 by whole turns; 360 itself stays.
+    static float Get360Angle(float angle);
+
+    // The direction from `from` to `to` as a bullet angle, between 0 and -360 (up 0, right
+    // -90, down -180, left -270); 0 when either is missing.
+    static float GetAngleFromTwoPosition(const engine::Transform* from, const engine::Transform* to);
+    static float GetZangleFromTwoPosition(const engine::Transform* from, const engine::Transform* to);
+
+    // Turns `current` toward `target` the shorter way round by at most maxDelta degrees.
+    static float MoveTowardsAngle(float current, float target, float maxDelta);
+    // The signed shortest turn from `from` to `to`, in -180..180.
+    static float DeltaAngle(float from, float to);
+};

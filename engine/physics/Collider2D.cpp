@@ -1,0 +1,36 @@
+#include "engine/physics/Collider2D.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+namespace engine {
+
+Collider2D::~Collider2D() {
+    // Normally onDisable has already taken the body away; this covers teardown without it.
+    if (world_) world_->detach(*this, false);
+}
+
+void Collider2D::setTrigger(bool trigger) {
+    trigger_ = trigger;
+    if (fixture_) fixture_->SetSensor(trigger);
+}
+
+void Collider2D::setOffset(Vec2 offset) {
+    offset_ = offset;
+    markShapeChanged();
+}
+
+Bounds2D Collider2D::bounds() const {
+    BodyPlacement placement = BodyPlacement::of(transform());
+    return outline(placement).worldBounds(placement);
+}
+
+void Collider2D::onEnable() { Runtime::current().system<PhysicsWorld>().attach(*this); }
+
+void Collider2D::onDisable() {
+    if (world_) world_->detach(*this, true);
+}
+
+} // namespace engine

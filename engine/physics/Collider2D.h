@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Bounds2D.h"
+#include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/ContactListenerCache.h"
+
+#include <cstddef>
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class Object;
+class PhysicsWorld;
+
+// Base of the 2D colliders: a shape that follows its object's transform (position, rotation
+// about z, lossy scale). Its body exists while the component is enabled in an active object.
+// Contacts go to the object's components that implement ContactListener2D, pointer clicks to
+// those that implement PointerClickListener2D. Colliders never move anything.
+class Collider2D : public Component {
+public:
+    ~Collider2D() override;
+
+    // Either side of a pair being a trigger makes its contacts trigger events.
+    bool isTrigger() const { return trigger_; }
+    void setTrigger(bool trigger);
+    // Centre of the shape in the object's local space.
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 offset);
+    Object& attachedObject() const { return object(); }
+    // World-space box around the shape, as the transform stands now.
+    Bounds2D bounds() const;
+
+    void onEnable() final;
+    void onDisable() final;
+
+protected:
+    Collider2D() = default;
+    void markShapeChanged() { shapeDirty_ = true; }
+
+private:
+    friend class PhysicsWorld;
+    friend class ContactTracker;
+
+    // The shape in the body frame of a placement.
+    virtual ShapeOutline outline(const BodyPlacement& placement) const = 0;
+
+    PhysicsWorld* world_ = nullptr;
+    b2Body* body_ = nullptr;
+    b2Fixture* fixture_ = nullptr;
+    // As last synced: the body's placement, and the frame its fixture was built for.
+    BodyPlacement placement_{};
+    BodyPlacement shapeFrame_{};
+    std::size_t registryIndex_ = 0;
+    int layer_ = 0;
+    Vec2 offset_{};
+    bool trigger_ = false;
+    bool shapeDirty_ = true;
+    bool warnedNotFinite_ = false;
+    ContactListenerCache listeners_;
+};
+
+} // namespace engine

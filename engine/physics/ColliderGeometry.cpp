@@ -1,0 +1,103 @@
+#include "engine/physics/ColliderGeometry.h"
+
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+bool near(float x, float y) { return std::fabs(x - y) <= 1e-5f * std::max(1.f, std::max(std::fabs(x), std::fabs(y))); }
+
+// Sizes from a broken calculation count as zero, and so become the smallest shape.
+float extent(float v) { return std::isfinite(v) ? std::fabs(v) : 0.f; }
+
+} // namespace
+
+BodyPlacement BodyPlacement::of(const Transform& transform) {
+    BodyPlacement p;
+    Vec3 euler = transform.localEulerAngles();
+    if (!transform.parent() && euler.x == 0.f && euler.y == 0.f) {
+        // The common case (a root object turned about z) needs no world matrix.
+        Vec3 scale = transform.localScale();
+        p.position = transform.localPosition().xy();
+        p.angle = euler.z * kDeg2Rad;
+        p.a = scale.x;
+        p.d = scale.y;
+        if (p.a < 0.f) {
+            // Mirrored in x: the same as turned half a turn and mirrored in y.
+            p.a = -p.a;
+            p.d = -p.d;
+            p.angle += kPi;
+        }
+        return p;
+    }
+    Transform::Matrix m = transform.worldMatrix();
+    p.position = m.t.xy();
+    float m00 = m.m[0][0], m01 = m.m[0][1], m10 = m.m[1][0], m11 = m.m[1][1];
+    p.angle = std::atan2(m10, m00);
+    float c = std::cos(p.angle), s = std::sin(p.angle);
+    p.a = std::hypot(m00, m10);
+    p.b = c * m01 + s * m11;
+    p.d = -s * m01 + c * m11;
+    return p;
+}
+
+bool BodyPlacement::finite() const {
+    return isFinite(position) && std::isfinite(angle) && std::isfinite(a) && std::isfinite(b) && std::isfinite(d);
+}
+
+Vec2 BodyPlacement::bodyToWorld(Vec2 body) const {
+    float c = std::cos(angle), s = std::sin(angle);
+    return {position.x + c * body.x - s * body.y, position.y + s * body.x + c * body.y};
+}
+
+bool BodyPlacement::sameFrame(const BodyPlacement& o) const { return near(a, o.a) && near(b, o.b) && near(d, o.d); }
+
+ShapeOutline ShapeOutline::box(const BodyPlacement& p, Vec2 offset, Vec2 size) {
+    ShapeOutline out;
+    out.kind = Kind::Quad;
+    out.center = p.toBody(offset);
+    float hx = extent(size.x) * 0.5f, hy = extent(size.y) * 0.5f;
+    // Half-extent vectors of the box in the body frame.
+    Vec2 ex{p.a * hx, 0.f};
+    Vec2 ey{p.b * hy, p.d * hy};
+    if (ex.length() < kMinExtent) ex = {kMinExtent, 0.f};
+    if (std::fabs(ey.y) < kMinExtent) ey = {ey.x, p.d < 0.f ? -kMinExtent : kMinExtent};
+    Vec2 c = out.center;
+    out.corners = {c - ex - ey, c + ex - ey, c + ex + ey, c - ex + ey};
+    // A mirrored frame (d < 0) turns the winding around.
+    if (ey.y < 0.f) std::swap(out.corners[1], out.corners[3]);
+    return out;
+}
+
+ShapeOutline ShapeOutline::circle(const BodyPlacement& p, Vec2 offset, float radius) {
+    ShapeOutline out;
+    out.kind = Kind::Circle;
+    out.center = p.toBody(offset);
+    out.radius = std::max(extent(radius) * std::max(std::fabs(p.a), std::fabs(p.d)), kMinExtent);
+    return out;
+}
+
+std::array<Vec2, 4> ShapeOutline::worldCorners(const BodyPlacement& p) const {
+    std::array<Vec2, 4> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = p.bodyToWorld(corners[i]);
+    return out;
+}
+
+Bounds2D ShapeOutline::worldBounds(const BodyPlacement& p) const {
+    if (kind == Kind::Circle) {
+        Vec2 c = worldCenter(p);
+        return {{c.x - radius, c.y - radius}, {c.x + radius, c.y + radius}};
+    }
+    auto w = worldCorners(p);
+    Bounds2D b{w[0], w[0]};
+    for (const Vec2& v : w) {
+        b.min = {std::min(b.min.x, v.x), std::min(b.min.y, v.y)};
+        b.max = {std::max(b.max.x, v.x), std::max(b.max.y, v.y)};
+    }
+    return b;
+}
+
+} // namespace engine

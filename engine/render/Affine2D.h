@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform;
+
+// A transform's world placement in the xy plane: the images of the local x and y axes and
+// the origin. The render loop uses it instead of Transform::worldMatrix, which builds full
+// 3D rotations; a rotation of exactly 0 or 180 degrees about x or y (the mirrors 2D art
+// uses) is a flip here, and any other falls back to the full matrix.
+struct Affine2D {
+    Vec2 axisX{1.f, 0.f};
+    Vec2 axisY{0.f, 1.f};
+    Vec2 origin{};
+
+    static Affine2D of(const Transform& transform);
+
+    Vec2 apply(Vec2 p) const { return origin + axisX * p.x + axisY * p.y; }
+    Vec2 applyDirection(Vec2 d) const { return axisX * d.x + axisY * d.y; }
+    Affine2D operator*(const Affine2D& o) const {
+        return {applyDirection(o.axisX), applyDirection(o.axisY), apply(o.origin)};
+    }
+    bool mirrored() const { return axisX.x * axisY.y - axisX.y * axisY.x < 0.f; }
+};
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+
+// Draws the frame, last of the systems' render hooks: every live world renderer through
+// the main camera (none without a camera), then the contributors' commands (UI canvases,
+// skeletons), sorted, to the backend. The backend is the null one until the window
+// backend is set.
+class RenderSystem final : public EngineSystem {
+public:
+    using Contributor = std::function<void(DrawList&)>;
+
+    RenderSystem();
+    ~RenderSystem() override;
+
+    int order() const override { return 1000; }
+    void render() override;
+
+    void setBackend(std::unique_ptr<RenderBackend> backend);
+    RenderBackend& backend() { return *backend_; }
+
+    // Contributors run in the order they were added, after the world renderers. Removing
+    // one (even from inside a contributor) takes effect at once.
+    int addContributor(Contributor contributor);
+    void removeContributor(int id);
+
+    // Builds and sorts this frame's list without drawing it.
+    void buildDrawList(DrawList& out);
+    // The list drawn by the last render().
+    const DrawList& drawList() const { return list_; }
+    std::size_t rendererCount() const { return renderers_.size() - freeSlots_; }
+
+    // Saves the frame drawn `framesFromNow` renders later (1 = the next one) to a PNG,
+    // then calls done with whether it was saved.
+    void requestScreenshot(std::string path, int framesFromNow = 1, std::function<void(bool)> done = {});
+
+private:
+    friend class Renderer;
+    void add(Renderer& renderer);
+    void remove(Renderer& renderer);
+    void compact();
+    void takeScreenshot();
+
+    std::unique_ptr<RenderBackend> backend_;
+    std::vector<Renderer*> renderers_;
+    std::vector<std::uint64_t> submitOrder_;
+    std::size_t freeSlots_ = 0;
+    std::vector<std::pair<int, Contributor>> contributors_;
+    int nextContributor_ = 1;
+    DrawList list_;
+    long long rendered_ = 0;
+
+    struct Screenshot {
+        std::string path;
+        long long atFrame = 0;
+        std::function<void(bool)> done;
+    };
+    std::vector<Screenshot> screenshots_;
+};
+
+} // namespace engine

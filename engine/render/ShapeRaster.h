@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/render/RgbaImage.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// Paints a shape sprite (without its label, which needs a font) into an image of the
+// given size, anti-aliased over about one pixel, the outline drawn inside the edge.
+RgbaImage rasterizeShape(const SpriteShape& shape, int width, int height);
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+
+namespace engine {
+
+// Builds a shape sprite from one shapes.json entry:
+//   { "kind": "rect" | "rounded" | "circle" | "polygon",
+//     "fill": "#RRGGBBAA", "outline": "#RRGGBBAA", "outlineWidth": px, "radius": px,
+//     "points": [[x, y], ...] (0..1 of the box), "size": [w, h] (px), "ppu": px per unit,
+//     "pivot": [x, y], "border": [left, bottom, right, top] (px, nine-slice),
+//     "label": "text", "labelColor": "#RRGGBBAA" }
+// Every field is optional. A bad value is logged as a warning naming the sprite and the
+// field, and that field keeps its default.
+Sprite spriteFromShapeJson(const std::string& name, const nlohmann::json& entry);
+
+} // namespace engine

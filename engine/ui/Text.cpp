@@ -1,0 +1,112 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextMeasure.h"
+#include "engine/ui/UIDrawContext.h"
+#include "engine/ui/UISystem.h"
+
+#include <cmath>
+
+namespace engine::ui {
+
+void Text::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    runsValid_ = false;
+    markLayoutDirty();
+}
+
+void Text::setFontSize(float size) {
+    if (size <= 0.f) {
+        Log::warning("text '", object().name(), "': font size must be positive; kept ", fontSize_);
+        return;
+    }
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    markLayoutDirty();
+}
+
+void Text::setHorizontalOverflow(HorizontalWrapMode mode) {
+    if (mode == horizontalOverflow_) return;
+    horizontalOverflow_ = mode;
+    markLayoutDirty();
+}
+
+void Text::setRichText(bool value) {
+    if (value == richText_) return;
+    richText_ = value;
+    runsValid_ = false;
+    markLayoutDirty();
+}
+
+void Text::setBestFit(bool value) { bestFit_ = value; }
+
+void Text::setBestFitSizes(float minSize, float maxSize) {
+    if (minSize <= 0.f || maxSize < minSize) {
+        Log::warning("text '", object().name(), "': best fit sizes ", minSize, "..", maxSize, " are not a range; kept ",
+                     bestFitMin_, "..", bestFitMax_);
+        return;
+    }
+    bestFitMin_ = minSize;
+    bestFitMax_ = maxSize;
+}
+
+const std::vector<TextRun>& Text::runs() const {
+    Color base = color().withAlpha(1.f);
+    if (runsValid_ && runsBase_ == base) return runs_;
+    if (richText_) {
+        runs_ = parseRichText(text_, base);
+    } else {
+        runs_.clear();
+        if (!text_.empty()) runs_.push_back({text_, base});
+    }
+    runsBase_ = base;
+    runsValid_ = true;
+    return runs_;
+}
+
+float Text::displayedFontSize() const {
+    if (!bestFit_) return fontSize_;
+    Rect r = rectTransform().rect();
+    const auto& drawn = runs();
+    auto fits = [&](float size) {
+        Vec2 s = measureText(drawn, size, wraps() ? r.width : 0.f);
+        return s.x <= r.width + 0.01f && s.y <= r.height + 0.01f;
+    };
+    int lo = static_cast<int>(std::ceil(bestFitMin_));
+    int hi = static_cast<int>(std::floor(bestFitMax_));
+    if (hi < lo || !fits(static_cast<float>(lo))) return bestFitMin_;
+    while (lo < hi) {
+        int mid = (lo + hi + 1) / 2;
+        if (fits(static_cast<float>(mid))) {
+            lo = mid;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return static_cast<float>(lo);
+}
+
+float Text::preferredSize(int axis) const {
+    if (axis == 0) return measureText(runs(), fontSize_, 0.f).x;
+    return measureText(runs(), fontSize_, wraps() ? rectTransform().rect().width : 0.f).y;
+}
+
+void Text::populate(UIDrawContext& context) const {
+    Color own = color();
+    Color t = tint();
+    float alpha = own.a * t.a * context.alpha();
+    if (alpha <= 0.f) return;
+    std::vector<TextRun> drawn = runs();
+    if (drawn.empty()) return;
+    for (TextRun& run : drawn) {
+        run.color = {run.color.r * t.r, run.color.g * t.g, run.color.b * t.b, run.color.a * alpha};
+    }
+    context.text(context.rect(), std::move(drawn), displayedFontSize() * context.verticalScale(), alignment_, wraps(),
+                 grey());
+}
+
+} // namespace engine::ui

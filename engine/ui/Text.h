@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutSource.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+
+enum class HorizontalWrapMode { Wrap, Overflow };
+
+// A label. With rich text on, colour tags split it into runs (see RichText.h); tagged colours
+// still take the label's alpha and tint, so fades cover the whole label. Best fit draws at the
+// largest whole size in [bestFitMinSize, bestFitMaxSize] that fits the rectangle.
+class Text final : public Graphic, public ILayoutSource {
+public:
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float size);
+    TextAlign alignment() const { return alignment_; }
+    void setAlignment(TextAlign align) { alignment_ = align; }
+    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+    void setHorizontalOverflow(HorizontalWrapMode mode);
+    bool richText() const { return richText_; }
+    void setRichText(bool value);
+    bool bestFit() const { return bestFit_; }
+    void setBestFit(bool value);
+    float bestFitMinSize() const { return bestFitMin_; }
+    float bestFitMaxSize() const { return bestFitMax_; }
+    void setBestFitSizes(float minSize, float maxSize);
+
+    // The runs in the label's colour (alpha 1 before the label's own alpha is applied).
+    const std::vector<TextRun>& runs() const;
+    // The size drawn: fontSize, or the best fit for the current rectangle.
+    float displayedFontSize() const;
+
+    void populate(UIDrawContext& context) const override;
+    float minSize(int /*axis*/) const override { return 0.f; }
+    float preferredSize(int axis) const override;
+
+private:
+    bool wraps() const { return horizontalOverflow_ == HorizontalWrapMode::Wrap; }
+
+    std::string text_;
+    float fontSize_ = 24.f;
+    TextAlign alignment_ = TextAlign::UpperLeft;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    bool richText_ = true;
+    bool bestFit_ = false;
+    float bestFitMin_ = 10.f;
+    float bestFitMax_ = 40.f;
+
+    mutable std::vector<TextRun> runs_;
+    mutable bool runsValid_ = false;
+    mutable Color runsBase_{};
+};
+
+} // namespace engine::ui

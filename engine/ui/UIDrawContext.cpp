@@ -1,0 +1,76 @@
+#include "engine/ui/UIDrawContext.h"
+
+#include <cmath>
+
+namespace engine::ui {
+
+void UIDrawContext::begin(const Transform::Matrix& toScreen, const Rect& rect, float alpha,
+                          const std::optional<ClipRect>& clip) {
+    toScreen_ = toScreen;
+    rect_ = rect;
+    alpha_ = alpha;
+    clip_ = clip;
+}
+
+float UIDrawContext::verticalScale() const { return toScreen_.applyDirection({0.f, 1.f, 0.f}).xy().length(); }
+
+DrawCommand UIDrawContext::command(DrawCommand::Kind kind) const {
+    DrawCommand c;
+    c.kind = kind;
+    c.pass = key_.pass;
+    c.layer = key_.layer;
+    c.order = key_.order;
+    if (clip_) {
+        c.clipped = true;
+        c.clip = *clip_;
+    }
+    return c;
+}
+
+void UIDrawContext::place(DrawCommand& c, const Rect& local) const {
+    Vec2 origin = toScreen_.apply({local.x, local.y, 0.f}).xy();
+    Vec2 right = toScreen_.applyDirection({local.width, 0.f, 0.f}).xy();
+    Vec2 up = toScreen_.applyDirection({0.f, local.height, 0.f}).xy();
+    c.center = origin + (right + up) * 0.5f;
+    c.size = {right.length(), up.length()};
+    c.rotation = (right.sqrLength() > 0.f ? std::atan2(right.y, right.x) : 0.f) * kRad2Deg;
+    c.flipY = right.x * up.y - right.y * up.x < 0.f;
+}
+
+void UIDrawContext::quad(const Rect& local, Vec2 uvMin, Vec2 uvMax, Color color,
+                         const std::shared_ptr<const Sprite>& sprite, bool grey) {
+    DrawCommand c = command(DrawCommand::Kind::Sprite);
+    place(c, local);
+    c.sprite = sprite;
+    c.uvMin = uvMin;
+    c.uvMax = uvMax;
+    c.color = color;
+    c.grey = grey;
+    list_.add(std::move(c));
+}
+
+void UIDrawContext::polygon(const std::vector<Vec2>& local, std::vector<Vec2> uvs, Color color,
+                            const std::shared_ptr<const Sprite>& sprite, bool grey) {
+    DrawCommand c = command(DrawCommand::Kind::Polygon);
+    c.points.reserve(local.size());
+    for (Vec2 p : local) c.points.push_back(toScreen_.apply({p.x, p.y, 0.f}).xy());
+    c.uvs = std::move(uvs);
+    c.sprite = sprite;
+    c.color = color;
+    c.grey = grey;
+    list_.add(std::move(c));
+}
+
+void UIDrawContext::text(const Rect& local, std::vector<TextRun> runs, float fontSize, TextAlign align, bool wrap,
+                         bool grey) {
+    DrawCommand c = command(DrawCommand::Kind::Text);
+    place(c, local);
+    c.runs = std::move(runs);
+    c.fontSize = fontSize;
+    c.align = align;
+    c.wrap = wrap;
+    c.grey = grey;
+    list_.add(std::move(c));
+}
+
+} // namespace engine::ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/core/ProfileEnums.h"
+
+#include <string>
+
+// One chest: gold, gems and a draw of stones (ids are those of ID_CHEST).
+struct Chest {
+    int ID = 0;
+    std::string Name{};
+    std::string Description{}; // not read by the game
+    int Price = 0;           // not read by the game
+    CURRENCY Currency = CURRENCY::GEM; // not read by the game
+    int Gold = 0;
+    int Gem = 0;
+    int Stone = 0; // stones inside
+    float Common = 0.f; // rarity shares of the stones
+    float Rare = 0.f;
+    float SuperRare = 0.f;
+    float Epic = 0.f;
+    int MinType = 0; // fewest and most different stones
+    int MaxType = 0;
+    std::string aniDataAsset{}; // skeletal animation: the chest's look
+};

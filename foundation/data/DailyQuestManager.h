@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/data/DailyQuest.h"
+#include "foundation/data/IdIndex.h"
+#include "foundation/data/ScriptableObjectManager.h"
+
+#include <vector>
+
+using DailyQuestList = std::vector<const DailyQuest*>;
+
+// The daily quests, in table order. Every list query answers a new list.
+class DailyQuestManager final : public ScriptableObjectManager {
+public:
+    // By id (the id map is built on the first call), or nothing.
+    const DailyQuest* GetDailyQuestById(int id) const { return dictDailyQuest_.FindById(listDailyQuest, id); }
+    // The candidates of a day's draw: the table shuffled with the engine's random source, then
+    // walked keeping each quest that CanActive(levelCurrent) whose group is not yet kept (a
+    // quest that is not active does not claim its group).
+    DailyQuestList GetDailyQuestCanRandom(int levelCurrent) const;
+    DailyQuestList GetDailyQuestByGroup(int idGroup) const;
+    // The quests of a group with LevelRequest < levelCurrent < LevelDisable: both bounds
+    // excluded, unlike CanActive.
+    DailyQuestList GetDailyQuestByGroupAndActive(int idGroup, int levelCurrent) const;
+    DailyQuestList GetDailyQuestCanActive(int levelCurrent) const;
+    const std::vector<DailyQuest>& GetListDailyQuest() const { return listDailyQuest; }
+
+    std::vector<DailyQuest> listDailyQuest;
+
+private:
+    IdIndex dictDailyQuest_;
+};

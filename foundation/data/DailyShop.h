@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/core/ProfileEnums.h"
+#include "foundation/core/QuestEnums.h"
+
+// One offer slot of the daily shop: a stone or a piece of equipment of a rarity.
+struct DailyShop {
+    int ID = 0;
+    TYPE_DAILY_SHOP typeShop = TYPE_DAILY_SHOP::STONE;
+    RARITY Rarity = RARITY::COMMON;
+    int Amount = 0; // stones given (shown for equipment)
+    int PriceGold = 0;
+    int PriceGem = -1; // -1: sold for gold
+
+    // GEM when it has a gem price, else GOLD.
+    CURRENCY GetTypeCurrency() const;
+    int GetPrice() const;
+};

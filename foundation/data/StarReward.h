@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/core/BattleEnums.h"
+#include "foundation/core/ProfileEnums.h"
+
+#include <vector>
+
+// The star rewards of one zone and difficulty: step k pays Amount[k] of Reward once the zone
+// holds Star[k] stars.
+struct StarReward {
+    int Zone = 1; // counted from 1 (the claim flags count zones from 0)
+    LEVEL_DIFFICULT Difficult = LEVEL_DIFFICULT::NORMAL;
+    std::vector<int> Star{};
+    REWARD Reward = REWARD::GOLD;
+    std::vector<int> Amount{};
+};

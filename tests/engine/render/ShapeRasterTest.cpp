@@ -1,0 +1,65 @@
+#include "engine/render/ShapeRaster.h"
+
+#include <gtest/gtest.h>
+
+using engine::RgbaImage;
+using engine::SpriteShape;
+
+namespace {
+
+struct PixelCase {
+    const char* name;
+    SpriteShape::Kind kind;
+    int x;
+    int y;
+    // Expected red and alpha bytes at the pixel.
+    int red;
+    int alpha;
+};
+
+class ShapePixels : public ::testing::TestWithParam<PixelCase> {};
+
+// A 40x20 red shape with a 3 px green outline.
+TEST_P(ShapePixels, FillOutlineAndOutside) {
+    SpriteShape shape;
+    shape.kind = GetParam().kind;
+    shape.fill = {1, 0, 0, 1};
+    shape.outline = {0, 1, 0, 1};
+    shape.outlineWidth = 3;
+    shape.cornerRadius = 8;
+    shape.points = {{0, 0}, {1, 0}, {0.5f, 1}};
+    RgbaImage image = engine::rasterizeShape(shape, 40, 20);
+    ASSERT_EQ(image.width, 40);
+    ASSERT_EQ(image.height, 20);
+    const auto* px = image.at(GetParam().x, GetParam().y);
+    EXPECT_EQ(px[0], GetParam().red);
+    EXPECT_EQ(px[3], GetParam().alpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShapePixels,
+    ::testing::Values(PixelCase{"RectCentre", SpriteShape::Kind::Rectangle, 20, 10, 255, 255},
+                      PixelCase{"RectCornerIsOutline", SpriteShape::Kind::Rectangle, 0, 0, 0, 255},
+                      PixelCase{"RoundedCornerIsEmpty", SpriteShape::Kind::RoundedRectangle, 0, 0, 0, 0},
+                      PixelCase{"RoundedEdgeIsOutline", SpriteShape::Kind::RoundedRectangle, 20, 1, 0, 255},
+                      PixelCase{"CircleCentre", SpriteShape::Kind::Circle, 20, 10, 255, 255},
+                      PixelCase{"CircleCornerIsEmpty", SpriteShape::Kind::Circle, 1, 1, 0, 0},
+                      // The triangle's apex is at the top middle; rows run top-down.
+                      PixelCase{"TriangleBelowApex", SpriteShape::Kind::Polygon, 20, 14, 255, 255},
+                      PixelCase{"TriangleTopCornerIsEmpty", SpriteShape::Kind::Polygon, 2, 2, 0, 0}),
+    [](const ::testing::TestParamInfo<PixelCase>& tp) { return std::string(tp.param.name); });
+
+TEST(PixelLooks, GreyKeepsAlphaAndWhiteKeepsShape) {
+    std::uint8_t px[8] = {255, 0, 0, 128, 0, 0, 255, 0};
+    std::uint8_t white[8];
+    std::copy(px, px + 8, white);
+    engine::desaturatePixels(px, 2);
+    EXPECT_EQ(px[0], px[1]);
+    EXPECT_EQ(px[0], 76); // 0.299 of full red
+    EXPECT_EQ(px[3], 128);
+    engine::whitenPixels(white, 2);
+    EXPECT_EQ(white[4], 255);
+    EXPECT_EQ(white[7], 0);
+}
+
+} // namespace

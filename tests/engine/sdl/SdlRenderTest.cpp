@@ -1,0 +1,216 @@
+#include "engine/core/Object.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/TextMesh.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlWindow.h"
+#include "support/WindowFixture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using engine::Object;
+using engine::Vec3;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A screenshot read back through SDL2_image.
+class Picture {
+public:
+    explicit Picture(const fs::path& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(surface_); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool valid() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    // At screen pixel (x, y), origin bottom-left as the engine counts.
+    Rgb at(int x, int y) const {
+        auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(height() - 1 - y) * surface_->pitch;
+        const Uint8* p = row + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+::testing::AssertionResult close(Rgb actual, Rgb expected, int tolerance = 12) {
+    if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+        std::abs(actual.b - expected.b) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b << ") for ("
+                                         << expected.r << ", " << expected.g << ", " << expected.b << ")";
+}
+
+// 20x20 PNG: the left half blue, the right half yellow.
+void writeTwoTonePng(const fs::path& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, 10, 20}, right{10, 0, 10, 20};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 255, 255, 0, 255));
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+}
+
+class SdlRender : public sdl_test::WindowFixture {
+protected:
+    void SetUp() override {
+        sdl_test::WindowFixture::SetUp();
+        if (IsSkipped()) return;
+        root = fs::temp_directory_path() / ("zh_sdl_render_" + std::to_string(::getpid()));
+        fs::create_directories(root / "Sprites");
+        std::ofstream(root / "Sprites" / "shapes.json")
+            << R"({"red_box": {"kind": "rect", "fill": "#FF0000", "size": [100, 100]},
+                  "ring": {"kind": "circle", "fill": "#00FF00", "outline": "#FFFFFF", "outlineWidth": 8,
+                           "size": [100, 100], "label": "7", "labelColor": "#000000"}})";
+        writeTwoTonePng(root / "Sprites" / "two_tone.png");
+        engine::Paths::setAssetsDir(root.string());
+        engine::Sprites::clear();
+        runtime.emplace();
+        auto window = engine::SdlWindow::open({});
+        ASSERT_TRUE(window);
+        auto backend = engine::SdlRenderBackend::create(window);
+        ASSERT_TRUE(backend);
+        runtime->system<engine::RenderSystem>().setBackend(std::move(backend));
+        runtime->setBackend(std::make_unique<engine::SdlPlatform>(window));
+        ASSERT_EQ(engine::Screen::width(), 1280);
+        ASSERT_EQ(engine::Screen::height(), 720);
+        Object& eye = Object::create("Main Camera");
+        eye.setTag("MainCamera");
+        camera = &eye.addComponent<engine::Camera>();
+        camera->backgroundColor = {0.f, 0.f, 0.2f, 1.f};
+    }
+    void TearDown() override {
+        runtime.reset();
+        engine::Sprites::clear();
+        engine::Paths::reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    Object& sprite(const char* name, Vec3 at) {
+        Object& o = Object::create(name);
+        o.transform().setPosition(at);
+        o.addComponent<engine::SpriteRenderer>(name);
+        return o;
+    }
+
+    fs::path shoot() {
+        fs::path file = root / "shot.png";
+        bool saved = false;
+        runtime->system<engine::RenderSystem>().requestScreenshot(file.string(), 1, [&](bool ok) { saved = ok; });
+        runtime->step();
+        EXPECT_TRUE(saved);
+        return file;
+    }
+
+    fs::path root;
+    std::optional<engine::Runtime> runtime;
+    engine::Camera* camera = nullptr;
+};
+
+// One world unit is 72 pixels and the screen centre (640, 360).
+TEST_F(SdlRender, DrawsShapesPngsAndText) {
+    sprite("red_box", {-4, 0, 0});
+    sprite("ring", {-4, 3, 0});
+    Object& png = sprite("two_tone", {0, 0, 0});
+    png.transform().setLocalScale({5, 5, 1}); // 20 px at 100 per unit: one unit when scaled by 5
+    Object& scrolled = sprite("two_tone", {0, -3, 0});
+    scrolled.transform().setLocalScale({5, 5, 1});
+    scrolled.getComponent<engine::SpriteRenderer>()->materialOffset = {0.5f, 0.f};
+    Object& mirrored = sprite("two_tone", {3, -3, 0});
+    mirrored.transform().setLocalScale({-5, 5, 1});
+    Object& label = Object::create("text");
+    label.transform().setPosition({4, 0, 0});
+    auto& text = label.addComponent<engine::TextMesh>();
+    text.text = "HELLO";
+    text.fontSize = 10;
+    text.color = {1, 1, 1, 1};
+
+    Picture picture(shoot());
+    ASSERT_TRUE(picture.valid());
+    ASSERT_EQ(picture.width(), 1280);
+    Rgb background{0, 0, 51};
+    EXPECT_TRUE(close(picture.at(100, 100), background));
+    EXPECT_TRUE(close(picture.at(352, 360), {255, 0, 0})) << "shape centre";
+    EXPECT_TRUE(close(picture.at(352 + 40, 360), background)) << "just outside the 72 px box";
+    EXPECT_TRUE(close(picture.at(352 + 22, 576), {0, 255, 0})) << "circle fill beside its label";
+    EXPECT_TRUE(close(picture.at(352 - 33, 576), {255, 255, 255}, 40)) << "circle outline";
+    EXPECT_TRUE(close(picture.at(620, 360), {0, 0, 255})) << "png, left half";
+    EXPECT_TRUE(close(picture.at(660, 360), {255, 255, 0})) << "png, right half";
+    EXPECT_TRUE(close(picture.at(620, 144), {255, 255, 0})) << "offset by half: wrapped";
+    EXPECT_TRUE(close(picture.at(660, 144), {0, 0, 255})) << "offset by half: wrapped";
+    EXPECT_TRUE(close(picture.at(856 - 20, 144), {255, 255, 0})) << "mirrored";
+    EXPECT_TRUE(close(picture.at(856 + 20, 144), {0, 0, 255})) << "mirrored";
+
+    int lit = 0;
+    for (int y = 330; y < 390; ++y) {
+        for (int x = 840; x < 1016; ++x) lit += picture.at(x, y).r > 128 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 300) << "text drawn around its anchor";
+}
+
+TEST_F(SdlRender, ClipGreyAndAdditive) {
+    int id = runtime->system<engine::RenderSystem>().addContributor([](engine::DrawList& list) {
+        engine::DrawCommand clipped;
+        clipped.pass = 1;
+        clipped.center = {200, 200};
+        clipped.size = {200, 200};
+        clipped.color = {1, 1, 1, 1};
+        clipped.clipped = true;
+        clipped.clip = {{100, 100}, {200, 300}};
+        list.add(clipped);
+        engine::DrawCommand grey;
+        grey.pass = 1;
+        grey.sprite = engine::Sprites::get("red_box");
+        grey.center = {600, 200};
+        grey.size = {100, 100};
+        grey.grey = true;
+        list.add(grey);
+        engine::DrawCommand flash = grey;
+        flash.grey = false;
+        flash.center = {900, 200};
+        flash.additive = {0, 1, 0, 1};
+        list.add(flash);
+    });
+    Picture picture(shoot());
+    runtime->system<engine::RenderSystem>().removeContributor(id);
+    ASSERT_TRUE(picture.valid());
+    EXPECT_TRUE(close(picture.at(150, 200), {255, 255, 255})) << "inside the clip";
+    EXPECT_TRUE(close(picture.at(250, 200), {0, 0, 51})) << "clipped away";
+    EXPECT_TRUE(close(picture.at(600, 200), {76, 76, 76})) << "grey red";
+    EXPECT_TRUE(close(picture.at(900, 200), {255, 255, 0})) << "red plus green";
+}
+
+TEST_F(SdlRender, MeasuresTextWithTheFont) {
+    auto& backend = runtime->system<engine::RenderSystem>().backend();
+    engine::Vec2 one = backend.measureText("Hello", 24.f);
+    engine::Vec2 two = backend.measureText("Hello Hello", 24.f, one.x * 1.5f);
+    EXPECT_GT(one.x, 24.f);
+    EXPECT_GT(one.y, 24.f);
+    EXPECT_NEAR(two.y, 2 * one.y, 1.f) << "wrapped onto two lines";
+}
+
+} // namespace
