@@ -36,6 +36,7 @@ void CounterRegen::InitCounter(const std::string& key, engine::TimeSpan theTimeS
     if (store.hasKey(key)) {
         const std::string text = store.getString(key);
         stored = DateTimeText::parse(text);
+        if (stored && stored->ticks < engine::DateTime::UnixEpochTicks) stored.reset();
         if (!stored) engine::Log::error("save: \"", key, "\" holds \"", text, "\", which is no date; starting a fresh period");
     }
     if (stored) {

@@ -10,7 +10,11 @@
 #include "foundation/core/CurrencyFlyIn.h"
 #include "foundation/core/EventGlobalManager.h"
 #include "foundation/core/GameConst.h"
+#include "foundation/core/GameEnumConverts.h"
+#include "foundation/core/GameString.h"
+#include "foundation/core/TextFormat.h"
 #include "foundation/core/PushNotifications.h"
+#include "foundation/data/GameDatabase.h"
 #include "foundation/save/CounterRegen.h"
 #include "foundation/save/EnergyRegener.h"
 #include "foundation/save/UserProfileController.h"
@@ -23,6 +27,9 @@ engine::Ref<DataController>& instanceRef() {
 }
 
 constexpr const char* kSoundTable = "sounds/effects";
+constexpr double kSecondsPerDay = 86400.0;
+// The name table has no entry for energy.
+constexpr std::string_view kEnergyName = "Energy";
 
 } // namespace
 
@@ -64,6 +71,7 @@ void DataController::Init() {
         if (child->name() == kCanvasGlobal) canvasGlobal_ = child.get();
     }
 
+    gameDataBase_ = &GameDatabase::Instance();
     SaveTimeSession();
     userProfile_->Init(this);
     if (audio_) audio_->InitConstant();
@@ -71,6 +79,10 @@ void DataController::Init() {
     InitDataFreeChest();
     if (!userProfile_->dataPlayer().isUnlimitedEnergy && energyRegener_) energyRegener_->Init(*userProfile_);
     isInit_ = true;
+}
+
+const GameDatabase& DataController::GameDataBase() const {
+    return gameDataBase_ ? *gameDataBase_ : GameDatabase::Instance();
 }
 
 UserProfileController& DataController::UserProfile() const { return *userProfile_; }
@@ -112,6 +124,26 @@ CounterRegen& DataController::GetCounter() { return CounterRegen::MakeCounter();
 
 void DataController::ApplicationPause() {
     if (energyRegener_) energyRegener_->ApplicationPause();
+}
+
+// "Login and claim 3 Gems now": the next day's reward, filled in (the text alone has holes).
+void DataController::InitNotificationNewDay() {
+    const auto& days = GameDataBase().dailyLoginManager.GetAllDataDailyLogin();
+    if (days.empty()) {
+        engine::Log::warning("DataController: the login calendar is empty; no new-day notice");
+        return;
+    }
+    const int count = static_cast<int>(days.size());
+    const int index = ((UserProfile().dataPlayer().indexDayRewardIndex % count) + count) % count;
+    const DailyLogin& day = days[static_cast<std::size_t>(index)];
+    const std::string_view* known = GameEnumConverts::CONVERT_REWARD_TO_NAME.find(day.RewardType);
+    std::string name = known ? std::string(*known) : std::string(kEnergyName);
+    if (day.RewardType != REWARD::GOLD && day.Amount > 1) name += "s";
+    const std::string text = formatText(GameString::NOTI_NEW_DAY_CONTENT, day.Amount, name);
+    engine::Log::info(text);
+    PushNotifications::Cancel(GameConst::PushNotification::ID_PUSH_NEW_DAY);
+    PushNotifications::Schedule(PushNotifications::Make(GameConst::PushNotification::ID_PUSH_NEW_DAY, kSecondsPerDay,
+                                                        std::string(GameString::NOTI_NEW_DAY_TITLE), text));
 }
 
 // A notice scheduled for the time away means nothing once the player is back (and energy

@@ -14,6 +14,7 @@ class Object;
 } // namespace engine
 
 class AudioAssistant;
+class GameDatabase;
 class CounterRegen;
 class CurrencyFlyIn;
 class EnergyRegener;
@@ -40,6 +41,8 @@ public:
     void Init();
     bool isInit() const { return isInit_; }
 
+    // The static game data, loaded with the start-up.
+    const GameDatabase& GameDataBase() const;
     UserProfileController& UserProfile() const;
     AudioAssistant* audioAssitant() const { return audio_.get(); }
     EnergyRegener* energyRegener() const { return energyRegener_.get(); }
@@ -79,6 +82,7 @@ public:
 private:
     float tempCounter_ = 0.f;
     bool isInit_ = false;
+    const GameDatabase* gameDataBase_ = nullptr;
     engine::Ref<UserProfileController> userProfile_;
     engine::Ref<AudioAssistant> audio_;
     engine::Ref<EnergyRegener> energyRegener_;

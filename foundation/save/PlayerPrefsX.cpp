@@ -177,7 +177,8 @@ void PlayerPrefsX::SplitLong(std::int64_t input, int& lowBits, int& highBits) {
 engine::DateTime PlayerPrefsX::GetDateTime(const std::string& key, const engine::DateTime& defaultValue) {
     if (!store().hasKey(key)) return defaultValue;
     const std::string text = store().getString(key);
-    if (auto time = DateTimeText::parse(text)) return *time;
+    // The game stores only times of its own running: one before 1970 is a value cut short.
+    if (auto time = DateTimeText::parse(text); time && time->ticks >= engine::DateTime::UnixEpochTicks) return *time;
     engine::Log::error("save: \"", key, "\" holds \"", text, "\", which is no date; reading the default instead");
     return defaultValue;
 }

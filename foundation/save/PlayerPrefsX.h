@@ -44,7 +44,8 @@ public:
     static void SetLong(const std::string& key, std::int64_t value);
     static void SplitLong(std::int64_t input, int& lowBits, int& highBits);
 
-    // The date stored as text, or defaultValue when the key is absent or unreadable.
+    // The date stored as text, or defaultValue when the key is absent or unreadable (a date
+    // before 1970 counts as unreadable: the game never stores one).
     static engine::DateTime GetDateTime(const std::string& key, const engine::DateTime& defaultValue);
     static void SetDateTime(const std::string& key, const engine::DateTime& value, bool flush);
 };

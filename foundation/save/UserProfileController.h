@@ -8,6 +8,7 @@
 #include "foundation/save/DataPlayer.h"
 
 class DataController;
+class GameDatabase;
 
 // The only writer of the player's profile. Every change alters DataPlayer and stores the new
 // value through PlayerPrefManager at once, so memory and store never differ once a call
@@ -25,6 +26,11 @@ public:
     void LoadData();
     void SetUpDataFirstTime();
     void SetUpDataUpdate();
+    // Unlocks every hero's skills that its level reaches, and selects the first of them.
+    void UnlockAllSkill();
+    void SelectSkill();
+    // Selects the hero's first skills that its level unlocks, as many as its slots hold.
+    void SetSkillSelectDefault(int idHero);
     void UnlockHeroDefault();
 
     // COIN, GEM, FUEL or MAX_FUEL; any other kind is logged and reads 0.
@@ -52,10 +58,14 @@ public:
     void UpdateHeroSelect(int idHero);
     void UpdateEquipSelected(int idHero, EQUIPMENT_TYPE equipType, int idEquip);
     void UpdateSkinSelect(int idHero, int idSkin);
+    // The next day of the login calendar; past its last day, a new round from the first.
+    void UpdateDayLogin();
     // Currencies and potions; the stone tiers are credited by their callers with UpdateStone.
     void UpdateReward(REWARD typeReward, int amount);
 
 private:
+    // The app root's database, or the game's when there is no app root.
+    const GameDatabase& database() const;
     // The entry of an id the map was not loaded with: a caller's mistake, logged, and kept so
     // that the change is not lost.
     template <typename Map, typename Key>
