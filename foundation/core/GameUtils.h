@@ -6,6 +6,7 @@
 #include "engine/tween/TweenTarget.h"
 #include "foundation/core/ProfileEnums.h"
 #include "foundation/core/Singleton.h"
+#include "foundation/data/Stone.h"
 
 #include <cstddef>
 #include <functional>
@@ -13,10 +14,32 @@
 #include <utility>
 #include <vector>
 
+struct Chest;
+struct StoneDropConfig;
+
 // Small helpers of the game's screens and battles. The stone-drop generator lives in the
 // scene's one instance (it keeps its working values there); the rest is static.
+//
+// The generator hands out N stones by four rarity shares (fractions of N, not necessarily
+// adding up to 1) as a few distinct stones: first the whole stones each share guarantees, from
+// EPIC down, then each remaining stone by the left-over fractions (COMMON when none applies),
+// then the line of stones, COMMON first, is cut at random places into pieces until the number
+// of kinds drawn between the bounds is reached, and each piece gets a stone of its rarity that
+// no other piece has. Every call clears and refills one result list and returns it: a caller
+// that keeps a result past the next call copies it.
 class GameUtils final : public Singleton<GameUtils> {
 public:
+    using StoneDrops = std::vector<StoneDropDetail>;
+
+    // N = the chest's stones, between MinType and min(N, MaxType) kinds.
+    const StoneDrops& OpenChest(const Chest& chestConfig);
+    // N drawn from rangeStone (both ends included), kinds from rangeTypeStone; empty for N <= 0.
+    const StoneDrops& GetDropDetail(const StoneDropConfig& dropConfig);
+    // The battle pickups of a drop: each stone's template, as many times as its amount.
+    std::vector<std::string> GetDrop(const StoneDropConfig& dropConfig);
+    // A stone of the rarity from the list, uniformly at random; null when it has none.
+    static const Stone* GetStoneFromList(RARITY rarity, const std::vector<const Stone*>& listStone);
+
     using TextSetter = std::function<void(const std::string&)>;
     using FillSetter = std::function<void(float)>;
 
@@ -53,4 +76,25 @@ public:
     static std::vector<T*> FindObjectsOfTypeAll() {
         return engine::findObjectsOfType<T>(true);
     }
+
+private:
+    static constexpr int kRarities = 4;
+
+    void StartDrop(int total, int maxType, int minType, const float (&shares)[kRarities]);
+    void CalculateGuaranteedCards();
+    void CalculateRemainingStone();
+    void CalculateDetailStone();
+    // Gives the piece its own stone; see the source for a rarity the stones run out of.
+    void AddPiece(RARITY rarity, int amount, std::vector<const Stone*>& pool);
+
+    int numberStone_ = 0;
+    int totalStone_ = 0;
+    int maxTypeStone_ = 0;
+    int minType_ = 0;
+    int numberTypeStone_ = 0;
+    int numberStoneByRarity_[kRarities] = {};
+    float percentAfterGuaranteed_[kRarities] = {};
+    int numberStoneGuaranteed_[kRarities] = {};
+    std::vector<int> nodes_;
+    StoneDrops listStoneDropDetail_;
 };

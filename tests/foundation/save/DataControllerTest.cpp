@@ -5,6 +5,7 @@
 #include "foundation/core/AudioAssistant.h"
 #include "foundation/core/GameConfig.h"
 #include "foundation/core/GameString.h"
+#include "foundation/data/GameDatabase.h"
 #include "foundation/save/CounterRegen.h"
 #include "foundation/save/EnergyRegener.h"
 #include "foundation/save/FoundationTemplates.h"
@@ -192,6 +193,32 @@ TEST_F(DataControllerTest, NoEnergyNoticeAtTheCap) {
     notifications.cancelAll();
     runtime->setApplicationPaused(true);
     EXPECT_TRUE(notifications.scheduled().empty());
+}
+
+// The new-day notice names the next day's reward of the login calendar (shipped: 500 gold,
+// 5 gems, 5 tier-I stones, 2 HP potions, ...).
+TEST_F(DataControllerTest, TheNewDayNoticeNamesTheNextLoginReward) {
+    start();
+    auto& notifications = engine::services::Services::current().notifications();
+    auto& calendar = GameDatabase::Instance().dailyLoginManager.listDailyLogin;
+    const auto shipped = calendar;
+    calendar.push_back(DailyLogin{8, REWARD::FUEL, 30});
+    const std::pair<int, std::string> table[] = {{0, "Login and claim 500 Gold now"},
+                                                 {1, "Login and claim 5 Gems now"},
+                                                 {2, "Login and claim 5 Tier-I Stones now"},
+                                                 {3, "Login and claim 2 HP potions now"},
+                                                 {7, "Login and claim 30 Energy now"}};
+    for (const auto& [index, text] : table) {
+        while (profile().dataPlayer().indexDayRewardIndex != index) profile().UpdateDayLogin();
+        DataController::Instance()->InitNotificationNewDay();
+        const auto scheduled = notifications.scheduled();
+        ASSERT_EQ(scheduled.size(), 1u) << index;
+        EXPECT_EQ(scheduled.front().request.id, 3);
+        EXPECT_EQ(scheduled.front().request.text, text);
+        EXPECT_EQ(scheduled.front().request.title, GameString::NOTI_NEW_DAY_TITLE);
+        EXPECT_DOUBLE_EQ(scheduled.front().request.delaySeconds, 86400.0);
+    }
+    calendar = shipped;
 }
 
 } // namespace
