@@ -28,7 +28,7 @@ engine::Ref<DataController>& instanceRef() {
 
 constexpr const char* kSoundTable = "sounds/effects";
 constexpr double kSecondsPerDay = 86400.0;
-// The name table has no entry for energy.
+// The name table has no entry for energy; like gold, it takes no plural.
 constexpr std::string_view kEnergyName = "Energy";
 
 } // namespace
@@ -71,7 +71,8 @@ void DataController::Init() {
         if (child->name() == kCanvasGlobal) canvasGlobal_ = child.get();
     }
 
-    gameDataBase_ = &GameDatabase::Instance();
+    // The static data loads with the start-up, before any screen asks for it.
+    GameDatabase::Instance();
     SaveTimeSession();
     userProfile_->Init(this);
     if (audio_) audio_->InitConstant();
@@ -81,9 +82,7 @@ void DataController::Init() {
     isInit_ = true;
 }
 
-const GameDatabase& DataController::GameDataBase() const {
-    return gameDataBase_ ? *gameDataBase_ : GameDatabase::Instance();
-}
+const GameDatabase& DataController::GameDataBase() const { return GameDatabase::Instance(); }
 
 UserProfileController& DataController::UserProfile() const { return *userProfile_; }
 
@@ -138,7 +137,7 @@ void DataController::InitNotificationNewDay() {
     const DailyLogin& day = days[static_cast<std::size_t>(index)];
     const std::string_view* known = GameEnumConverts::CONVERT_REWARD_TO_NAME.find(day.RewardType);
     std::string name = known ? std::string(*known) : std::string(kEnergyName);
-    if (day.RewardType != REWARD::GOLD && day.Amount > 1) name += "s";
+    if (known && day.RewardType != REWARD::GOLD && day.Amount > 1) name += "s";
     const std::string text = formatText(GameString::NOTI_NEW_DAY_CONTENT, day.Amount, name);
     engine::Log::info(text);
     PushNotifications::Cancel(GameConst::PushNotification::ID_PUSH_NEW_DAY);

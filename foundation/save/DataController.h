@@ -82,7 +82,6 @@ public:
 private:
     float tempCounter_ = 0.f;
     bool isInit_ = false;
-    const GameDatabase* gameDataBase_ = nullptr;
     engine::Ref<UserProfileController> userProfile_;
     engine::Ref<AudioAssistant> audio_;
     engine::Ref<EnergyRegener> energyRegener_;
