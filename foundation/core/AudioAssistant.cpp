@@ -48,15 +48,22 @@ AudioAssistant* AudioAssistant::Instance() { return instanceRef().get(); }
 
 const std::vector<TYPE_SOUND>& AudioAssistant::MixBuffer() { return mixBuffer(); }
 
+const engine::ClipPtr& AudioAssistant::Resolve(SoundClip& sound) {
+    if (!sound.clip && !sound.name.empty()) sound.clip = engine::AudioClips::get(sound.name);
+    return sound.clip;
+}
+
 void AudioAssistant::Shot(TYPE_SOUND typeSound) {
     AudioAssistant* assistant = Instance();
     if (!assistant || !assistant->sfx_) return;
     auto it = assistant->sounds_.find(typeSound);
-    if (it == assistant->sounds_.end() || it->second.empty() || !it->second.front()) return;
+    if (it == assistant->sounds_.end()) return;
     auto& buffer = mixBuffer();
     if (std::find(buffer.begin(), buffer.end(), typeSound) != buffer.end()) return;
+    const engine::ClipPtr& clip = Resolve(it->second);
+    if (!clip) return;
     buffer.push_back(typeSound);
-    assistant->sfx_->playOneShot(it->second.front());
+    assistant->sfx_->playOneShot(clip);
 }
 
 void AudioAssistant::LoadTable(const nlohmann::json& table) {
@@ -71,14 +78,11 @@ void AudioAssistant::LoadTable(const nlohmann::json& table) {
                 engine::Log::warning("AudioAssistant: no sound effect is called \"", name, "\"");
                 continue;
             }
-            std::vector<engine::ClipPtr> loaded;
-            if (clips.is_array()) {
-                for (const auto& clip : clips) {
-                    if (clip.is_string()) loaded.push_back(engine::AudioClips::get(clip.get<std::string>()));
-                }
-            }
-            if (loaded.empty()) engine::Log::warning("AudioAssistant: effect \"", name, "\" names no clip");
-            sounds_[*type] = std::move(loaded);
+            // Only the first clip of an effect ever plays.
+            std::string first;
+            if (clips.is_array() && !clips.empty() && clips.front().is_string()) first = clips.front().get<std::string>();
+            if (first.empty()) engine::Log::warning("AudioAssistant: effect \"", name, "\" names no clip");
+            sounds_[*type] = SoundClip{first, nullptr};
         }
     }
     if (auto tracks = table.find("tracks"); tracks != table.end() && tracks->is_array()) {
@@ -89,7 +93,7 @@ void AudioAssistant::LoadTable(const nlohmann::json& table) {
                 engine::Log::warning("AudioAssistant: a music track without a name or clip is skipped");
                 continue;
             }
-            tracks_.push_back({name, engine::AudioClips::get(clip)});
+            tracks_.push_back({name, nullptr, clip});
         }
     }
 }
@@ -101,13 +105,15 @@ bool AudioAssistant::LoadTable(std::string_view assetPath) {
     return true;
 }
 
-void AudioAssistant::SetSound(TYPE_SOUND type, std::vector<engine::ClipPtr> clips) { sounds_[type] = std::move(clips); }
+void AudioAssistant::SetSound(TYPE_SOUND type, std::vector<engine::ClipPtr> clips) {
+    sounds_[type] = SoundClip{std::string(), clips.empty() ? nullptr : std::move(clips.front())};
+}
 
 void AudioAssistant::AddTrack(MusicTrack track) { tracks_.push_back(std::move(track)); }
 
 bool AudioAssistant::HasSound(TYPE_SOUND type) const {
     auto it = sounds_.find(type);
-    return it != sounds_.end() && !it->second.empty() && it->second.front();
+    return it != sounds_.end() && (it->second.clip || !it->second.name.empty());
 }
 
 void AudioAssistant::InitConstant() {
@@ -137,8 +143,8 @@ void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float 
     if (!music_) return;
     engine::ClipPtr clip;
     if (!trackName.empty()) {
-        std::vector<const MusicTrack*> named;
-        for (const auto& track : tracks_) {
+        std::vector<MusicTrack*> named;
+        for (auto& track : tracks_) {
             if (track.name == trackName) named.push_back(&track);
         }
         if (named.empty()) {
@@ -146,7 +152,9 @@ void AudioAssistant::PlayMusic(const std::string& trackName, float delay, float 
             return;
         }
         currentTrack_ = trackName;
-        clip = named[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(named.size())))]->track;
+        MusicTrack& chosen = *named[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(named.size())))];
+        if (!chosen.track && !chosen.clipName.empty()) chosen.track = engine::AudioClips::get(chosen.clipName);
+        clip = chosen.track;
     }
     // The newest request wins: two fades left running would fight over the volume and
     // could leave the older track playing.

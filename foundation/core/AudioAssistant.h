@@ -15,10 +15,12 @@
 #include <nlohmann/json_fwd.hpp>
 
 // One music track of the track list; several may share a name, and one of them is picked
-// at random each time the name is asked for.
+// at random each time the name is asked for. A track given by clip name is loaded the first
+// time it plays.
 struct MusicTrack {
     std::string name;
     engine::ClipPtr track;
+    std::string clipName{};
 };
 
 // The game's one sound component, kept with the app root across scene loads. Effects play
@@ -45,7 +47,8 @@ public:
 
     // The effect table and track list, as data: {"effects": {"SOUND_BUTTON": ["click"]},
     // "tracks": [{"name": "music_bg", "clip": "music_bg"}]}. Clips are found by name in
-    // AudioClips; unknown effect names are logged and skipped.
+    // AudioClips when they first play, so that start-up does not make every sound at once;
+    // unknown effect names are logged and skipped.
     void LoadTable(const nlohmann::json& table);
     bool LoadTable(std::string_view assetPath);
     void SetSound(TYPE_SOUND type, std::vector<engine::ClipPtr> clips);
@@ -82,12 +85,19 @@ public:
     void onDestroy() override;
 
 private:
+    // An effect's first clip, by name until it first plays.
+    struct SoundClip {
+        std::string name;
+        engine::ClipPtr clip;
+    };
+
+    static const engine::ClipPtr& Resolve(SoundClip& sound);
     engine::Routine MixWindow();
     engine::Routine CrossFade(engine::ClipPtr clip, float delay, float delayStartFadeOut);
 
     engine::Ref<engine::AudioSource> music_;
     engine::Ref<engine::AudioSource> sfx_;
-    std::map<TYPE_SOUND, std::vector<engine::ClipPtr>> sounds_;
+    std::map<TYPE_SOUND, SoundClip> sounds_;
     std::vector<MusicTrack> tracks_;
     bool mute_ = false;
     bool quietMode_ = false;
