@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "foundation/save/CounterRegen.h"
 #include "foundation/save/EnergyRegener.h"
+#include "foundation/save/PlayerPrefsX.h"
 #include "tests/foundation/save/AppRootFixture.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,23 @@ TEST_F(EnergyTest, TimeAwayInTheBackgroundIsCaughtUpOnReturn) {
     runtime->setApplicationPaused(false);
     frames(3);
     EXPECT_EQ(fuel(), 130);
+}
+
+// The next due time is in the store before a unit is granted, so a run killed between the
+// two cannot grant that unit again at its next start.
+TEST_F(EnergyTest, TheNextDueTimeIsStoredBeforeAUnitIsGranted) {
+    spendAndClose(100);
+    start();
+    std::vector<double> storedDueIn;
+    PlayerPrefManager::UpdateData.add(this, [&](USER_DATA_SIMPLE kind) {
+        if (kind != USER_DATA_SIMPLE::FUEL) return;
+        const engine::DateTime due = PlayerPrefsX::GetDateTime("KEY_REGEN_ENERGY", engine::DateTime{});
+        storedDueIn.push_back((due - device->now()).totalSeconds());
+    });
+    play(121);
+    PlayerPrefManager::UpdateData.removeAllOf(this);
+    ASSERT_EQ(storedDueIn.size(), 1u);
+    EXPECT_NEAR(storedDueIn.front(), 120.0, 1e-3);
 }
 
 TEST_F(EnergyTest, UnlimitedEnergyRunsNoCounter) {

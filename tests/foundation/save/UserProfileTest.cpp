@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "foundation/core/EventGlobalManager.h"
+#include "foundation/save/PlayerPrefsX.h"
 #include "tests/foundation/save/AppRootFixture.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,17 @@ TEST_F(UserProfileTest, ALostFirstRunFlagDoesNotRunTheFirstRunAgain) {
     EXPECT_EQ(data().idHeroCurrent, 3);
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "first-run flag"));
     EXPECT_FALSE(PP::IsFirstTimePlayGame());
+}
+
+TEST_F(UserProfileTest, EveryStartGivesTheFreeRewardWaitsAStart) {
+    start();
+    close();
+    for (const char* key : {"free_chest", "free_coin", "free_fuel"}) engine::Prefs::instance().deleteKey(key);
+    tamperFree->advance(3600);
+    start();
+    for (const char* key : {"free_chest", "free_coin", "free_fuel"}) {
+        EXPECT_EQ(PlayerPrefsX::GetDateTime(key, engine::DateTime{}), now.addSeconds(3600)) << key;
+    }
 }
 
 // One change of the profile and what memory and store must say afterwards, before and after

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "foundation/core/AudioAssistant.h"
 #include "foundation/core/GameConfig.h"
+#include "foundation/core/IDailyQuestSink.h"
 #include "foundation/save/FoundationTemplates.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/widgets/CurrencyIcon.h"
@@ -32,6 +33,7 @@ protected:
     void TearDown() override {
         EventGlobalManager::Instance().delegateGetRewardTrans.remove(this);
         close();
+        IDailyQuestSink::Register(nullptr);
         engine::Templates::clear();
         AppRootFixture::TearDown();
     }
