@@ -10,6 +10,8 @@ namespace GamePath {
 inline constexpr std::string_view LEVEL_CONFIG_PATH = "Data/Levels";
 // Object template of the shared message box.
 inline constexpr std::string_view CONFIRM_BOX = "Prefabs/Panel/ConfirmBox";
+// Object template of the app root that the start scene holds.
+inline constexpr std::string_view DATA_CONTROLLER = "Prefabs/DataController";
 } // namespace GamePath
 
 namespace Version {

@@ -69,3 +69,16 @@ struct EnumNames<IndexExtraUIObject> {
         {E::CHALLENGE, "CHALLENGE"},
     });
 };
+
+// The shop's tabs; 2 is not used.
+enum class TAP_SHOP : int { CHEST_PACK = 0, ITEM_PACK = 1, COIN_PACK = 3 };
+
+template <>
+struct EnumNames<TAP_SHOP> {
+    using E = TAP_SHOP;
+    static constexpr auto entries = enumEntries<E>({
+        {E::CHEST_PACK, "CHEST_PACK"},
+        {E::ITEM_PACK, "ITEM_PACK"},
+        {E::COIN_PACK, "COIN_PACK"},
+    });
+};

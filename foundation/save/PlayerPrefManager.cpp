@@ -7,7 +7,7 @@
 
 using namespace SaveStore;
 
-int PlayerPrefManager::GetInt(const std::string& key, int defaultValue) { return store().getInt(key, defaultValue); }
+int PlayerPrefManager::GetInt(const std::string& key, int defaultValue) { return PlayerPrefsX::GetInt(key, defaultValue); }
 
 void PlayerPrefManager::SetInt(const std::string& key, int value) { storeInt(key, value); }
 
@@ -17,12 +17,12 @@ std::string PlayerPrefManager::GetString(const std::string& key, const std::stri
 
 void PlayerPrefManager::SetString(const std::string& key, const std::string& value) { store().setString(key, value); }
 
-float PlayerPrefManager::GetFloat(const std::string& key, float defaultValue) { return store().getFloat(key, defaultValue); }
+float PlayerPrefManager::GetFloat(const std::string& key, float defaultValue) { return PlayerPrefsX::GetFloat(key, defaultValue); }
 
 void PlayerPrefManager::SetFloat(const std::string& key, float value) { store().setFloat(key, value); }
 
 int PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE kind, int defaultValue) {
-    return store().getInt(formatText(keyDataUserSimple, kind), defaultValue);
+    return PlayerPrefsX::GetInt(formatText(keyDataUserSimple, kind), defaultValue);
 }
 
 bool PlayerPrefManager::GetDataUserSimpleBool(USER_DATA_SIMPLE kind, bool defaultValue) {
@@ -37,7 +37,7 @@ void PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE kind, int amount) {
 }
 
 float PlayerPrefManager::GetDataUserSimpleFloat(USER_DATA_SIMPLE kind, float defaultValue) {
-    return store().getFloat(formatText(keyDataUserSimple, kind), defaultValue);
+    return PlayerPrefsX::GetFloat(formatText(keyDataUserSimple, kind), defaultValue);
 }
 
 void PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE kind, float amount) {
@@ -66,15 +66,15 @@ void PlayerPrefManager::SetDataUserSimpleLong(USER_DATA_SIMPLE kind, std::int64_
     store().flush();
 }
 
-int PlayerPrefManager::GetLevelHero(int idHero) { return store().getInt(formatText("level_hero_{0}", idHero), 1); }
+int PlayerPrefManager::GetLevelHero(int idHero) { return PlayerPrefsX::GetInt(formatText("level_hero_{0}", idHero), 1); }
 
 void PlayerPrefManager::SetLevelHero(int idHero, int level) { storeInt(formatText("level_hero_{0}", idHero), level); }
 
-int PlayerPrefManager::GetLevelEquipment(int id) { return store().getInt(formatText(keyLevelEquipment, id), 1); }
+int PlayerPrefManager::GetLevelEquipment(int id) { return PlayerPrefsX::GetInt(formatText(keyLevelEquipment, id), 1); }
 
 void PlayerPrefManager::SetLevelEquipment(int id, int level) { storeInt(formatText(keyLevelEquipment, id), level); }
 
-int PlayerPrefManager::GetLevelSkill(int id) { return store().getInt(formatText(keyLevelSkill, id), 1); }
+int PlayerPrefManager::GetLevelSkill(int id) { return PlayerPrefsX::GetInt(formatText(keyLevelSkill, id), 1); }
 
 void PlayerPrefManager::SetLevelSkill(int id, int level) { storeInt(formatText(keyLevelSkill, id), level); }
 
@@ -87,7 +87,7 @@ bool PlayerPrefManager::IsUnlockSkill(int idSkill) { return PlayerPrefsX::GetBoo
 void PlayerPrefManager::UnlockSkill(int idSkill) { storeFlag(formatText(keyUnlockSkill, idSkill), true); }
 
 int PlayerPrefManager::GetSelectedEquipment(int idHero, EQUIPMENT_TYPE equipType) {
-    return store().getInt(formatText("equipment_hero_{0}_{1}", idHero, equipType), -1);
+    return PlayerPrefsX::GetInt(formatText("equipment_hero_{0}_{1}", idHero, equipType), -1);
 }
 
 void PlayerPrefManager::SetSelectedEquipment(int idHero, EQUIPMENT_TYPE equipType, int idEquip) {
@@ -109,21 +109,21 @@ bool PlayerPrefManager::IsSelectedSkill(int idHero, int idSkill) {
 
 bool PlayerPrefManager::GetStateHero(int /*idHero*/) { return true; }
 
-int PlayerPrefManager::GetNumberStone(int id) { return store().getInt(formatText(keyNumberStone, id), 0); }
+int PlayerPrefManager::GetNumberStone(int id) { return PlayerPrefsX::GetInt(formatText(keyNumberStone, id), 0); }
 
 void PlayerPrefManager::SetStone(int id, int amount) {
     storeInt(formatText(keyNumberStone, id), amount);
     UpdateDataStone.dispatch(id);
 }
 
-int PlayerPrefManager::GetAmountItem(ITEM_TYPE itemType) { return store().getInt(formatText("item_amount{0}", itemType), 0); }
+int PlayerPrefManager::GetAmountItem(ITEM_TYPE itemType) { return PlayerPrefsX::GetInt(formatText("item_amount{0}", itemType), 0); }
 
 void PlayerPrefManager::AddItem(ITEM_TYPE itemType, int amount) {
     storeInt(formatText("item_amount{0}", itemType), amount);
     UpdateDataItem.dispatch(itemType);
 }
 
-int PlayerPrefManager::GetSkinHero(int idHero) { return store().getInt(formatText("skin_current_{0}", idHero), -1); }
+int PlayerPrefManager::GetSkinHero(int idHero) { return PlayerPrefsX::GetInt(formatText("skin_current_{0}", idHero), -1); }
 
 void PlayerPrefManager::SetSkinHero(int idHero, int idSkin) { storeInt(formatText("skin_current_{0}", idHero), idSkin); }
 
@@ -132,7 +132,7 @@ bool PlayerPrefManager::IsUnlockSkin(int id) { return PlayerPrefsX::GetBool(form
 void PlayerPrefManager::UnlockSkin(int id) { storeFlag(formatText("keyUnlockSkin_{0}", id), true); }
 
 int PlayerPrefManager::GetAmountAdsGetSkin(int idSkin) {
-    return store().getInt(formatText("keyAmountAdsGetSkin_{0}", idSkin), 0);
+    return PlayerPrefsX::GetInt(formatText("keyAmountAdsGetSkin_{0}", idSkin), 0);
 }
 
 void PlayerPrefManager::AddAmountAdsGetSkin(int idSkin, int amount) {

@@ -8,7 +8,7 @@
 using namespace SaveStore;
 
 int PlayerPrefManager::GetMaxLevelPlayed(LEVEL_DIFFICULT difficult) {
-    return store().getInt(formatText(key_level, difficult), 1);
+    return PlayerPrefsX::GetInt(formatText(key_level, difficult), 1);
 }
 
 void PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT difficult, int level) {
@@ -17,7 +17,7 @@ void PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT difficult, int level) 
 
 LEVEL_DIFFICULT PlayerPrefManager::CurrentSelectDifficult() {
     const std::string key(key_difficult);
-    const int stored = store().getInt(key, 0);
+    const int stored = PlayerPrefsX::GetInt(key, 0);
     const auto difficult = static_cast<LEVEL_DIFFICULT>(stored);
     if (isDefined(difficult)) return difficult;
     engine::Log::error("save: \"", key, "\" holds ", stored, ", which is no difficulty; reading NORMAL instead");
@@ -62,7 +62,7 @@ std::optional<std::vector<int>> PlayerPrefManager::GetIdDailyQuest() { return Pl
 void PlayerPrefManager::SetIdDailyQuest(std::span<const int> ids) { PlayerPrefsX::SetList("daily_quest", ids); }
 
 int PlayerPrefManager::GetAmountDailyQuest(TYPE_DAILY_QUEST type) {
-    return store().getInt(formatText("daily_quest{0}", type), 0);
+    return PlayerPrefsX::GetInt(formatText("daily_quest{0}", type), 0);
 }
 
 void PlayerPrefManager::SetAmountDailyQuest(TYPE_DAILY_QUEST type, int amount) {
@@ -93,7 +93,7 @@ void PlayerPrefManager::SetToDayRefreshQuestDaily(bool value) {
     raiseBadge(ID_EVENT_NOTIFY::DAILY_QUEST);
 }
 
-int PlayerPrefManager::GetAmountQuest(TYPE_QUEST idQuest) { return store().getInt(formatText("quest_amount{0}", idQuest), 0); }
+int PlayerPrefManager::GetAmountQuest(TYPE_QUEST idQuest) { return PlayerPrefsX::GetInt(formatText("quest_amount{0}", idQuest), 0); }
 
 void PlayerPrefManager::AddAmountQuest(TYPE_QUEST idQuest, int amount) { SetAmountQuest(idQuest, amount); }
 
@@ -103,7 +103,7 @@ void PlayerPrefManager::SetAmountQuest(TYPE_QUEST idQuest, int amount) {
 }
 
 int PlayerPrefManager::GetNumberClaimQuest(TYPE_QUEST idQuest) {
-    return store().getInt(formatText("quest_claim_amount{0}", idQuest), 0);
+    return PlayerPrefsX::GetInt(formatText("quest_claim_amount{0}", idQuest), 0);
 }
 
 void PlayerPrefManager::SetNumberClaimQuest(TYPE_QUEST idQuest, int amount) {
@@ -112,7 +112,7 @@ void PlayerPrefManager::SetNumberClaimQuest(TYPE_QUEST idQuest, int amount) {
 }
 
 int PlayerPrefManager::GetDailyShopData(TYPE_DAILY_SHOP typeDailyShop, RARITY rarity) {
-    return store().getInt(formatText("daily_shop_id_shop_{0}_{1}", typeDailyShop, rarity), -1);
+    return PlayerPrefsX::GetInt(formatText("daily_shop_id_shop_{0}_{1}", typeDailyShop, rarity), -1);
 }
 
 void PlayerPrefManager::SetDailyShopData(TYPE_DAILY_SHOP typeDailyShop, RARITY rarity, int id) {

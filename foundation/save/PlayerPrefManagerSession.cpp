@@ -16,13 +16,13 @@ engine::DateTime PlayerPrefManager::DayStartCountFreeChest() { return readDate("
 void PlayerPrefManager::SetDayStartCountFreeChest(const engine::DateTime& time) { storeDate("free_chest", time); }
 void PlayerPrefManager::ResetTimeFreeChest() { storeDate("free_chest", engine::Clocks::tamperFree().now()); }
 
-int PlayerPrefManager::TimeWatchFreeCoin() { return store().getInt("amount_open_free_coin", 0); }
+int PlayerPrefManager::TimeWatchFreeCoin() { return PlayerPrefsX::GetInt("amount_open_free_coin", 0); }
 void PlayerPrefManager::SetTimeWatchFreeCoin(int value) { storeInt("amount_open_free_coin", value); }
 
-int PlayerPrefManager::TimeWatchFreeFuel() { return store().getInt("amount_open_free_fuel", 0); }
+int PlayerPrefManager::TimeWatchFreeFuel() { return PlayerPrefsX::GetInt("amount_open_free_fuel", 0); }
 void PlayerPrefManager::SetTimeWatchFreeFuel(int value) { storeInt("amount_open_free_fuel", value); }
 
-int PlayerPrefManager::TimeOpenFreeChest() { return store().getInt("amount_open_free_chest", 0); }
+int PlayerPrefManager::TimeOpenFreeChest() { return PlayerPrefsX::GetInt("amount_open_free_chest", 0); }
 void PlayerPrefManager::SetTimeOpenFreeChest(int value) { storeInt("amount_open_free_chest", value); }
 
 bool PlayerPrefManager::ToDayClaimReward() { return PlayerPrefsX::GetBool("did_claim_reward_today"); }
@@ -64,10 +64,10 @@ void PlayerPrefManager::SetDayInstallGame() {
     PlayerPrefsX::SetDateTime(std::string(keyDayInstallGame), engine::Clocks::device().now(), false);
 }
 
-int PlayerPrefManager::NewVersion() { return store().getInt("version_new", 0); }
+int PlayerPrefManager::NewVersion() { return PlayerPrefsX::GetInt("version_new", 0); }
 void PlayerPrefManager::SetNewVersion(int value) { storeInt("version_new", value); }
 
-int PlayerPrefManager::IndexTUT() { return store().getInt("index_Tut", 0); }
+int PlayerPrefManager::IndexTUT() { return PlayerPrefsX::GetInt("index_Tut", 0); }
 void PlayerPrefManager::SetIndexTUT(int value) { storeInt("index_Tut", value); }
 
 bool PlayerPrefManager::IsShowCombineInstruction() { return PlayerPrefsX::GetBool("showCombineInstruction"); }

@@ -6,6 +6,7 @@
 #include "foundation/save/DateTimeText.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -67,7 +68,60 @@ void writeList(const std::string& key, std::span<const T> list) {
     store().flush();
 }
 
+// Prefs answers a key of another type with the caller's default; two different defaults
+// tell such a key from a stored value.
+bool holdsInt(const std::string& key) {
+    return store().getInt(key, 0) != 0 || store().getInt(key, 1) != 1;
+}
+
+bool holdsFloat(const std::string& key) {
+    return store().getFloat(key, 0.f) != 0.f || store().getFloat(key, 1.f) != 1.f;
+}
+
 } // namespace
+
+int PlayerPrefsX::GetInt(const std::string& key, int defaultValue) {
+    if (!store().hasKey(key)) return defaultValue;
+    if (holdsInt(key)) return store().getInt(key, defaultValue);
+    std::string shown;
+    if (holdsFloat(key)) {
+        const float stored = store().getFloat(key, 0.f);
+        if (std::isfinite(stored) && stored == std::trunc(stored) && std::fabs(stored) < 2.1e9f) {
+            engine::Log::warning("save: \"", key, "\" holds the float ", stored, "; reading it as a whole number");
+            return static_cast<int>(stored);
+        }
+        shown = floatText(stored);
+    } else {
+        shown = store().getString(key);
+        int value = 0;
+        if (parseNumber(std::string_view(shown), value)) {
+            engine::Log::warning("save: \"", key, "\" holds the text \"", shown, "\"; reading it as a number");
+            return value;
+        }
+    }
+    engine::Log::error("save: \"", key, "\" holds \"", shown, "\", which is no whole number; reading ", defaultValue,
+                       " instead");
+    return defaultValue;
+}
+
+float PlayerPrefsX::GetFloat(const std::string& key, float defaultValue) {
+    if (!store().hasKey(key)) return defaultValue;
+    if (holdsFloat(key)) return store().getFloat(key, defaultValue);
+    if (holdsInt(key)) {
+        const int stored = store().getInt(key, 0);
+        engine::Log::warning("save: \"", key, "\" holds the int ", stored, "; reading it as a float");
+        return static_cast<float>(stored);
+    }
+    const std::string text = store().getString(key);
+    float value = 0.f;
+    if (parseNumber(std::string_view(text), value)) {
+        engine::Log::warning("save: \"", key, "\" holds the text \"", text, "\"; reading it as a number");
+        return value;
+    }
+    engine::Log::error("save: \"", key, "\" holds \"", text, "\", which is no number; reading ", defaultValue,
+                       " instead");
+    return defaultValue;
+}
 
 bool PlayerPrefsX::GetBool(const std::string& name, bool defaultValue) {
     if (!store().hasKey(name)) return defaultValue;
@@ -97,8 +151,8 @@ std::int64_t PlayerPrefsX::GetLong(const std::string& key, std::int64_t defaultV
     int lowDefault = 0;
     int highDefault = 0;
     SplitLong(defaultValue, lowDefault, highDefault);
-    const int low = store().getInt(key + "_lowBits", lowDefault);
-    const int high = store().getInt(key + "_highBits", highDefault);
+    const int low = GetInt(key + "_lowBits", lowDefault);
+    const int high = GetInt(key + "_highBits", highDefault);
     const std::uint64_t bits = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32) |
                                static_cast<std::uint32_t>(low);
     return static_cast<std::int64_t>(bits);
@@ -123,7 +177,8 @@ void PlayerPrefsX::SplitLong(std::int64_t input, int& lowBits, int& highBits) {
 engine::DateTime PlayerPrefsX::GetDateTime(const std::string& key, const engine::DateTime& defaultValue) {
     if (!store().hasKey(key)) return defaultValue;
     const std::string text = store().getString(key);
-    if (auto time = DateTimeText::parse(text)) return *time;
+    // The game stores only times of its own running: one before 1970 is a value cut short.
+    if (auto time = DateTimeText::parse(text); time && time->ticks >= engine::DateTime::UnixEpochTicks) return *time;
     engine::Log::error("save: \"", key, "\" holds \"", text, "\", which is no date; reading the default instead");
     return defaultValue;
 }

@@ -15,6 +15,13 @@
 // caller's default, and the stored value stays as it is until the game writes the key.
 class PlayerPrefsX final {
 public:
+    // The int under the key, or the default when absent. A value of another type that still
+    // reads as a whole number (the text "120", the float 120.0) is taken with a warning; any
+    // other value is logged and reads as the default.
+    static int GetInt(const std::string& key, int defaultValue);
+    // The same for floats: an int or a numeric text is taken with a warning.
+    static float GetFloat(const std::string& key, float defaultValue);
+
     // True only when the key exists and holds exactly 1; an absent key reads as the default.
     static bool GetBool(const std::string& name, bool defaultValue);
     static bool GetBool(const std::string& name);
@@ -37,7 +44,8 @@ public:
     static void SetLong(const std::string& key, std::int64_t value);
     static void SplitLong(std::int64_t input, int& lowBits, int& highBits);
 
-    // The date stored as text, or defaultValue when the key is absent or unreadable.
+    // The date stored as text, or defaultValue when the key is absent or unreadable (a date
+    // before 1970 counts as unreadable: the game never stores one).
     static engine::DateTime GetDateTime(const std::string& key, const engine::DateTime& defaultValue);
     static void SetDateTime(const std::string& key, const engine::DateTime& value, bool flush);
 };

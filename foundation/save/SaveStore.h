@@ -19,7 +19,7 @@ inline void storeInt(const std::string& key, int value) {
 }
 
 // Reads the stored int (absent: 0), adds, stores and flushes.
-inline void addInt(const std::string& key, int amount) { storeInt(key, store().getInt(key, 0) + amount); }
+inline void addInt(const std::string& key, int amount) { storeInt(key, PlayerPrefsX::GetInt(key, 0) + amount); }
 
 inline void storeFlag(const std::string& key, bool value) { PlayerPrefsX::SetBool(key, value); }
 

@@ -47,6 +47,39 @@ TEST_F(EncodingsTest, FlagIsTrueOnlyForAStoredOne) {
     EXPECT_EQ(store().getInt("flag"), 0);
 }
 
+// Numbers are outside input too: one hand-edited into another type still reads when it is a
+// number, with a warning; anything else reads as the default, with an error.
+TEST_F(EncodingsTest, HandEditedNumbersReadAsNumbersOrLoggedDefaults) {
+    struct Row {
+        const char* what;
+        std::function<void(engine::Prefs&)> store;
+        int expectedInt;
+        float expectedFloat;
+        std::optional<LogLevel> logged;
+    };
+    const Row table[] = {
+        {"int", [](engine::Prefs& p) { p.setInt("n", 120); }, 120, 120.f, std::nullopt},
+        {"absent", [](engine::Prefs&) {}, 7, 7.f, std::nullopt},
+        {"text number", [](engine::Prefs& p) { p.setString("n", "120"); }, 120, 120.f, LogLevel::Warning},
+        {"whole float", [](engine::Prefs& p) { p.setFloat("n", 120.f); }, 120, 120.f, LogLevel::Warning},
+        {"text", [](engine::Prefs& p) { p.setString("n", "12abc"); }, 7, 7.f, LogLevel::Error},
+        {"truncated text", [](engine::Prefs& p) { p.setString("n", ""); }, 7, 7.f, LogLevel::Error},
+        {"fraction", [](engine::Prefs& p) { p.setFloat("n", 2.5f); }, 7, 2.5f, LogLevel::Error},
+    };
+    for (const auto& row : table) {
+        store().deleteAll();
+        row.store(store());
+        engine::LogCapture log;
+        EXPECT_EQ(PlayerPrefsX::GetInt("n", 7), row.expectedInt) << row.what;
+        if (row.logged) {
+            EXPECT_EQ(log.count(*row.logged), 1) << row.what;
+        } else {
+            EXPECT_EQ(log.count(LogLevel::Error) + log.count(LogLevel::Warning), 0) << row.what;
+        }
+        EXPECT_FLOAT_EQ(PlayerPrefsX::GetFloat("n", 7.f), row.expectedFloat) << row.what;
+    }
+}
+
 TEST_F(EncodingsTest, IntListsAreJoinedByColons) {
     struct Row {
         std::vector<int> list;

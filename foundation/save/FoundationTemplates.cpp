@@ -1,0 +1,9 @@
+#include "foundation/save/FoundationTemplates.h"
+
+#include "engine/core/Templates.h"
+#include "foundation/core/GameConfig.h"
+#include "foundation/save/DataController.h"
+
+void RegisterFoundationTemplates() {
+    engine::Templates::add(std::string(GameConfig::GamePath::DATA_CONTROLLER), &DataController::Build);
+}

@@ -1,0 +1,149 @@
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "foundation/core/GameConst.h"
+#include "foundation/core/GameUtils.h"
+#include "foundation/data/GameDatabase.h"
+#include "foundation/save/DataController.h"
+#include "foundation/save/PlayerPrefManager.h"
+#include "foundation/save/UserProfileController.h"
+
+#include <vector>
+
+using PP = PlayerPrefManager;
+
+namespace {
+
+constexpr ITEM_TYPE kItems[] = {ITEM_TYPE::HP, ITEM_TYPE::ATTACK, ITEM_TYPE::DEFENSE};
+constexpr LEVEL_DIFFICULT kModes[] = {LEVEL_DIFFICULT::NORMAL, LEVEL_DIFFICULT::HARD, LEVEL_DIFFICULT::HELL,
+                                      LEVEL_DIFFICULT::EPIC};
+constexpr EQUIPMENT_TYPE kSlots[] = {EQUIPMENT_TYPE::HELMET, EQUIPMENT_TYPE::ARMOR, EQUIPMENT_TYPE::BOOT,
+                                     EQUIPMENT_TYPE::GLOVE,  EQUIPMENT_TYPE::RING,  EQUIPMENT_TYPE::AMULET};
+
+// The first-run flag is one key among many: should it be lost from a save that has been
+// played (the install version is written by the first run only), the first run must not
+// run again over the player's choices.
+bool isFirstRun() {
+    if (!PP::IsFirstTimePlayGame()) return false;
+    if (!engine::Prefs::instance().hasKey(std::string(PP::keyVersionInstallGame))) return true;
+    engine::Log::warning("save: the first-run flag is missing from a save that has been played; keeping the save");
+    PP::MarkAsNotFirstTime();
+    return false;
+}
+
+} // namespace
+
+const GameDatabase& UserProfileController::database() const {
+    const DataController* root = dataController_.get();
+    return root ? root->GameDataBase() : GameDatabase::Instance();
+}
+
+void UserProfileController::LoadData() {
+    const GameDatabase& db = database();
+    DataPlayer& d = dataPlayer_;
+    d = DataPlayer{};
+    d.coin = PP::GetDataUserSimple(USER_DATA_SIMPLE::COIN, 0);
+    d.gem = PP::GetDataUserSimple(USER_DATA_SIMPLE::GEM, 0);
+    d.fuel = PP::GetDataUserSimple(USER_DATA_SIMPLE::FUEL, GameConst::FUEL::MAX_FUEL);
+    d.fuelMax = PP::GetDataUserSimple(USER_DATA_SIMPLE::MAX_FUEL, GameConst::FUEL::MAX_FUEL);
+    d.isUnlimitedEnergy = PP::GetDataUserSimpleBool(USER_DATA_SIMPLE::IS_UNLIMITED_ENERGY, false);
+    d.key = PP::GetDataUserSimple(USER_DATA_SIMPLE::KEY, 0);
+    d.indexDayRewardIndex = PP::GetDataUserSimple(USER_DATA_SIMPLE::LAST_DAY_REWARD_INDEX, 0);
+    d.numberRoundLogin = PP::GetDataUserSimple(USER_DATA_SIMPLE::NUMBER_ROUND_LOGIN, 0);
+    d.idHeroCurrent = PP::GetDataUserSimple(USER_DATA_SIMPLE::ID_HERO_CURRENT, 0);
+
+    for (ITEM_TYPE item : kItems) d.itemAmounts[item] = PP::GetAmountItem(item);
+    for (const Stone& stone : db.stoneManager.GetAllStone()) d.stones[stone.ID] = PP::GetNumberStone(stone.ID);
+    const auto& heroes = db.characterConfigManager.GetAllCharacter();
+    for (const Character& hero : heroes) d.levelHeroes[hero.ID] = PP::GetLevelHero(hero.ID);
+    const auto& equipments = db.equipConfigManager.GetAllEquipments();
+    for (const Equipment& equip : equipments) d.levelEquips[equip.ID] = PP::GetLevelEquipment(equip.ID);
+    for (const Skill& skill : db.skillConfigManager.GetAllSkill()) d.levelSkill[skill.ID] = PP::GetLevelSkill(skill.ID);
+    for (LEVEL_DIFFICULT mode : kModes) d.levelMaxPlayed[mode] = PP::GetMaxLevelPlayed(mode);
+    for (const Equipment& equip : equipments) d.stateEquip[equip.ID] = PP::IsUnlockEquipment(equip.ID);
+    for (const Character& hero : heroes) {
+        auto& worn = d.equipSelect[hero.ID];
+        for (EQUIPMENT_TYPE slot : kSlots) worn[slot] = PP::GetSelectedEquipment(hero.ID, slot);
+    }
+    for (const Character& hero : heroes) d.stateHero[hero.ID] = PP::GetStateHero(hero.ID);
+    for (const Quest& quest : db.questManager.GetAllQuest()) d.dataQuest[quest.TypeQuest] = PP::GetAmountQuest(quest.TypeQuest);
+    // A hero that never chose a skin wears its default one; the store keeps -1 until it does.
+    for (const Character& hero : heroes) {
+        const int stored = PP::GetSkinHero(hero.ID);
+        d.skinHero[hero.ID] = stored == -1 ? hero.IdSkinDefault : stored;
+    }
+
+    if (isFirstRun()) {
+        SetUpDataFirstTime();
+        PP::MarkAsNotFirstTime();
+    }
+    SetUpDataUpdate();
+}
+
+void UserProfileController::SetUpDataFirstTime() {
+    PP::SetVersionInstallGame(engine::Application::version());
+    PP::SetDayInstallGame();
+    UpdateHeroSelect(GameConst::PlayerConst::ID_HERO_DEFAULT);
+    UnlockAllSkill();
+    SelectSkill();
+    PP::ResetTimeFreeChest();
+    PP::ResetTimeFreeCoin();
+    PP::ResetTimeFreeFuel();
+    PP::SetTempDaySessionPrevious(engine::Clocks::tamperFree().now().addDays(-1));
+}
+
+void UserProfileController::UnlockAllSkill() {
+    const GameDatabase& db = database();
+    for (const Character& hero : db.characterConfigManager.GetAllCharacter()) {
+        const int level = dataPlayer_.levelHeroes.get(hero.ID, 1);
+        for (const Skill* skill : db.skillConfigManager.GetListSkillByCharacterID(hero.ID)) {
+            if (skill->LevelUnlock <= level) PP::UnlockSkill(skill->ID);
+        }
+    }
+}
+
+void UserProfileController::SelectSkill() {
+    for (const Character& hero : database().characterConfigManager.GetAllCharacter()) SetSkillSelectDefault(hero.ID);
+}
+
+void UserProfileController::SetSkillSelectDefault(int idHero) {
+    const int level = dataPlayer_.levelHeroes.get(idHero, 1);
+    const auto capacity = static_cast<std::size_t>(GameUtils::SlotCapacityForLevel(level));
+    std::vector<int> selected;
+    for (const Skill* skill : database().skillConfigManager.GetListSkillByCharacterID(idHero)) {
+        if (skill->LevelUnlock > level) continue;
+        selected.push_back(skill->ID);
+        if (selected.size() >= capacity) break;
+    }
+    PP::SetSelectedSkill(idHero, selected);
+}
+
+// Every start: the waits of the free rewards need a start time (the free chest's too, which
+// older saves lack), and the skins every player owns must be unlocked.
+void UserProfileController::SetUpDataUpdate() {
+    engine::Prefs& store = engine::Prefs::instance();
+    if (!store.hasKey("free_coin")) PP::ResetTimeFreeCoin();
+    if (!store.hasKey("free_fuel")) PP::ResetTimeFreeFuel();
+    if (!store.hasKey("free_chest")) PP::ResetTimeFreeChest();
+    const GameDatabase& db = database();
+    auto unlockOnce = [&store](int idSkin) {
+        if (!store.hasKey("keyUnlockSkin_" + std::to_string(idSkin))) PP::UnlockSkin(idSkin);
+    };
+    for (const Character& hero : db.characterConfigManager.GetAllCharacter()) unlockOnce(hero.IdSkinDefault);
+    for (const Skin& skin : db.skinConfigManager.GetAllSkill()) {
+        if (skin.conditionBuy == CONDITION_BUY_SKIN::UNLOCKED_AT_START) unlockOnce(skin.ID);
+    }
+}
+
+void UserProfileController::UnlockHeroDefault() { UpdateHeroSelect(GameConst::PlayerConst::ID_HERO_DEFAULT); }
+
+void UserProfileController::UpdateDayLogin() {
+    dataPlayer_.indexDayRewardIndex += 1;
+    if (dataPlayer_.indexDayRewardIndex >= database().dailyLoginManager.GetNumberDayDailyLogin()) {
+        dataPlayer_.indexDayRewardIndex = 0;
+        dataPlayer_.numberRoundLogin += 1;
+        PP::SetDataUserSimple(USER_DATA_SIMPLE::NUMBER_ROUND_LOGIN, dataPlayer_.numberRoundLogin);
+    }
+    PP::SetDataUserSimple(USER_DATA_SIMPLE::LAST_DAY_REWARD_INDEX, dataPlayer_.indexDayRewardIndex);
+}

@@ -1,0 +1,41 @@
+#include "lobby/LobbyServices.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Templates.h"
+#include "foundation/core/GameConfig.h"
+#include "foundation/core/IDailyQuestSink.h"
+#include "foundation/save/DataController.h"
+#include "foundation/save/PlayerPrefManager.h"
+#include "lobby/quests/DailyQuestCurrentManager.h"
+#include "lobby/widgets/SpawnCurrrency.h"
+
+#include <memory>
+
+namespace {
+
+// Daily-quest progress from the foundation goes to the scene's manager (made on first use).
+class DailyQuestManagerSink final : public IDailyQuestSink {
+public:
+    void UpdateQuestDaily(TYPE_DAILY_QUEST type, int amount) override {
+        if (engine::Runtime::exists()) {
+            DailyQuestCurrentManager::Instance().UpdateQuestDaily(type, amount);
+        } else {
+            PlayerPrefManager::SetAmountDailyQuest(type, amount);
+        }
+    }
+};
+
+void buildAppRoot(engine::Object& root) {
+    DataController::Build(root);
+    for (const auto& child : root.children()) {
+        if (child->name() == DataController::kCanvasGlobal) child->addComponent<SpawnCurrrency>();
+    }
+}
+
+} // namespace
+
+void RegisterLobbyServices() {
+    IDailyQuestSink::Register(std::make_unique<DailyQuestManagerSink>());
+    engine::Templates::add(std::string(GameConfig::GamePath::DATA_CONTROLLER), &buildAppRoot);
+}

@@ -1,0 +1,37 @@
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "lobby/shop/ShopController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Shop final : public ShopController {};
+
+TEST(ShopTab, AChoiceBeforeTheShopOpensIsShownWhenItIsSetUp) {
+    engine::Runtime runtime;
+    ShopController::SetTapShop(TAP_SHOP::COIN_PACK);
+    auto& shop = engine::Object::create("Shop").addComponent<Shop>();
+    EXPECT_EQ(shop.currentTab(), TAP_SHOP::CHEST_PACK);
+    shop.Init();
+    EXPECT_EQ(shop.currentTab(), TAP_SHOP::COIN_PACK);
+    ShopController::SetTapShop(TAP_SHOP::ITEM_PACK);
+    EXPECT_EQ(shop.currentTab(), TAP_SHOP::ITEM_PACK);
+    ShopController::SetTapShop(TAP_SHOP::CHEST_PACK);
+}
+
+TEST(ShopTab, AChoiceAfterTheShopIsGoneWaitsForTheNextSetUp) {
+    engine::Runtime runtime;
+    auto& object = engine::Object::create("Shop");
+    object.addComponent<Shop>().Init();
+    engine::Object::destroy(&object);
+    runtime.step();
+    ShopController::SetTapShop(TAP_SHOP::COIN_PACK);
+    EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::COIN_PACK);
+    auto& again = engine::Object::create("Shop").addComponent<Shop>();
+    again.Init();
+    EXPECT_EQ(again.currentTab(), TAP_SHOP::COIN_PACK);
+    ShopController::SetTapShop(TAP_SHOP::CHEST_PACK);
+}
+
+} // namespace
