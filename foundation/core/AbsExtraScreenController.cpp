@@ -1,11 +1,13 @@
 #include "foundation/core/AbsExtraScreenController.h"
 
+#include "foundation/core/AudioAssistant.h"
 #include "foundation/core/EventGlobalManager.h"
 
 void AbsExtraScreenController::Init() {
     Refresh();
     EventGlobalManager::Instance().OnExtraScreenOpen(NameController, isPopUp);
     announcedOpen_ = true;
+    if (isPopUp) AudioAssistant::Shot(TYPE_SOUND::OPEN_POP_UP);
 }
 
 void AbsExtraScreenController::onDisable() {

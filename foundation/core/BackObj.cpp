@@ -3,6 +3,7 @@
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "foundation/core/AudioAssistant.h"
 #include "foundation/core/BaseScene.h"
 #include "foundation/core/Yielders.h"
 
@@ -54,6 +55,7 @@ void BackObj::Init(engine::ui::Button& btnObjectClose) {
 
 void BackObj::DoOff() {
     if (closing() || !isActiveAndEnabled()) return;
+    AudioAssistant::Shot(TYPE_SOUND::SOUND_BUTTON);
     closing_ = startRoutine(CloseSequence());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/AudioAssistant.h"
 #include "foundation/core/ConfirmBoxTemplate.h"
 #include "foundation/core/GameConfig.h"
 
@@ -38,6 +39,7 @@ ConfirmBox& ConfirmBox::Setup() {
     if (!instance_) instance_ = makeBox();
     ConfirmBox& box = *instance_;
     box.object().setActive(true);
+    AudioAssistant::Shot(TYPE_SOUND::OPEN_POP_UP);
     return box;
 }
 
@@ -108,6 +110,7 @@ ConfirmBox& ConfirmBox::EnableBackground() {
 }
 
 void ConfirmBox::OnClickYesButton() {
+    AudioAssistant::Shot(TYPE_SOUND::SOUND_BUTTON);
     // Taken first: closing may run a close action that refills the box.
     Action action = _onYesClick;
     OnClickCloseButton();
@@ -115,6 +118,7 @@ void ConfirmBox::OnClickYesButton() {
 }
 
 void ConfirmBox::OnClickNoButton() {
+    AudioAssistant::Shot(TYPE_SOUND::SOUND_BUTTON);
     Action action = _onNoClick;
     OnClickCloseButton();
     if (action) action();

@@ -9,7 +9,10 @@
 #include "foundation/core/GameString.h"
 #include "foundation/core/ShopTab.h"
 #include "foundation/core/UiEnums.h"
+#include "foundation/save/DataController.h"
+#include "foundation/save/DataPlayer.h"
 #include "foundation/save/PlayerPrefManager.h"
+#include "foundation/save/UserProfileController.h"
 #include "foundation/services/GameAnalytics.h"
 
 #include <string>
@@ -68,8 +71,16 @@ void Context::InitFirebaseData() {
         GameAnalytics::SetUserProperties("install_version", version);
         GameAnalytics::SetUserProperties("index_TUT", "0");
     }
-    GameAnalytics::SetUserProperties("coin", std::to_string(PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::COIN, 0)));
-    GameAnalytics::SetUserProperties("gem", std::to_string(PlayerPrefManager::GetDataUserSimple(USER_DATA_SIMPLE::GEM, 0)));
+    int coin = 0;
+    int gem = 0;
+    if (DataController* app = DataController::Instance()) {
+        coin = app->UserProfile().dataPlayer().coin;
+        gem = app->UserProfile().dataPlayer().gem;
+    } else {
+        engine::Log::warning("Context: no app root yet; the balances go out as 0");
+    }
+    GameAnalytics::SetUserProperties("coin", std::to_string(coin));
+    GameAnalytics::SetUserProperties("gem", std::to_string(gem));
     GameAnalytics::SetUserProperties("last_login", std::to_string(dayOfYear(engine::Clocks::device().now())));
     GameAnalytics::SetUserProperties("app_version", version);
 }

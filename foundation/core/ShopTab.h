@@ -1,24 +1,11 @@
 #pragma once
 
 #include "engine/core/Multicast.h"
-#include "foundation/core/EnumNames.h"
+#include "foundation/core/UiEnums.h"
 
-// The shop's tabs.
-enum class TAP_SHOP : int { CHEST_PACK = 0, ITEM_PACK = 1, COIN_PACK = 3 };
-
-template <>
-struct EnumNames<TAP_SHOP> {
-    using E = TAP_SHOP;
-    static constexpr auto entries = enumEntries<E>({
-        {E::CHEST_PACK, "CHEST_PACK"},
-        {E::ITEM_PACK, "ITEM_PACK"},
-        {E::COIN_PACK, "COIN_PACK"},
-    });
-};
-
-// The tab the shop shows, which a screen sets before it opens the shop. The shop belongs to
-// the lobby: it reads the tab each time it is set up and listens to switch an open view, so
-// the foundation's popups can choose a tab without knowing the shop. Not saved.
+// The shop's tab as the foundation's popups choose it. The shop belongs to the lobby, which
+// listens here (ShopController::SetTapShop) so that the not-enough-gold popup opens it on the
+// gold tab without the foundation knowing the shop. Not saved.
 class ShopTab final {
 public:
     static TAP_SHOP TapShop() { return tab_; }

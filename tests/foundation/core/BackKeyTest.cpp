@@ -10,6 +10,7 @@
 #include "foundation/core/BackObj.h"
 #include "foundation/core/BaseScene.h"
 #include "foundation/core/Context.h"
+#include "SoundJournal.h"
 
 #include <gtest/gtest.h>
 
@@ -204,11 +205,13 @@ TEST_F(PopupClosing, DoesNotCloseWhileTheGameIsPaused) {
 
 TEST_F(PopupClosing, SettingUpTheCloseButtonTwiceClosesOnce) {
     make(0.f, std::nullopt);
+    sound_journal::SoundJournal sounds;
     popup->Init(*close);
     popup->Init(*close);
     EXPECT_EQ(close->onClick.count(), 1u);
     closeTime();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "hidden"), 1);
+    EXPECT_EQ(sounds.count("SOUND_BUTTON"), 1);
     popup->object().setActive(true);
     world->step();
     EXPECT_EQ(close->onClick.count(), 1u) << "shown again, the button still closes it once";

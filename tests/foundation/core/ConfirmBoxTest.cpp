@@ -11,7 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "foundation/core/ConfirmBox.h"
-#include "foundation/core/FoundationTemplates.h"
+#include "foundation/save/FoundationTemplates.h"
+#include "SoundJournal.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,21 @@ TEST_F(ConfirmBoxUse, SetupWhileShowingRefillsTheSameBoxWithoutASecondAppearance
     EXPECT_EQ(second.mainPanel->transform().localScale().x, 1.f) << "no second appear animation";
     EXPECT_TRUE(second.noShown()) << "the no button is back";
     EXPECT_FALSE(second.closeShown()) << "the close button keeps its state";
+}
+
+TEST_F(ConfirmBoxUse, TheBoxSoundsAsItOpensAndAsItsAnswersAreTapped) {
+    sound_journal::SoundJournal sounds;
+    ConfirmBox::Setup().AddMessageYesNo("Buy?", "Spend 5 gems?");
+    scene->world.step(4);
+    ConfirmBox::Setup().AddMessageYesClose("Claim?", "Claim now?", {}, "Claim");
+    scene->world.step(4);
+    EXPECT_EQ(sounds.count("OPEN_POP_UP"), 2) << "every Setup, also over an open box";
+    scene->tap(ConfirmBox::instance()->closeButton.get());
+    EXPECT_EQ(sounds.count("SOUND_BUTTON"), 0) << "the close button is silent";
+    ConfirmBox::Setup().AddMessageOK("Notice", "Done");
+    scene->world.step(4);
+    scene->tap(ConfirmBox::instance()->yesButton.get());
+    EXPECT_EQ(sounds.count("SOUND_BUTTON"), 1);
 }
 
 TEST_F(ConfirmBoxUse, AYesActionMayOpenTheBoxAgain) {

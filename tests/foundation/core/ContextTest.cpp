@@ -10,9 +10,11 @@
 #include "foundation/core/ConfirmBox.h"
 #include "foundation/core/Context.h"
 #include "foundation/core/EventMainMenuManager.h"
-#include "foundation/core/FoundationTemplates.h"
+#include "foundation/save/FoundationTemplates.h"
 #include "foundation/core/ShopTab.h"
-#include "foundation/save/PlayerPrefManager.h"
+#include "foundation/save/DataController.h"
+#include "foundation/save/DataPlayer.h"
+#include "foundation/save/UserProfileController.h"
 
 #include <gtest/gtest.h>
 
@@ -88,11 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ContextUserProperties, FirstLaunchPropertiesOnceAndTheBalancesEveryLaunch) {
     ServiceWorld world;
-    auto device = std::make_shared<engine::ManualClock>(engine::DateTime::fromCivil(2024, 2, 10, 9, 0, 0, engine::DateTimeKind::Local));
+    auto device = std::make_shared<engine::ManualClock>(
+        engine::DateTime::fromCivil(2024, 2, 10, 9, 0, 0, engine::DateTimeKind::Local));
     engine::Clocks::setDevice(device);
     engine::Application::setVersion("1.4.2");
-    PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::COIN, 1234);
-    PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::GEM, 56);
+    DataController::Build(engine::Object::create("DataController"));
+    UserProfileController& profile = DataController::Instance()->UserProfile();
+    profile.UpdateCoinNormal(1234 - profile.dataPlayer().coin);
+    profile.UpdateGemNormal(56 - profile.dataPlayer().gem);
+    std::filesystem::remove(world.services().analytics().filePath());
 
     auto properties = [&world] {
         std::map<std::string, std::string> out;

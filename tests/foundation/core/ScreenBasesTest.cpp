@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "foundation/core/AbsExtraScreenController.h"
 #include "foundation/core/EventGlobalManager.h"
+#include "SoundJournal.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,22 @@ TEST_F(ScreenBases, EveryShowRefreshesAndAnnouncesAndEveryHideAnnouncesTheClose)
     shop.SetActivePanel(false);
     shop.SetActivePanel(true);
     EXPECT_EQ(journal, (Journal{"refresh", "open SHOP popup", "close", "screen disable", "refresh", "open SHOP popup"}));
+}
+
+TEST_F(ScreenBases, APopupSoundsEachTimeItShowsAScreenNever) {
+    sound_journal::SoundJournal sounds;
+    ShopScreen& popup = screen(true);
+    ShopScreen& page = screen(false);
+    popup.InitFirst();
+    page.InitFirst();
+    for (int i = 0; i < 2; ++i) {
+        popup.SetActivePanel(true);
+        page.SetActivePanel(true);
+        world->step(4);
+        popup.SetActivePanel(false);
+        page.SetActivePanel(false);
+    }
+    EXPECT_EQ(sounds.count("OPEN_POP_UP"), 2);
 }
 
 } // namespace

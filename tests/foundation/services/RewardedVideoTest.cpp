@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/core/ConfirmBox.h"
-#include "foundation/core/FoundationTemplates.h"
+#include "foundation/save/FoundationTemplates.h"
 #include "foundation/core/GameString.h"
 #include "foundation/services/IronSrcReward.h"
 #include "foundation/services/RewardedVideoRequest.h"
