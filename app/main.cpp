@@ -7,10 +7,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "foundation/core/GameConfig.h"
+#include "foundation/save/FoundationTemplates.h"
+#include "lobby/LobbyServices.h"
 
 #include <chrono>
 #include <csignal>
@@ -19,10 +23,13 @@ namespace {
 
 void requestQuit(int) { engine::Application::quit(); }
 
+// The start scene holds the app root, which loads the database and the player's progress and
+// lives on across scenes; the start screen itself comes with the lobby.
 void buildStart(engine::Scene&) {
     engine::Object& eye = engine::Object::create("Main Camera");
     eye.setTag("MainCamera");
     eye.addComponent<engine::Camera>();
+    engine::Templates::instantiate(GameConfig::GamePath::DATA_CONTROLLER);
 }
 
 } // namespace
@@ -39,6 +46,8 @@ int main(int argc, char** argv) {
     engine::Random::seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     bool windowed = engine::SdlApp::configure(runtime, args);
     if (windowed) engine::Audio::setDevice(engine::SdlAudioDevice::open());
+    RegisterFoundationTemplates();
+    RegisterLobbyServices();
     engine::SceneManager::registerScene("Start", buildStart);
     runtime.scenes().loadNow("Start");
     engine::Log::info("engine started (", windowed ? "window" : "headless", "), scene '",

@@ -71,20 +71,24 @@ bool Object::shouldBeActive() const {
 }
 
 void Object::refreshActive() {
-    // Snapshot the subtree first: the callbacks below may reparent, create or destroy.
-    std::vector<Ref<Object>> order;
-    forEachInHierarchy([&](Object& o) { order.emplace_back(&o); });
-    for (auto& ref : order) {
-        Object* o = ref.get();
-        if (!o) continue;
-        bool should = o->shouldBeActive();
-        if (should == o->activeInHierarchy_) continue;
-        o->activeInHierarchy_ = should;
+    bool should = shouldBeActive();
+    if (should != activeInHierarchy_) {
+        activeInHierarchy_ = should;
         if (should) {
-            o->becameActive();
+            becameActive();
         } else {
-            o->becameInactive();
+            becameInactive();
         }
+    }
+    // The children are listed only after this object's callbacks ran, so objects those
+    // callbacks placed under it are brought along; handles guard against ones destroyed or
+    // moved away meanwhile.
+    std::vector<Ref<Object>> kids;
+    kids.reserve(children_.size());
+    for (auto& c : children_) kids.emplace_back(c.get());
+    for (auto& ref : kids) {
+        Object* child = ref.get();
+        if (child && child->parent_ == this) child->refreshActive();
     }
 }
 

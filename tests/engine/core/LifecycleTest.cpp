@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using engine::Object;
+using engine::Ref;
 using engine::Runtime;
 using testing_support::Recorder;
 using Journal = std::vector<std::string>;
@@ -204,6 +205,31 @@ TEST(Lifecycle, RemovingAComponentKeepsTheObject) {
     EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
     EXPECT_EQ(without(journal, {".start", ".update", ".late"}),
               (Journal{"a.awake", "a.enable", "a.disable", "a.destroy"}));
+}
+
+} // namespace
+
+namespace {
+
+// An awake that builds objects under a part of the hierarchy not woken yet must find them
+// woken with the rest.
+TEST(Lifecycle, ObjectsMadeDuringAWakeUnderALaterChildWakeToo) {
+    Journal journal;
+    Runtime runtime;
+    Ref<Object> made;
+    engine::Templates::add("Test/Builder", [&](Object& root) {
+        Object& slot = Object::create("slot", &root);
+        root.addComponent<Recorder>(journal, "root").onAwake = [&, slotRef = Ref<Object>(slot)] {
+            Object& late = Object::create("late", slotRef.get());
+            late.addComponent<Recorder>(journal, "late");
+            made = Ref<Object>(late);
+        };
+    });
+    ASSERT_NE(engine::Templates::instantiate("Test/Builder"), nullptr);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->activeInHierarchy());
+    EXPECT_EQ(journal, (Journal{"root.awake", "root.enable", "late.awake", "late.enable"}));
+    engine::Templates::clear();
 }
 
 } // namespace
