@@ -5,9 +5,11 @@
 #include "engine/core/Templates.h"
 #include "foundation/core/GameConfig.h"
 #include "foundation/core/IDailyQuestSink.h"
+#include "foundation/core/ShopTab.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "lobby/quests/DailyQuestCurrentManager.h"
+#include "lobby/shop/ShopController.h"
 #include "lobby/widgets/SpawnCurrrency.h"
 
 #include <memory>
@@ -38,4 +40,8 @@ void buildAppRoot(engine::Object& root) {
 void RegisterLobbyServices() {
     IDailyQuestSink::Register(std::make_unique<DailyQuestManagerSink>());
     engine::Templates::add(std::string(GameConfig::GamePath::DATA_CONTROLLER), &buildAppRoot);
+    // The foundation's popups pick the shop's tab; the shop is ours. Registered once even if
+    // the services are registered again.
+    ShopTab::onTapShop.remove(&ShopController::SetTapShop);
+    ShopTab::onTapShop.add(&ShopController::SetTapShop);
 }

@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "foundation/core/ShopTab.h"
+#include "lobby/LobbyServices.h"
 #include "lobby/shop/ShopController.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,22 @@ TEST(ShopTab, AChoiceAfterTheShopIsGoneWaitsForTheNextSetUp) {
     again.Init();
     EXPECT_EQ(again.currentTab(), TAP_SHOP::COIN_PACK);
     ShopController::SetTapShop(TAP_SHOP::CHEST_PACK);
+}
+
+} // namespace
+
+namespace {
+
+// The foundation's popups choose the tab through ShopTab; once the lobby's services are in,
+// that choice reaches the shop, once per choice however often the services are registered.
+TEST(ShopTabWiring, FoundationChoiceReachesTheShop) {
+    RegisterLobbyServices();
+    RegisterLobbyServices();
+    EXPECT_EQ(ShopTab::onTapShop.count(), 1u);
+    ShopTab::SetTapShop(TAP_SHOP::COIN_PACK);
+    EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::COIN_PACK);
+    ShopTab::SetTapShop(TAP_SHOP::ITEM_PACK);
+    EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::ITEM_PACK);
 }
 
 } // namespace
