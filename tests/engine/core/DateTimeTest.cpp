@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include "support/ZoneScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,33 +19,12 @@ namespace {
 constexpr std::int64_t kSecond = TimeSpan::TicksPerSecond;
 constexpr std::int64_t kDay = TimeSpan::TicksPerDay;
 
-// POSIX zone rules, so the tests need no time zone database.
-constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+// More POSIX zones beside the shared central-European one.
 constexpr const char* kUsEastern = "EST5EDT,M3.2.0,M11.1.0";
 constexpr const char* kIndia = "IST-5:30";
 
-// Puts the process in a time zone for the scope of a test.
-class ZoneScope final {
-public:
-    explicit ZoneScope(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ZoneScope() {
-        if (previous_) {
-            ::setenv("TZ", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-    ZoneScope(const ZoneScope&) = delete;
-    ZoneScope& operator=(const ZoneScope&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
+using testing_support::kCentralEurope;
+using testing_support::ZoneScope;
 
 struct Civil {
     int year, month, day, hour, minute, second;

@@ -4,6 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Paths.h"
 #include "engine/prefs/Prefs.h"
+#include "support/ZoneScope.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,31 +19,8 @@
 
 namespace save_test {
 
-// POSIX zone rules, so the tests need no time zone database: UTC+1, UTC+2 in summer.
-constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
-
-// Puts the process in a time zone for the scope of a test.
-class ZoneScope final {
-public:
-    explicit ZoneScope(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ZoneScope() {
-        if (previous_) {
-            ::setenv("TZ", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-    ZoneScope(const ZoneScope&) = delete;
-    ZoneScope& operator=(const ZoneScope&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
+using testing_support::kCentralEurope;
+using testing_support::ZoneScope;
 
 // A fresh preference store in a folder of its own, and both clocks held still: the
 // tamper-free one at `now`, the device one an hour later.
