@@ -56,7 +56,9 @@ struct Scene {
         engine::Templates::add(kColliding, [bulletLayer](engine::Object& root) {
             root.setLayer(bulletLayer);
             root.addComponent<BenchBullet>();
-            root.addComponent<engine::CircleCollider2D>(0.1f).setTrigger(true);
+            auto& circle = root.addComponent<engine::CircleCollider2D>(0.1f);
+            circle.setTrigger(true);
+            circle.setFastMover(true);
         });
         if (colliders) {
             // Bullets meet the hero, never each other.
@@ -102,8 +104,8 @@ void BM_EngineFrameBulletsMove(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrameBulletsMove)->Unit(benchmark::kMicrosecond);
 
-// A whole frame holding one physics step: bullets move, their trigger circles follow, Box2D
-// finds the touches with the hero and the contact rules run.
+// A whole frame holding one physics step: bullets move, their trigger circles (fast movers)
+// follow, each looks up the hero in Box2D's tree and the contact rules run.
 void BM_EngineFrameBulletsMoveAndCollide(benchmark::State& state) {
     Scene scene(true);
     BenchBullet::hits = 0;

@@ -17,6 +17,15 @@ void Collider2D::setTrigger(bool trigger) {
     if (fixture_) fixture_->SetSensor(trigger);
 }
 
+void Collider2D::setFastMover(bool fast) {
+    if (fast == fastMover_) return;
+    PhysicsWorld* world = world_;
+    // Moved across without ending its contacts: pairs still touching carry on as stays.
+    if (world) world->detach(*this, false);
+    fastMover_ = fast;
+    if (world) world->attach(*this);
+}
+
 void Collider2D::setOffset(Vec2 offset) {
     offset_ = offset;
     markShapeChanged();

@@ -30,6 +30,13 @@ public:
     // Centre of the shape in the object's local space.
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 offset);
+    // A fast mover is for shapes that move every step and never need to meet each other
+    // (bullets): it gets no Box2D body, so moving it costs nothing in Box2D's broad phase.
+    // After each Box2D step it looks up the ordinary colliders it overlaps, under the same
+    // rules and with the same events as any pair. Two fast movers never meet. Queries
+    // (raycasts, overlaps, clicks) find it as they find any collider.
+    bool isFastMover() const { return fastMover_; }
+    void setFastMover(bool fast);
     Object& attachedObject() const { return object(); }
     // World-space box around the shape, as the transform stands now.
     Bounds2D bounds() const;
@@ -44,6 +51,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
+    friend class FastMovers;
 
     // The shape in the body frame of a placement.
     virtual ShapeOutline outline(const BodyPlacement& placement) const = 0;
@@ -54,10 +62,12 @@ private:
     // As last synced: the body's placement, and the frame its fixture was built for.
     BodyPlacement placement_{};
     BodyPlacement shapeFrame_{};
+    // Index in the world's list of bodies, or of fast movers.
     std::size_t registryIndex_ = 0;
     int layer_ = 0;
     Vec2 offset_{};
     bool trigger_ = false;
+    bool fastMover_ = false;
     bool shapeDirty_ = true;
     bool warnedNotFinite_ = false;
     ContactListenerCache listeners_;

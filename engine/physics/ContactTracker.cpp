@@ -7,6 +7,7 @@
 #include "engine/physics/LayerCollisionMatrix.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,8 +24,8 @@ ContactPoints pointsOf(b2Contact& contact, bool flip) {
 
 } // namespace
 
-void ContactTracker::update(b2World& world, const LayerCollisionMatrix& layers) {
-    gather(world, layers);
+void ContactTracker::endStep() {
+    std::sort(touching_.begin(), touching_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
     merge();
     for (std::size_t i = 0; i < exits_.size(); ++i) {
         auto valid = [this, i] { return exits_[i].a && exits_[i].b; };
@@ -50,7 +51,7 @@ void ContactTracker::update(b2World& world, const LayerCollisionMatrix& layers) 
     }
 }
 
-void ContactTracker::gather(b2World& world, const LayerCollisionMatrix& layers) {
+void ContactTracker::beginStep(b2World& world, const LayerCollisionMatrix& layers) {
     touching_.clear();
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
@@ -65,7 +66,16 @@ void ContactTracker::gather(b2World& world, const LayerCollisionMatrix& layers) 
         bool trigger = fa->IsSensor() || fb->IsSensor();
         touching_.push_back({{a->instanceId(), b->instanceId()}, a, b, trigger, trigger ? ContactPoints{} : pointsOf(*c, flip)});
     }
-    std::sort(touching_.begin(), touching_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+}
+
+void ContactTracker::addTouch(Collider2D& a, Collider2D& b, bool trigger, ContactPoints contact) {
+    Collider2D* first = &a;
+    Collider2D* second = &b;
+    if (first->instanceId() > second->instanceId()) {
+        std::swap(first, second);
+        contact.normal = -contact.normal;
+    }
+    touching_.push_back({{first->instanceId(), second->instanceId()}, first, second, trigger, contact});
 }
 
 void ContactTracker::merge() {

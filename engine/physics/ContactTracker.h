@@ -31,7 +31,12 @@ struct ContactPoints {
 // anything: pairs are held by Ref and checked before every call.
 class ContactTracker final {
 public:
-    void update(b2World& world, const LayerCollisionMatrix& layers);
+    // A step: beginStep takes Box2D's touching contacts, addTouch adds those found outside
+    // Box2D, endStep delivers the events.
+    void beginStep(b2World& world, const LayerCollisionMatrix& layers);
+    // The normal points from a to b.
+    void addTouch(Collider2D& a, Collider2D& b, bool trigger, ContactPoints contact);
+    void endStep();
     void colliderLeaving(const Collider2D& collider);
 
     std::size_t touchingCount() const;
@@ -72,7 +77,6 @@ private:
         ContactPoints contact;
     };
 
-    void gather(b2World& world, const LayerCollisionMatrix& layers);
     void merge();
     template <typename Valid>
     static void deliverTo(Phase phase, const Pair& pair, bool receiverIsA, Valid&& valid);

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Box2DShape.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/FastMovers.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -31,11 +32,11 @@ struct QueryFilter {
     std::uint32_t mask;
     bool hitTriggers;
 
-    Collider2D* accept(b2Fixture& fixture) const {
-        Collider2D* c = colliderOf(fixture);
-        if ((layerBit(c->object().layer()) & mask) == 0) return nullptr;
-        if (fixture.IsSensor() && !hitTriggers) return nullptr;
-        return c;
+    Collider2D* accept(b2Fixture& fixture) const { return accept(*colliderOf(fixture), fixture.IsSensor()); }
+    Collider2D* accept(Collider2D& c, bool trigger) const {
+        if ((layerBit(c.object().layer()) & mask) == 0) return nullptr;
+        if (trigger && !hitTriggers) return nullptr;
+        return &c;
     }
 };
 
@@ -94,6 +95,23 @@ public:
         return record({c, point, out.normal, out.fraction}, input);
     }
 
+    // The same tests for a fast mover, which Box2D's tree does not hold.
+    void castAt(const FastMovers::Entry& e, b2RayCastInput input) {
+        if (nearest) input.maxFraction = nearest->fraction;
+        const b2Shape& shape = e.shape->get();
+        Collider2D& collider = *e.collider;
+        if (startInside_ && shape.TestPoint(e.xf, input.p1)) {
+            if (Collider2D* c = filter_.accept(collider, collider.isTrigger())) record({c, input.p1, backwards_, 0.f}, input);
+            return;
+        }
+        b2RayCastOutput out;
+        if (!shape.RayCast(&out, input, e.xf, 0)) return;
+        Collider2D* c = filter_.accept(collider, collider.isTrigger());
+        if (!c) return;
+        b2Vec2 point = (1.f - out.fraction) * input.p1 + out.fraction * input.p2;
+        record({c, point, out.normal, out.fraction}, input);
+    }
+
     // Every hit, or with nearestOnly the nearest in nearest.
     std::vector<RayHit> hits;
     std::optional<RayHit> nearest;
@@ -125,6 +143,10 @@ std::vector<Collider2D*> collidersAt(PhysicsWorld& world, Vec2 point, std::uint3
         Collider2D* c = filter.accept(f);
         if (c && f.TestPoint(p)) out.push_back(c);
     });
+    for (const FastMovers::Entry& e : world.fastMovers().entries()) {
+        Collider2D* c = filter.accept(*e.collider, e.collider->isTrigger());
+        if (c && e.shape->get().TestPoint(e.xf, p)) out.push_back(c);
+    }
     return out;
 }
 
@@ -142,6 +164,7 @@ void castRay(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask, bo
     RayWalk walk(world.box2d().GetContactManager().m_broadPhase, filterFor(world, mask), toB2(-dir),
                  world.queriesStartInColliders(), nearestOnly);
     world.box2d().GetContactManager().m_broadPhase.RayCast(&walk, input);
+    for (const FastMovers::Entry& e : world.fastMovers().entries()) walk.castAt(e, input);
     auto toHit = [&](const RayHit& h) {
         float d = h.fraction * reach;
         return RaycastHit2D{h.collider, fromB2(h.point), fromB2(h.normal), d, length > 0.f ? d / length : 0.f};
@@ -170,6 +193,11 @@ std::vector<Collider2D*> overlapShape(const ShapeOutline& outline, Vec2 center, 
         Collider2D* c = filter.accept(f);
         if (c && b2TestOverlap(&shape.get(), 0, f.GetShape(), 0, xf, f.GetBody()->GetTransform())) out.push_back(c);
     });
+    for (const FastMovers::Entry& e : world.fastMovers().entries()) {
+        if (!b2TestOverlap(box, e.box)) continue;
+        Collider2D* c = filter.accept(*e.collider, e.collider->isTrigger());
+        if (c && b2TestOverlap(&shape.get(), 0, &e.shape->get(), 0, xf, e.xf)) out.push_back(c);
+    }
     return out;
 }
 

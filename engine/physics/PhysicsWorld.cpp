@@ -66,6 +66,7 @@ PhysicsWorld::~PhysicsWorld() {
         c->body_ = nullptr;
         c->fixture_ = nullptr;
     }
+    for (FastMovers::Entry& e : fast_.entries()) e.collider->world_ = nullptr;
 }
 
 bool PhysicsWorld::placementUsable(Collider2D& c, const BodyPlacement& p) {
@@ -85,6 +86,12 @@ void PhysicsWorld::attach(Collider2D& c) {
     BodyPlacement p = BodyPlacement::of(c.transform());
     c.placement_ = placementUsable(c, p) ? p : BodyPlacement{};
     c.layer_ = c.object().layer();
+    if (c.fastMover_) {
+        c.body_ = nullptr;
+        c.fixture_ = nullptr;
+        fast_.add(c, c.placement_);
+        return;
+    }
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position = toB2(c.placement_.position);
@@ -101,7 +108,7 @@ void PhysicsWorld::attach(Collider2D& c) {
 
 void PhysicsWorld::detach(Collider2D& c, bool notify) {
     std::size_t index = c.registryIndex_;
-    if (index < colliders_.size() && colliders_[index] == &c) {
+    if (!fast_.remove(c) && index < colliders_.size() && colliders_[index] == &c) {
         colliders_[index] = colliders_.back();
         colliders_[index]->registryIndex_ = index;
         colliders_.pop_back();
@@ -149,6 +156,10 @@ void PhysicsWorld::refilter(Collider2D& c) {
 
 void PhysicsWorld::syncTransforms() {
     for (Collider2D* c : colliders_) sync(*c);
+    for (FastMovers::Entry& e : fast_.entries()) {
+        BodyPlacement p = BodyPlacement::of(e.collider->transform());
+        if (placementUsable(*e.collider, p)) FastMovers::place(e, p);
+    }
 }
 
 PhysicsWorld::SyncStamp PhysicsWorld::stampNow() const {
@@ -168,7 +179,9 @@ void PhysicsWorld::fixedStep() {
     // Game code owns every position, so only Box2D's contact finding is wanted: a zero step
     // runs the broad and narrow phases and skips the solver, its islands and their timers.
     world_->Step(0.f, kVelocityIterations, kPositionIterations);
-    contacts_.update(*world_, layers_);
+    contacts_.beginStep(*world_, layers_);
+    fast_.findTouches(*world_, layers_, contacts_);
+    contacts_.endStep();
     ++queryEpoch_;
 }
 
@@ -190,15 +203,17 @@ void PhysicsWorld::setScreenToWorld(std::function<Vec2(Vec2)> convert) {
 }
 
 void PhysicsWorld::debugDraw(PhysicsDebugDraw& draw) const {
-    for (const Collider2D* c : colliders_) {
-        ShapeOutline outline = c->outline(c->placement_);
-        Color color = c->trigger_ ? kTriggerColor : kSolidColor;
+    auto drawShape = [&draw](const Collider2D& c) {
+        ShapeOutline outline = c.outline(c.placement_);
+        Color color = c.trigger_ ? kTriggerColor : kSolidColor;
         if (outline.kind == ShapeOutline::Kind::Circle) {
-            draw.drawCircle(outline.worldCenter(c->placement_), outline.radius, color);
+            draw.drawCircle(outline.worldCenter(c.placement_), outline.radius, color);
         } else {
-            draw.drawBox(outline.worldCorners(c->placement_), color);
+            draw.drawBox(outline.worldCorners(c.placement_), color);
         }
-    }
+    };
+    for (const Collider2D* c : colliders_) drawShape(*c);
+    for (const FastMovers::Entry& e : fast_.entries()) drawShape(*e.collider);
     contacts_.forEachCollision([&draw](const Collider2D&, const Collider2D&, const ContactPoints& contact) {
         for (int i = 0; i < contact.count; ++i) {
             Vec2 p = contact.points[static_cast<std::size_t>(i)];

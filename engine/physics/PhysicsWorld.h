@@ -5,6 +5,7 @@
 #include "engine/physics/ColliderClicks.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/FastMovers.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 
 #include <cstddef>
@@ -25,7 +26,8 @@ class PhysicsDebugDraw;
 // dynamic body with no gravity, a fixed rotation and no sleep, teleported each step, so that
 // Box2D finds trigger-trigger, trigger-solid and solid-solid touches alike; solid contacts are
 // switched off before the solver, so nothing is ever pushed. Each physics step (fixedStep):
-// bodies are synced to the transforms, Box2D steps, then contacts are delivered.
+// bodies are synced to the transforms, Box2D steps, fast movers (Collider2D::setFastMover)
+// look up what they touch, then contacts are delivered.
 // Each frame (preUpdate) pointer presses and releases are routed to the colliders under them.
 class PhysicsWorld final : public EngineSystem {
 public:
@@ -62,9 +64,11 @@ public:
     // Every collider's shape as last synced, and the normals of touching solid pairs.
     void debugDraw(PhysicsDebugDraw& draw) const;
 
-    std::size_t colliderCount() const { return colliders_.size(); }
+    std::size_t colliderCount() const { return colliders_.size() + fast_.entries().size(); }
     std::size_t touchingCount() const { return contacts_.touchingCount(); }
     b2World& box2d() { return *world_; }
+    // Queries test these beside Box2D's tree.
+    const FastMovers& fastMovers() const { return fast_; }
 
 private:
     friend class Collider2D;
@@ -90,9 +94,10 @@ private:
     // Before the world, which calls into it until its last moment.
     std::unique_ptr<Callbacks> callbacks_;
     std::unique_ptr<b2World> world_;
-    // Colliders with a body. A collider leaves the list before its body goes, on disable or
-    // in its destructor, so the pointers are always live.
+    // Colliders with a body, and the fast movers. A collider leaves its list before its body
+    // goes, on disable or in its destructor, so the pointers are always live.
     std::vector<Collider2D*> colliders_;
+    FastMovers fast_;
     ContactTracker contacts_;
     ColliderClicks clicks_;
     std::function<Vec2(Vec2)> screenToWorld_;

@@ -77,7 +77,9 @@ protected:
         engine::Templates::add(kBullet, [](engine::Object& root) { root.addComponent<VlyBullet>(); });
         engine::Templates::add(kArenaBullet, [](engine::Object& root) {
             root.addComponent<ArenaBullet>();
-            root.addComponent<engine::CircleCollider2D>(0.1f).setTrigger(true);
+            auto& circle = root.addComponent<engine::CircleCollider2D>(0.1f);
+            circle.setTrigger(true);
+            circle.setFastMover(true);
         });
         VlyBulletManager::instance().RemoveAllBulletAppear();
     }
