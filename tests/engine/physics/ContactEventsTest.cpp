@@ -213,6 +213,107 @@ INSTANTIATE_TEST_SUITE_P(Physics, ContactSequences, ::testing::ValuesIn(sequence
     return name;
 });
 
+// The same sequences with one side a fast mover: nothing it hears may differ.
+struct FastSequence {
+    Sequence sequence;
+    const char* fast;
+};
+
+std::vector<FastSequence> fastSequences() {
+    std::vector<FastSequence> out;
+    for (const char* fast : {"A", "B"}) {
+        for (const Sequence& seq : sequences()) out.push_back({seq, fast});
+    }
+    return out;
+}
+
+class FastContactSequences : public ::testing::TestWithParam<FastSequence> {};
+
+TEST_P(FastContactSequences, JournalMatches) {
+    const Sequence& seq = GetParam().sequence;
+    engine::SceneManager::registerScene("PhysicsEmpty", [](engine::Scene&) {});
+    PhysicsScene scene;
+    for (const Spawn& s : seq.spawns) scene.spawn(s);
+    scene.collider(GetParam().fast).setFastMover(true);
+    for (int i = 0; i < seq.ticks; ++i) {
+        ++scene.tick;
+        seq.act(scene);
+        scene.runtime.stepFrame(0.02);
+    }
+    EXPECT_EQ(scene.journal, seq.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, FastContactSequences, ::testing::ValuesIn(fastSequences()), [](const auto& tp) {
+    std::string name = std::string(tp.param.sequence.name) + "With" + tp.param.fast + "Fast";
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
+
+TEST(FastMovers, NeverMeetEachOtherButMeetEveryoneElse) {
+    PhysicsScene scene;
+    scene.spawn(triggerA).getComponent<engine::Collider2D>()->setFastMover(true);
+    scene.spawn(triggerB).getComponent<engine::Collider2D>()->setFastMover(true);
+    scene.step();
+    EXPECT_TRUE(scene.journal.empty());
+    scene.spawn({"C", {0.25f, 0.f}, true});
+    scene.step();
+    EXPECT_EQ(scene.journal, (std::vector<std::string>{"2 A.triggerEnter(C)", "2 C.triggerEnter(A)",
+                                                       "2 B.triggerEnter(C)", "2 C.triggerEnter(B)"}));
+}
+
+TEST(FastMovers, SwitchingMidContactCarriesOnUnlessBothAreFast) {
+    PhysicsScene scene;
+    scene.spawn(triggerA);
+    scene.spawn(triggerB);
+    scene.step();
+    scene.collider("B").setFastMover(true);
+    scene.step();
+    scene.collider("B").setFastMover(false);
+    scene.step();
+    scene.collider("A").setFastMover(true);
+    scene.collider("B").setFastMover(true);
+    scene.step();
+    EXPECT_EQ(scene.journal, (std::vector<std::string>{"1 A.triggerEnter(B)", "1 B.triggerEnter(A)", "2 A.triggerStay(B)",
+                                                       "2 B.triggerStay(A)", "3 A.triggerStay(B)", "3 B.triggerStay(A)",
+                                                       "4 A.triggerExit(B)", "4 B.triggerExit(A)"}));
+}
+
+TEST(FastMovers, CollisionNormalAndPointsMatchABody) {
+    PhysicsScene scene;
+    scene.spawn({"Crate", {0.f, 0.5f}});
+    engine::Object& ground = scene.spawn({"Ground", {0.f, -0.5f}});
+    static_cast<engine::BoxCollider2D*>(ground.getComponent<engine::Collider2D>())->setSize({10.f, 1.f});
+    scene.spawn({"Ball", {3.f, 0.49f}, false, Shape::Circle});
+    scene.collider("Crate").setFastMover(true);
+    scene.collider("Ball").setFastMover(true);
+    scene.step();
+    const auto& crate = scene.log("Crate").collisions;
+    const auto& ball = scene.log("Ball").collisions;
+    const auto& floor = scene.log("Ground").collisions;
+    ASSERT_EQ(crate.size(), 1u);
+    ASSERT_EQ(ball.size(), 1u);
+    ASSERT_EQ(floor.size(), 2u);
+    EXPECT_NEAR(crate[0].normal.y, 1.f, 1e-5f);
+    EXPECT_NEAR(ball[0].normal.y, 1.f, 1e-5f);
+    EXPECT_NEAR(floor[0].normal.y, -1.f, 1e-5f);
+    EXPECT_NEAR(floor[1].normal.y, -1.f, 1e-5f);
+    EXPECT_EQ(crate[0].ownCollider, &scene.collider("Crate"));
+    EXPECT_EQ(crate[0].collider, &scene.collider("Ground"));
+    ASSERT_EQ(crate[0].pointCount, 2);
+    EXPECT_NEAR(std::abs(crate[0].points[0].x - crate[0].points[1].x), 1.f, 1e-4f);
+    ASSERT_EQ(ball[0].pointCount, 1);
+    EXPECT_NEAR(ball[0].points[0].x, 3.f, 1e-4f);
+}
+
+TEST(FastMovers, AnObjectsOwnCollidersIgnoreEachOther) {
+    PhysicsScene scene;
+    engine::Object& a = scene.spawn(triggerA);
+    a.getComponent<engine::Collider2D>()->setFastMover(true);
+    a.addComponent<engine::CircleCollider2D>(2.f);
+    scene.step();
+    EXPECT_TRUE(scene.journal.empty());
+}
+
 TEST(Contacts, SolidsAreNeverPushedApart) {
     PhysicsScene scene;
     scene.spawn(solidA);

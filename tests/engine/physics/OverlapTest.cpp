@@ -79,6 +79,12 @@ TEST_P(Overlaps, FindTheExpectedColliders) {
     EXPECT_EQ(names(GetParam().query()), GetParam().expected);
 }
 
+TEST_P(Overlaps, FindTheExpectedFastMovers) {
+    OverlapScene scene;
+    for (const char* name : {"A", "B", "T"}) scene.collider(name).setFastMover(true);
+    EXPECT_EQ(names(GetParam().query()), GetParam().expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Physics, Overlaps, ::testing::ValuesIn(overlapCases()),
                          [](const auto& tp) { return std::string(tp.param.name); });
 

@@ -41,11 +41,10 @@ struct RayCase {
     Vec2 expectedNormal;
 };
 
-class Rays : public ::testing::TestWithParam<RayCase> {};
-
-TEST_P(Rays, NearestHit) {
-    const RayCase& c = GetParam();
+// Checks a case with the named colliders set as fast movers.
+void expectNearestHit(const RayCase& c, const std::vector<const char*>& fast) {
     RayScene scene;
+    for (const char* name : fast) scene.collider(name).setFastMover(true);
     Physics2D::setQueriesHitTriggers(c.hitTriggers);
     Physics2D::setQueriesStartInColliders(c.startInColliders);
     std::uint32_t mask = c.groundOnly ? engine::Layers::mask({"Ground"}) : Physics2D::kAllLayers;
@@ -65,6 +64,16 @@ TEST_P(Rays, NearestHit) {
     if (c.distance > 0.f && c.distance < Physics2D::kInfinity) {
         EXPECT_NEAR(hit.fraction, c.expectedDistance / c.distance, 1e-4f);
     }
+}
+
+class Rays : public ::testing::TestWithParam<RayCase> {};
+
+TEST_P(Rays, NearestHit) { expectNearestHit(GetParam(), {}); }
+
+// Fast movers beside Box2D's bodies, and on their own.
+TEST_P(Rays, NearestHitAmongFastMovers) {
+    expectNearestHit(GetParam(), {"Hero", "Mark", "Ball"});
+    expectNearestHit(GetParam(), {"Ground", "Hero", "Mark", "Ball"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,6 +124,17 @@ TEST(Raycast, AllHitsNearestFirst) {
     for (const auto& h : hits) names.push_back(h.collider->object().name());
     EXPECT_EQ(names, (std::vector<std::string>{"Mark", "Hero", "Ground"}));
     EXPECT_TRUE(Physics2D::raycastAll({0.f, 5.f}, {0.f, -1.f}, 1.f).empty());
+}
+
+TEST(Raycast, AllHitsNearestFirstAmongFastMovers) {
+    RayScene scene;
+    scene.collider("Mark").setFastMover(true);
+    scene.collider("Ground").setFastMover(true);
+    auto hits = Physics2D::raycastAll({0.f, 5.f}, {0.f, -1.f}, 10.f);
+    std::vector<std::string> names;
+    for (const auto& h : hits) names.push_back(h.collider->object().name());
+    ASSERT_EQ(names, (std::vector<std::string>{"Mark", "Hero", "Ground"}));
+    EXPECT_NEAR(hits[2].distance, 5.f, 1e-4f);
 }
 
 TEST(Raycast, RotatedBoxesAreHitOnTheirFaces) {
@@ -187,6 +207,22 @@ INSTANTIATE_TEST_SUITE_P(Physics, QueriesAfterMoving,
                          ::testing::Values(MoveCase{"InFixedUpdate", true, false}, MoveCase{"InUpdate", false, false},
                                            MoveCase{"InUpdateAfterATap", false, true}),
                          [](const auto& tp) { return std::string(tp.param.name); });
+
+TEST(Raycast, AFastMoverIsFoundWhereItMovedAndNotOnceDisabled) {
+    RayScene scene;
+    engine::Object& mover = scene.spawn({"Mover", {-8.f, 0.5f}});
+    auto& caster = mover.addComponent<MoveThenCast>();
+    mover.getComponent<engine::Collider2D>()->setFastMover(true);
+    for (float x : {-5.f, -3.f}) {
+        caster.to = {x, 0.5f};
+        scene.step();
+    }
+    EXPECT_EQ(caster.hits, (std::vector<std::string>{"Mover", "Mover"}));
+    EXPECT_EQ(Physics2D::raycast({-3.f, 5.f}, {0.f, -1.f}, 10.f).collider, &scene.collider("Mover"));
+    caster.setEnabled(false);
+    scene.collider("Mover").setEnabled(false);
+    EXPECT_EQ(Physics2D::raycast({-3.f, 5.f}, {0.f, -1.f}, 10.f).collider, &scene.collider("Ground"));
+}
 
 TEST(Raycast, SyncTransformsShowsMovesAfterTheFirstQuery) {
     RayScene scene;
