@@ -37,8 +37,9 @@ BodyPlacement BodyPlacement::of(const Transform& transform) {
     p.position = m.t.xy();
     float m00 = m.m[0][0], m01 = m.m[0][1], m10 = m.m[1][0], m11 = m.m[1][1];
     p.angle = std::atan2(m10, m00);
-    float c = std::cos(p.angle), s = std::sin(p.angle);
     p.a = std::hypot(m00, m10);
+    // The cosine and sine of that angle, without computing them again.
+    float c = p.a > 0.f ? m00 / p.a : 1.f, s = p.a > 0.f ? m10 / p.a : 0.f;
     p.b = c * m01 + s * m11;
     p.d = -s * m01 + c * m11;
     return p;

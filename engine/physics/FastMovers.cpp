@@ -78,8 +78,11 @@ void FastMovers::place(Entry& e, const BodyPlacement& p) {
         c.shapeFrame_ = p;
         c.shapeDirty_ = false;
     }
+    // Most bullets fly without turning: their rotation stays as it was.
+    if (!e.placed || p.angle != c.placement_.angle) e.xf.q.Set(p.angle);
+    e.xf.p = toB2(p.position);
+    e.placed = true;
     c.placement_ = p;
-    e.xf.Set(toB2(p.position), p.angle);
     e.shape->get().ComputeAABB(&e.box, e.xf, 0);
 }
 

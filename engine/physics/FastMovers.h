@@ -25,6 +25,7 @@ public:
         std::unique_ptr<Box2DShape> shape;
         b2Transform xf;
         b2AABB box{};
+        bool placed = false;
     };
 
     void add(Collider2D& collider, const BodyPlacement& placement);
