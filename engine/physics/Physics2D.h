@@ -17,10 +17,11 @@ class Collider2D;
 // every physics step, and the first query in each part of the frame syncs first (each
 // physics step, the updates with their routines, the late updates, what follows them); so a
 // query sees everything moved before the first query of its part. Code that moves something
-// and queries again in the same part calls syncTransforms() in between. Triggers are hit unless queriesHitTriggers is off; a shape
-// containing the ray's origin or the point is hit at distance 0 unless
-// queriesStartInColliders is off. Results with several colliders come nearest first (rays)
-// or oldest first (overlaps).
+// and queries again in the same part calls syncTransforms() in between. Triggers are hit
+// unless queriesHitTriggers is off; a shape containing the ray's origin or the point is hit
+// at distance 0 unless queriesStartInColliders is off. Fast movers (Collider2D::setFastMover)
+// are found like any collider. Results with several colliders come nearest first (rays) or
+// oldest first (overlaps).
 class Physics2D final {
 public:
     static constexpr std::uint32_t kAllLayers = ~std::uint32_t{0};

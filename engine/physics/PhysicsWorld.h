@@ -22,13 +22,14 @@ class Collider2D;
 class PhysicsDebugDraw;
 
 // The runtime's 2D collision world (Runtime::current().system<PhysicsWorld>()), over Box2D.
-// Game code moves objects through their transforms; bodies only follow. Every collider is a
-// dynamic body with no gravity, a fixed rotation and no sleep, teleported each step, so that
-// Box2D finds trigger-trigger, trigger-solid and solid-solid touches alike; solid contacts are
-// switched off before the solver, so nothing is ever pushed. Each physics step (fixedStep):
-// bodies are synced to the transforms, Box2D steps, fast movers (Collider2D::setFastMover)
-// look up what they touch, then contacts are delivered.
-// Each frame (preUpdate) pointer presses and releases are routed to the colliders under them.
+// Game code moves objects through their transforms; bodies only follow. Every collider but
+// the fast movers is a dynamic body with no gravity, a fixed rotation and no sleep,
+// teleported each step, so that Box2D finds trigger-trigger, trigger-solid and solid-solid
+// touches alike; solid contacts are switched off before the solver, so nothing is ever
+// pushed. Each physics step (fixedStep): bodies are synced to the transforms, Box2D steps,
+// fast movers (Collider2D::setFastMover) look up what they touch, then contacts are
+// delivered. Each frame (preUpdate) pointer presses and releases are routed to the colliders
+// under them.
 class PhysicsWorld final : public EngineSystem {
 public:
     PhysicsWorld();

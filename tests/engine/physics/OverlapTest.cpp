@@ -187,6 +187,15 @@ TEST_P(Placements, ShapeFollowsTheTransform) {
     EXPECT_NEAR(b.max.y, c.bounds.max.y, 1e-4f);
 }
 
+TEST_P(Placements, FastMoverShapeFollowsTheTransform) {
+    const PlacementCase& c = GetParam();
+    physics_test::PhysicsScene scene;
+    Collider2D& collider = c.build(scene);
+    collider.setFastMover(true);
+    for (Vec2 p : c.inside) EXPECT_EQ(Physics2D::overlapPoint(p), &collider) << p.x << "," << p.y;
+    for (Vec2 p : c.outside) EXPECT_EQ(Physics2D::overlapPoint(p), nullptr) << p.x << "," << p.y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Physics, Placements, ::testing::ValuesIn(placementCases()),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
@@ -206,6 +215,33 @@ TEST(DebugDraw, DrawsEveryShapeAndEachContactPoint) {
     EXPECT_EQ(draw.boxes, 3);
     EXPECT_EQ(draw.circles, 1);
     EXPECT_EQ(draw.segments, 2);
+}
+
+TEST(DebugDraw, DrawsFastMoversAndTheirContactPoints) {
+    OverlapScene scene;
+    scene.spawn({"C", {0.5f, 0.5f}});
+    scene.collider("B").setFastMover(true);
+    scene.collider("C").setFastMover(true);
+    scene.step();
+    CountingDraw draw;
+    engine::Runtime::current().system<engine::PhysicsWorld>().debugDraw(draw);
+    EXPECT_EQ(draw.boxes, 3);
+    EXPECT_EQ(draw.circles, 1);
+    EXPECT_EQ(draw.segments, 2);
+}
+
+TEST(NonFinite, ABrokenTransformLeavesAFastMoverWhereItWasWithOneWarning) {
+    physics_test::PhysicsScene scene;
+    engine::LogCapture log;
+    scene.spawn({"A", {2.f, 0.f}});
+    scene.spawn({"B", {2.5f, 0.f}}).getComponent<Collider2D>()->setFastMover(true);
+    scene.step();
+    scene.moveTo("B", {std::nanf(""), 0.f});
+    scene.step();
+    scene.step();
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(scene.journal.back(), "3 B.collisionStay(A)");
+    EXPECT_EQ(Physics2D::overlapPoint({2.8f, 0.f}), &scene.collider("B"));
 }
 
 TEST(NonFinite, ABrokenTransformLeavesTheBodyWhereItWasWithOneWarning) {
