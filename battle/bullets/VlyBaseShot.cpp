@@ -4,6 +4,7 @@
 #include "battle/bullets/VlyCoroutine.h"
 #include "battle/bullets/VlyObjectPool.h"
 #include "battle/bullets/VlyTimer.h"
+#include "engine/core/Log.h"
 
 #include <cstdint>
 
@@ -63,6 +64,16 @@ VlyBullet* VlyBaseShot::GetBullet(engine::Vec3 position, engine::Vec3 rotation, 
 void VlyBaseShot::AutoReleaseBullet(VlyBullet* bullet) {
     if (!bullet || !m_useAutoRelease || m_autoReleaseTime < 0.f) return;
     VlyCoroutine::StartIE(autoReleaseBulletCoroutine(this, bullet, bullet->life(), m_autoReleaseTime));
+}
+
+bool VlyBaseShot::BeginShot(bool configured, const char* missing) {
+    if (!configured) {
+        engine::Log::warning("Cannot shot because ", missing, " is not set.");
+        return false;
+    }
+    if (m_shooting) return false;
+    m_shooting = true;
+    return true;
 }
 
 void VlyBaseShot::FiredShot() { m_shotFiredCallbackEvents(); }

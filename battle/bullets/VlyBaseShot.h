@@ -60,6 +60,10 @@ public:
     bool shooting() const { return m_shooting; }
 
 protected:
+    // The opening of every pattern's shot: a misconfigured pattern warns ("Cannot shot because
+    // <missing> is not set.") and fires nothing; one already firing ignores the call. True when
+    // the shot may go on, with m_shooting now set.
+    bool BeginShot(bool configured, const char* missing);
     // Writes the shot's damage into the bullet and shoots it, so a reused bullet never keeps
     // the damage of the shot that fired it last.
     void ShootWithDamage(VlyBullet& bullet, float speed, float angle, bool homing = false,

@@ -2,17 +2,11 @@
 
 #include "battle/bullets/VlyBullet.h"
 #include "battle/bullets/VlyUtil.h"
-#include "engine/core/Log.h"
 
 void VlyHomingShot::Shoot() { startRoutine(ShotCoroutine()); }
 
 engine::Routine VlyHomingShot::ShotCoroutine() {
-    if (m_bulletNum <= 0 || m_bulletSpeed <= 0.f) {
-        engine::Log::warning("Cannot shot because BulletNum or BulletSpeed is not set.");
-        co_return;
-    }
-    if (m_shooting) co_return;
-    m_shooting = true;
+    if (!BeginShot(m_bulletNum > 0 && m_bulletSpeed > 0.f, "BulletNum or BulletSpeed")) co_return;
     for (int i = 0; i < m_bulletNum; ++i) {
         if (i > 0 && m_betweenDelay > 0.f) {
             FiredShot();

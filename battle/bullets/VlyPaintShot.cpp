@@ -39,12 +39,10 @@ std::optional<VlyPaintShot::PaintData> VlyPaintShot::LoadPaintData() const {
 }
 
 engine::Routine VlyPaintShot::ShotCoroutine() {
-    if (m_bulletSpeed <= 0.f || m_paintDataText.empty()) {
-        engine::Log::warning("Cannot shot because BulletSpeed or PaintDataText is not set.");
+    if (!BeginShot(m_bulletSpeed > 0.f && !m_paintDataText.empty(),
+                   "BulletSpeed or PaintDataText")) {
         co_return;
     }
-    if (m_shooting) co_return;
-    m_shooting = true;
     const std::optional<PaintData> paint = LoadPaintData();
     // A file of comments only holds no picture either.
     if (!paint || paint->empty()) {

@@ -2,7 +2,6 @@
 
 #include "battle/bullets/VlyBullet.h"
 #include "battle/bullets/VlyUtil.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 #include <cmath>
@@ -11,12 +10,10 @@
 void VlyRandomShot::Shoot() { startRoutine(ShotCoroutine()); }
 
 engine::Routine VlyRandomShot::ShotCoroutine() {
-    if (m_bulletNum <= 0 || m_randomSpeedMin <= 0.f || m_randomSpeedMax <= 0.f) {
-        engine::Log::warning("Cannot shot because BulletNum or RandomSpeedMin or RandomSpeedMax is not set.");
+    if (!BeginShot(m_bulletNum > 0 && m_randomSpeedMin > 0.f && m_randomSpeedMax > 0.f,
+                   "BulletNum or RandomSpeedMin or RandomSpeedMax")) {
         co_return;
     }
-    if (m_shooting) co_return;
-    m_shooting = true;
     const int n = m_bulletNum;
     // Quarters need at least one number each; fewer bullets spread over the whole range.
     const int perQuarter = n / 4;

@@ -2,18 +2,15 @@
 
 #include "battle/bullets/VlyBullet.h"
 #include "battle/bullets/VlyUtil.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 void VlyRandomSpiralShot::Shoot() { startRoutine(ShotCoroutine()); }
 
 engine::Routine VlyRandomSpiralShot::ShotCoroutine() {
-    if (m_bulletNum <= 0 || m_randomSpeedMin <= 0.f || m_randomSpeedMax <= 0.f) {
-        engine::Log::warning("Cannot shot because BulletNum or RandomSpeedMin or RandomSpeedMax is not set.");
+    if (!BeginShot(m_bulletNum > 0 && m_randomSpeedMin > 0.f && m_randomSpeedMax > 0.f,
+                   "BulletNum or RandomSpeedMin or RandomSpeedMax")) {
         co_return;
     }
-    if (m_shooting) co_return;
-    m_shooting = true;
     for (int i = 0; i < m_bulletNum; ++i) {
         if (i > 0 && m_randomDelayMin >= 0.f && m_randomDelayMax > 0.f) {
             FiredShot();

@@ -2,7 +2,6 @@
 
 #include "battle/bullets/VlyBullet.h"
 #include "battle/bullets/VlyUtil.h"
-#include "engine/core/Log.h"
 
 void VlySinWaveBulletNwayShot::Shoot() {
     if (!isUsePosParent) {
@@ -14,12 +13,10 @@ void VlySinWaveBulletNwayShot::Shoot() {
 }
 
 engine::Routine VlySinWaveBulletNwayShot::ShotCoroutine() {
-    if (m_bulletNum <= 0 || m_bulletSpeed <= 0.f || m_wayNum <= 0) {
-        engine::Log::warning("Cannot shot because BulletNum or BulletSpeed or WayNum is not set.");
+    if (!BeginShot(m_bulletNum > 0 && m_bulletSpeed > 0.f && m_wayNum > 0,
+                   "BulletNum or BulletSpeed or WayNum")) {
         co_return;
     }
-    if (m_shooting) co_return;
-    m_shooting = true;
     int wayIndex = 0;
     for (int i = 0; i < m_bulletNum; ++i) {
         if (wayIndex >= m_wayNum) {

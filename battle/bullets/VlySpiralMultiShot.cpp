@@ -2,17 +2,14 @@
 
 #include "battle/bullets/VlyBullet.h"
 #include "battle/bullets/VlyUtil.h"
-#include "engine/core/Log.h"
 
 void VlySpiralMultiShot::Shoot() { startRoutine(ShotCoroutine()); }
 
 engine::Routine VlySpiralMultiShot::ShotCoroutine() {
-    if (m_bulletNum <= 0 || m_bulletSpeed <= 0.f || m_spiralWayNum <= 0) {
-        engine::Log::warning("Cannot shot because BulletNum or BulletSpeed or SpiralWayNum is not set.");
+    if (!BeginShot(m_bulletNum > 0 && m_bulletSpeed > 0.f && m_spiralWayNum > 0,
+                   "BulletNum or BulletSpeed or SpiralWayNum")) {
         co_return;
     }
-    if (m_shooting) co_return;
-    m_shooting = true;
     const float armAngle = 360.f / static_cast<float>(m_spiralWayNum);
     int arm = 0;
     for (int i = 0; i < m_bulletNum; ++i) {

@@ -2,17 +2,14 @@
 
 #include "battle/bullets/VlyBullet.h"
 #include "battle/bullets/VlyUtil.h"
-#include "engine/core/Log.h"
 
 #include <cmath>
 
 void VlySpreadNwayShot::Shoot() {
-    if (m_bulletNum <= 0 || m_bulletSpeed <= 0.f || m_wayNum <= 0) {
-        engine::Log::warning("Cannot shot because BulletNum or BulletSpeed or WayNum is not set.");
+    if (!BeginShot(m_bulletNum > 0 && m_bulletSpeed > 0.f && m_wayNum > 0,
+                   "BulletNum or BulletSpeed or WayNum")) {
         return;
     }
-    if (m_shooting) return;
-    m_shooting = true;
     int wayIndex = 0;
     float speed = m_bulletSpeed;
     for (int i = 0; i < m_bulletNum; ++i) {
