@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlAudioDevice.h"
-#include "foundation/core/GameConfig.h"
+#include "foundation/core/enums/GameConfig.h"
 #include "foundation/save/FoundationTemplates.h"
 #include "lobby/LobbyServices.h"
 

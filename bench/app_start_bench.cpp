@@ -5,7 +5,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
-#include "foundation/core/EnumNames.h"
+#include "foundation/core/enums/EnumNames.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/PlayerPrefManager.h"

@@ -3,8 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/prefs/Prefs.h"
-#include "foundation/core/SimplePool.h"
-#include "foundation/core/Yielders.h"
+#include "foundation/core/helpers/SimplePool.h"
+#include "foundation/core/helpers/Yielders.h"
 #include "foundation/save/PlayerPrefManager.h"
 
 #include <benchmark/benchmark.h>

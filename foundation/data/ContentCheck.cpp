@@ -1,5 +1,5 @@
-#include "foundation/core/GameConst.h"
-#include "foundation/core/GameEnumConverts.h"
+#include "foundation/core/enums/GameConst.h"
+#include "foundation/core/enums/GameEnumConverts.h"
 #include "foundation/data/CheckSupport.h"
 #include "foundation/data/DataCheck.h"
 #include "foundation/data/GameDatabase.h"

@@ -1,7 +1,7 @@
 #include "foundation/data/DailyLogin.h"
 
 #include "engine/core/Random.h"
-#include "foundation/core/GameEnumConverts.h"
+#include "foundation/core/enums/GameEnumConverts.h"
 #include "foundation/data/StoneManager.h"
 
 bool DailyLogin::IsStoneReward() const {

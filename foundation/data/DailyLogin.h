@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/ProfileEnums.h"
+#include "foundation/core/enums/ProfileEnums.h"
 
 #include <string>
 

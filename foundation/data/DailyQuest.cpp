@@ -1,7 +1,7 @@
 #include "foundation/data/DailyQuest.h"
 
-#include "foundation/core/GameString.h"
-#include "foundation/core/TextFormat.h"
+#include "foundation/core/enums/GameString.h"
+#include "foundation/core/ui/TextFormat.h"
 
 std::string DailyQuest::GetContent() const {
     return formatText(Content, AmountRequest);

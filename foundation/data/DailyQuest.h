@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/core/ProfileEnums.h"
-#include "foundation/core/QuestEnums.h"
+#include "foundation/core/enums/ProfileEnums.h"
+#include "foundation/core/enums/QuestEnums.h"
 
 #include <string>
 

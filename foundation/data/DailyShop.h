@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/core/ProfileEnums.h"
-#include "foundation/core/QuestEnums.h"
+#include "foundation/core/enums/ProfileEnums.h"
+#include "foundation/core/enums/QuestEnums.h"
 
 // One offer slot of the daily shop: a stone or a piece of equipment of a rarity.
 struct DailyShop {

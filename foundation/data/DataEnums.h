@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/EnumNames.h"
+#include "foundation/core/enums/EnumNames.h"
 
 // Enumerations that only the static game data and its readers use. The data files name the
 // values exactly as written here.

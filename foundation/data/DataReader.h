@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "foundation/core/EnumNames.h"
+#include "foundation/core/enums/EnumNames.h"
 #include "foundation/data/DataProblem.h"
 
 #include <nlohmann/json.hpp>

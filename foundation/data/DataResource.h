@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "foundation/core/ProfileEnums.h"
+#include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/data/DataEnums.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "foundation/data/Equipment.h"
 
-#include "foundation/core/EnumNames.h"
+#include "foundation/core/enums/EnumNames.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "foundation/core/GameConst.h"
+#include "foundation/core/enums/GameConst.h"
 #include "foundation/data/CheckSupport.h"
 #include "foundation/data/GameDatabase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "foundation/core/BattleEnums.h"
+#include "foundation/core/enums/BattleEnums.h"
 #include "foundation/data/Enemy.h"
 
 #include <string>

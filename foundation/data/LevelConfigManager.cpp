@@ -1,7 +1,7 @@
 #include "foundation/data/LevelConfigManager.h"
 
 #include "engine/core/Log.h"
-#include "foundation/core/GameConst.h"
+#include "foundation/core/enums/GameConst.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "foundation/data/Quest.h"
 
-#include "foundation/core/TextFormat.h"
+#include "foundation/core/ui/TextFormat.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/BattleEnums.h"
+#include "foundation/core/enums/BattleEnums.h"
 
 #include <string>
 

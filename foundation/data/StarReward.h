@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/core/BattleEnums.h"
-#include "foundation/core/ProfileEnums.h"
+#include "foundation/core/enums/BattleEnums.h"
+#include "foundation/core/enums/ProfileEnums.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/Prefs.h"
-#include "foundation/core/Yielders.h"
+#include "foundation/core/helpers/Yielders.h"
 #include "foundation/save/DateTimeText.h"
 #include "foundation/save/PlayerPrefsX.h"
 

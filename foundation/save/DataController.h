@@ -4,7 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "foundation/core/ProfileEnums.h"
+#include "foundation/core/enums/ProfileEnums.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "engine/core/Clock.h"
-#include "foundation/core/EventGlobalManager.h"
+#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/PlayerPrefManager.h"
 

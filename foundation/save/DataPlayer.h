@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/core/BattleEnums.h"
-#include "foundation/core/GameConst.h"
-#include "foundation/core/ProfileEnums.h"
-#include "foundation/core/QuestEnums.h"
+#include "foundation/core/enums/BattleEnums.h"
+#include "foundation/core/enums/GameConst.h"
+#include "foundation/core/enums/ProfileEnums.h"
+#include "foundation/core/enums/QuestEnums.h"
 #include "foundation/save/IdMap.h"
 
 // The player's progress in memory, as the game reads it during play. UserProfileController

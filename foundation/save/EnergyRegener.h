@@ -3,8 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimeSpan.h"
-#include "foundation/core/GameConst.h"
-#include "foundation/core/ProfileEnums.h"
+#include "foundation/core/enums/GameConst.h"
+#include "foundation/core/enums/ProfileEnums.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "foundation/save/FoundationTemplates.h"
 
 #include "engine/core/Templates.h"
-#include "foundation/core/ConfirmBoxTemplate.h"
-#include "foundation/core/GameConfig.h"
+#include "foundation/core/ui/ConfirmBoxTemplate.h"
+#include "foundation/core/enums/GameConfig.h"
 #include "foundation/save/DataController.h"
 
 void RegisterFoundationTemplates() {

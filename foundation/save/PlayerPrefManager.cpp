@@ -1,6 +1,6 @@
 #include "foundation/save/PlayerPrefManager.h"
 
-#include "foundation/core/TextFormat.h"
+#include "foundation/core/ui/TextFormat.h"
 #include "foundation/save/SaveStore.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Relay.h"
-#include "foundation/core/BattleEnums.h"
-#include "foundation/core/ProfileEnums.h"
-#include "foundation/core/QuestEnums.h"
+#include "foundation/core/enums/BattleEnums.h"
+#include "foundation/core/enums/ProfileEnums.h"
+#include "foundation/core/enums/QuestEnums.h"
 
 #include <optional>
 #include <span>

@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "foundation/core/TextFormat.h"
+#include "foundation/core/ui/TextFormat.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/SaveStore.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/core/TextFormat.h"
+#include "foundation/core/ui/TextFormat.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/SaveStore.h"
 

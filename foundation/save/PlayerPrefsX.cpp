@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "foundation/core/TextFormat.h"
+#include "foundation/core/ui/TextFormat.h"
 #include "foundation/save/DateTimeText.h"
 
 #include <charconv>

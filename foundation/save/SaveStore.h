@@ -2,8 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/prefs/Prefs.h"
-#include "foundation/core/EventEnums.h"
-#include "foundation/core/EventGlobalManager.h"
+#include "foundation/core/events/EventEnums.h"
+#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/PlayerPrefsX.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "foundation/save/UserProfileController.h"
 
 #include "engine/core/Log.h"
-#include "foundation/core/IDailyQuestSink.h"
-#include "foundation/core/TextFormat.h"
+#include "foundation/core/events/IDailyQuestSink.h"
+#include "foundation/core/ui/TextFormat.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/PlayerPrefManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/Singleton.h"
+#include "foundation/core/helpers/Singleton.h"
 #include "foundation/services/ServiceDependencies.h"
 
 #include <memory>

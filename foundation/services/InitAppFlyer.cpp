@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/services/Services.h"
-#include "foundation/core/GameConst.h"
+#include "foundation/core/enums/GameConst.h"
 #include "foundation/services/ServiceKeys.h"
 
 #include <string>

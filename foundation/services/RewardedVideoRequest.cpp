@@ -1,9 +1,9 @@
 #include "foundation/services/RewardedVideoRequest.h"
 
 #include "engine/services/Network.h"
-#include "foundation/core/ConfirmBox.h"
-#include "foundation/core/Context.h"
-#include "foundation/core/GameString.h"
+#include "foundation/core/ui/ConfirmBox.h"
+#include "foundation/core/helpers/Context.h"
+#include "foundation/core/enums/GameString.h"
 #include "foundation/services/GameAnalytics.h"
 #include "foundation/services/IronSrcReward.h"
 #include "foundation/services/ZorvexRewardAds.h"

@@ -1,7 +1,7 @@
 #include "foundation/services/ServiceKeys.h"
 
 #include "engine/services/Services.h"
-#include "foundation/core/GameConst.h"
+#include "foundation/core/enums/GameConst.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/EnumNames.h"
+#include "foundation/core/enums/EnumNames.h"
 
 // Why a rewarded video is asked for. The names are the "reason" sent to analytics.
 enum class VideoReason : int {

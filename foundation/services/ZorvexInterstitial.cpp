@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
-#include "foundation/core/CoroutineUtil.h"
-#include "foundation/core/GameConst.h"
+#include "foundation/core/helpers/CoroutineUtil.h"
+#include "foundation/core/enums/GameConst.h"
 #include "foundation/services/GameAnalytics.h"
 #include "foundation/services/ServiceKeys.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/core/Singleton.h"
+#include "foundation/core/helpers/Singleton.h"
 #include "foundation/services/IAdsReward.h"
 
 // The rewarded-video facade every screen goes through; one per scene, all sharing the run's

@@ -1,7 +1,7 @@
 #include "lobby/quests/DailyQuestCurrentManager.h"
 
 #include "engine/core/Log.h"
-#include "foundation/core/MzU.h"
+#include "foundation/core/helpers/MzU.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/PlayerPrefManager.h"

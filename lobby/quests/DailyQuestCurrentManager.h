@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/core/QuestEnums.h"
-#include "foundation/core/Singleton.h"
+#include "foundation/core/enums/QuestEnums.h"
+#include "foundation/core/helpers/Singleton.h"
 
 #include <vector>
 

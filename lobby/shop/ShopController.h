@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "foundation/core/UiEnums.h"
+#include "foundation/core/enums/UiEnums.h"
 
 // The shop's tab choice, which outlives the shop's view: a tab chosen before the shop opens
 // (the not-enough-gold popup asks for the gold tab) is shown when the view is set up, and one

@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/core/CoroutineUtil.h"
+#include "foundation/core/helpers/CoroutineUtil.h"
 #include "lobby/widgets/CurrencyIcon.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Routine.h"
-#include "foundation/core/CurrencyFlyIn.h"
+#include "foundation/core/ui/CurrencyFlyIn.h"
 
 #include <string>
 

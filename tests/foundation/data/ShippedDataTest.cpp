@@ -1,6 +1,6 @@
 #include "engine/core/Paths.h"
-#include "foundation/core/GameConst.h"
-#include "foundation/core/GameEnumConverts.h"
+#include "foundation/core/enums/GameConst.h"
+#include "foundation/core/enums/GameEnumConverts.h"
 #include "foundation/data/DataCheck.h"
 #include "foundation/data/GameDatabase.h"
 

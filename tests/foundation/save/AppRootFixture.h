@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
-#include "foundation/core/EventGlobalManager.h"
+#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"

@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "foundation/core/EventGlobalManager.h"
+#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "tests/foundation/save/SaveFixture.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/core/EnumNames.h"
+#include "foundation/core/enums/EnumNames.h"
 #include "foundation/save/DateTimeText.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "tests/foundation/save/SaveFixture.h"

@@ -1,6 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "foundation/core/EventGlobalManager.h"
+#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/PlayerPrefsX.h"
 #include "tests/foundation/save/AppRootFixture.h"
 

@@ -1,7 +1,7 @@
 #include "ServiceWorld.h"
 
 #include "engine/core/Object.h"
-#include "foundation/core/GameConst.h"
+#include "foundation/core/enums/GameConst.h"
 #include "foundation/services/ZorvexInterstitial.h"
 
 #include <gtest/gtest.h>

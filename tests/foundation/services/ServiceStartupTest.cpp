@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "foundation/core/GameConst.h"
+#include "foundation/core/enums/GameConst.h"
 #include "foundation/services/GameServices.h"
 #include "foundation/services/InitAppFlyer.h"
 #include "foundation/services/ZorvexRemoteConfig.h"

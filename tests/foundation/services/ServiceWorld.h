@@ -7,7 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Network.h"
 #include "engine/services/Services.h"
-#include "foundation/core/Context.h"
+#include "foundation/core/helpers/Context.h"
 #include "foundation/services/ZorvexRemoteConfig.h"
 
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
-#include "foundation/core/IDailyQuestSink.h"
+#include "foundation/core/events/IDailyQuestSink.h"
 #include "foundation/data/GameDatabase.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/quests/DailyQuestCurrentManager.h"

@@ -1,6 +1,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
-#include "foundation/core/ShopTab.h"
+#include "foundation/core/ui/ShopTab.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/shop/ShopController.h"
 

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "foundation/core/enums/EnumNames.h"
+
+// Enumerations of achievements, daily quests and the daily shop. Their names are embedded in
+// save keys ("quest_amount{0}", "daily_quest{0}", "daily_shop_id_shop_{0}_{1}").
+
+enum class TYPE_QUEST : int {
+    COLLECT_GOLD = 1,
+    SPENT_GOLD = 2,
+    COLLECT_GEM = 3,
+    SPENT_GEM = 4,
+    UPGRADE_HERO = 5,
+    KILL_ENEMY = 6,
+    COLLECT_STAR = 7,
+};
+
+// Note that the play-level and defeat-boss runs put EPIC before HELL, unlike LEVEL_DIFFICULT:
+// convert through GameEnumConverts, never by number.
+enum class TYPE_DAILY_QUEST : int {
+    NONE = 0,
+    USING_SKILL_TO_KILL_ENEMY = 1,
+    USING_ITEM = 2,
+    REVIVE_BY_VIDEO = 3,
+    REVIVE_BY_GEM = 4,
+    COLLECT_GOLD = 5,
+    SPENT_GOLD = 6,
+    UPGRADE_HERO = 7,
+    UPGRADE_SKILL = 8,
+    UPGRADE_HELMET = 9,
+    UPGRADE_ARMOR = 10,
+    UPGRADE_BOOTS = 11,
+    UPGRADE_GLOVE = 12,
+    UPGRADE_RING = 13,
+    UPGRADE_AMULET = 14,
+    CRAFT_COMMOND_EQUIPMENT = 15,
+    CRAFT_RARE_EQUIPMENT = 16,
+    CRAFT_SUPER_RARE_EQUIPMENT = 17,
+    CRAFT_EPIC_EQUIPMENT = 18,
+    CRAFT_SUPER_RARE_RED_STONE = 19,
+    CRAFT_EPIC_RED_STONE = 20,
+    CRAFT_SUPER_RARE_BLUE_STONE = 21,
+    CRAFT_EPIC_BLUE_STONE = 22,
+    CRAFT_SUPER_RARE_GREEN_STONE = 23,
+    CRAFT_EPIC_GREEN_STONE = 24,
+    CRAFT_SUPER_RARE_YELLOW_STONE = 25,
+    CRAFT_EPIC_YELLOW_STONE = 26,
+    CRAFT_SUPER_RARE_WHITE_STONE = 27,
+    CRAFT_EPIC_WHITE_STONE = 28,
+    CRAFT_SUPER_RARE_PURPLE_STONE = 29,
+    CRAFT_EPIC_PURPLE_STONE = 30,
+    PLAY_LEVEL_IN_NORMAL_MODE = 31,
+    PLAY_LEVEL_IN_HARD_MODE = 32,
+    PLAY_LEVEL_IN_EPIC_MODE = 33,
+    PLAY_LEVEL_IN_HELL_MODE = 34,
+    DEAL_DAMAGE = 35,
+    DEFEAT_COMMOND_BOSS = 36,
+    DEFEAT_HARD_BOSS = 37,
+    DEFEAT_EPIC_BOSS = 38,
+    DEFEAT_HELL_BOSS = 39,
+};
+
+enum class TYPE_DAILY_SHOP : int { STONE = 0, EQUIPMENT = 1 };
+
+template <>
+struct EnumNames<TYPE_QUEST> {
+    using E = TYPE_QUEST;
+    static constexpr auto entries = enumEntries<E>({
+        {E::COLLECT_GOLD, "COLLECT_GOLD"},
+        {E::SPENT_GOLD, "SPENT_GOLD"},
+        {E::COLLECT_GEM, "COLLECT_GEM"},
+        {E::SPENT_GEM, "SPENT_GEM"},
+        {E::UPGRADE_HERO, "UPGRADE_HERO"},
+        {E::KILL_ENEMY, "KILL_ENEMY"},
+        {E::COLLECT_STAR, "COLLECT_STAR"},
+    });
+};
+
+template <>
+struct EnumNames<TYPE_DAILY_QUEST> {
+    using E = TYPE_DAILY_QUEST;
+    static constexpr auto entries = enumEntries<E>({
+        {E::NONE, "NONE"},
+        {E::USING_SKILL_TO_KILL_ENEMY, "USING_SKILL_TO_KILL_ENEMY"},
+        {E::USING_ITEM, "USING_ITEM"},
+        {E::REVIVE_BY_VIDEO, "REVIVE_BY_VIDEO"},
+        {E::REVIVE_BY_GEM, "REVIVE_BY_GEM"},
+        {E::COLLECT_GOLD, "COLLECT_GOLD"},
+        {E::SPENT_GOLD, "SPENT_GOLD"},
+        {E::UPGRADE_HERO, "UPGRADE_HERO"},
+        {E::UPGRADE_SKILL, "UPGRADE_SKILL"},
+        {E::UPGRADE_HELMET, "UPGRADE_HELMET"},
+        {E::UPGRADE_ARMOR, "UPGRADE_ARMOR"},
+        {E::UPGRADE_BOOTS, "UPGRADE_BOOTS"},
+        {E::UPGRADE_GLOVE, "UPGRADE_GLOVE"},
+        {E::UPGRADE_RING, "UPGRADE_RING"},
+        {E::UPGRADE_AMULET, "UPGRADE_AMULET"},
+        {E::CRAFT_COMMOND_EQUIPMENT, "CRAFT_COMMOND_EQUIPMENT"},
+        {E::CRAFT_RARE_EQUIPMENT, "CRAFT_RARE_EQUIPMENT"},
+        {E::CRAFT_SUPER_RARE_EQUIPMENT, "CRAFT_SUPER_RARE_EQUIPMENT"},
+        {E::CRAFT_EPIC_EQUIPMENT, "CRAFT_EPIC_EQUIPMENT"},
+        {E::CRAFT_SUPER_RARE_RED_STONE, "CRAFT_SUPER_RARE_RED_STONE"},
+        {E::CRAFT_EPIC_RED_STONE, "CRAFT_EPIC_RED_STONE"},
+        {E::CRAFT_SUPER_RARE_BLUE_STONE, "CRAFT_SUPER_RARE_BLUE_STONE"},
+        {E::CRAFT_EPIC_BLUE_STONE, "CRAFT_EPIC_BLUE_STONE"},
+        {E::CRAFT_SUPER_RARE_GREEN_STONE, "CRAFT_SUPER_RARE_GREEN_STONE"},
+        {E::CRAFT_EPIC_GREEN_STONE, "CRAFT_EPIC_GREEN_STONE"},
+        {E::CRAFT_SUPER_RARE_YELLOW_STONE, "CRAFT_SUPER_RARE_YELLOW_STONE"},
+        {E::CRAFT_EPIC_YELLOW_STONE, "CRAFT_EPIC_YELLOW_STONE"},
+        {E::CRAFT_SUPER_RARE_WHITE_STONE, "CRAFT_SUPER_RARE_WHITE_STONE"},
+        {E::CRAFT_EPIC_WHITE_STONE, "CRAFT_EPIC_WHITE_STONE"},
+        {E::CRAFT_SUPER_RARE_PURPLE_STONE, "CRAFT_SUPER_RARE_PURPLE_STONE"},
+        {E::CRAFT_EPIC_PURPLE_STONE, "CRAFT_EPIC_PURPLE_STONE"},
+        {E::PLAY_LEVEL_IN_NORMAL_MODE, "PLAY_LEVEL_IN_NORMAL_MODE"},
+        {E::PLAY_LEVEL_IN_HARD_MODE, "PLAY_LEVEL_IN_HARD_MODE"},
+        {E::PLAY_LEVEL_IN_EPIC_MODE, "PLAY_LEVEL_IN_EPIC_MODE"},
+        {E::PLAY_LEVEL_IN_HELL_MODE, "PLAY_LEVEL_IN_HELL_MODE"},
+        {E::DEAL_DAMAGE, "DEAL_DAMAGE"},
+        {E::DEFEAT_COMMOND_BOSS, "DEFEAT_COMMOND_BOSS"},
+        {E::DEFEAT_HARD_BOSS, "DEFEAT_HARD_BOSS"},
+        {E::DEFEAT_EPIC_BOSS, "DEFEAT_EPIC_BOSS"},
+        {E::DEFEAT_HELL_BOSS, "DEFEAT_HELL_BOSS"},
+    });
+};
+
+template <>
+struct EnumNames<TYPE_DAILY_SHOP> {
+    using E = TYPE_DAILY_SHOP;
+    static constexpr auto entries = enumEntries<E>({
+        {E::STONE, "STONE"},
+        {E::EQUIPMENT, "EQUIPMENT"},
+    });
+};
