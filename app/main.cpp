@@ -15,6 +15,7 @@
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/save/FoundationTemplates.h"
 #include "lobby/LobbyServices.h"
+#include "lobby/LobbyTemplates.h"
 
 #include <chrono>
 #include <csignal>
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     bool windowed = engine::SdlApp::configure(runtime, args);
     if (windowed) engine::Audio::setDevice(engine::SdlAudioDevice::open());
     RegisterFoundationTemplates();
+    RegisterLobbyTemplates();
     RegisterLobbyServices();
     engine::SceneManager::registerScene("Start", buildStart);
     runtime.scenes().loadNow("Start");
