@@ -1,6 +1,6 @@
 #include "engine/ui/RichText.h"
 
-#include "engine/ui/HexColor.h"
+#include "engine/render/ParseColor.h"
 
 #include <algorithm>
 #include <cctype>
