@@ -3,6 +3,7 @@
 #include "engine/services/ConfigValue.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/ServiceWorker.h"
+#include "engine/services/UnixMillis.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,7 +35,7 @@ struct FetchResult {
 // Fetched values are not seen until activate().
 class RemoteConfig final {
 public:
-    using Now = std::function<std::int64_t()>;  // ms since the Unix epoch; called on the worker
+    using Now = UnixMillisSource;  // called on the worker
     using Values = std::map<std::string, std::string>;
 
     explicit RemoteConfig(const ServiceSettings& settings);
