@@ -1,9 +1,8 @@
 #include "engine/render/ParseColor.h"
 
-#include <algorithm>
+#include "engine/core/CaseInsensitive.h"
+
 #include <array>
-#include <cctype>
-#include <string>
 #include <utility>
 
 namespace engine {
@@ -42,9 +41,9 @@ constexpr NamedColor kRichTextNames[] = {
 };
 
 template <std::size_t N>
-std::optional<Color> named(const NamedColor (&names)[N], std::string_view text) {
+std::optional<Color> named(const NamedColor (&names)[N], std::string_view text, bool ignoreCase) {
     for (const auto& [name, color] : names) {
-        if (name == text) return color;
+        if (ignoreCase ? equalsIgnoringCase(name, text) : name == text) return color;
     }
     return std::nullopt;
 }
@@ -74,14 +73,12 @@ std::optional<Color> parseHexColor(std::string_view text, HexForms forms) {
 
 std::optional<Color> parseColor(std::string_view text) {
     if (text.starts_with('#')) return parseHexColor(text, HexForms::Strict);
-    return named(kEngineNames, text);
+    return named(kEngineNames, text, false);
 }
 
 std::optional<Color> parseTagColor(std::string_view text) {
     if (text.starts_with('#')) return parseHexColor(text, HexForms::Loose);
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return named(kRichTextNames, lower);
+    return named(kRichTextNames, text, true);
 }
 
 } // namespace engine
