@@ -36,8 +36,8 @@ public:
     // The live app root, or null before the start scene made one.
     static DataController* Instance();
     // The parts of the app root's object: profile, audio (two sources and the assistant,
-    // with the shipped sound table), the energy regenerator, the global canvas as a child, and
-    // the root itself last, so that it finds every part when it wakes.
+    // with the shipped sound table), the energy regenerator, the global overlay canvas as a
+    // child, and the root itself last, so that it finds every part when it wakes.
     static void Build(engine::Object& root);
 
     // Start-up, once: session times, profile, audio, the day's resets, energy.
