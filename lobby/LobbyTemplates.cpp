@@ -11,7 +11,7 @@ namespace {
 // The currency fly-in lives on the app root's global canvas.
 void addCurrencyFlyIn(engine::Object& root) {
     for (const auto& child : root.children()) {
-        if (child->name() == DataController::kCanvasGlobal) child->addComponent<SpawnCurrrency>();
+        if (child->name() == DataController::kCanvasGlobal) SpawnCurrrency::Build(*child);
     }
 }
 

@@ -2,6 +2,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/events/IDailyQuestSink.h"
@@ -43,7 +45,7 @@ protected:
 
     std::vector<engine::Object*> icons() {
         std::vector<engine::Object*> out;
-        for (const auto& child : root->canvasGlobal()->children()) {
+        for (const auto& child : root->canvasGlobal()->object().children()) {
             if (child->getComponent<CurrencyIcon>() && !child->destroyRequested()) out.push_back(child.get());
         }
         return out;
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, FlyInAmounts,
 // The lobby extends the foundation's app root rather than registering it again.
 TEST_F(FlyInTest, TheAppRootCarriesOneFlyInOnItsGlobalCanvas) {
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->canvasGlobal()->getComponents<SpawnCurrrency>().size(), 1u);
+    EXPECT_EQ(root->canvasGlobal()->object().getComponents<SpawnCurrrency>().size(), 1u);
 }
 
 TEST(FlyInWiring, TheLobbyBeforeTheFoundationIsAnErrorNamingTheAppRoot) {
@@ -112,19 +114,21 @@ TEST_F(FlyInTest, IconsBurstAroundTheStartThenLandOnTheTarget) {
     while (icons().empty() && waited++ < 10) frames(1);
     ASSERT_EQ(icons().size(), 1u);
     engine::Object* icon = icons().front();
-    EXPECT_EQ(icon->getComponent<CurrencyIcon>()->sprite, "icon_gem");
+    ASSERT_NE(icon->getComponent<engine::ui::Image>(), nullptr);
+    EXPECT_EQ(icon->getComponent<engine::ui::Image>()->spriteName(), "icon_gem");
+    auto at = [icon] { return icon->getComponent<CurrencyIcon>()->position(); };
     ASSERT_EQ(icon->children().size(), 1u);
     EXPECT_EQ(icon->children().front()->name(), "Sparkle");
     frames(10);
-    EXPECT_LT(engine::Vec3::distance(icon->transform().position(), from), 1e-4f);
+    EXPECT_LT(engine::Vec3::distance(at(), from), 1e-4f);
     frames(15);
-    const float burst = engine::Vec3::distance(icon->transform().position(), from);
+    const float burst = engine::Vec3::distance(at(), from);
     EXPECT_GE(burst, 0.6f - 0.02f);
     EXPECT_LE(burst, 1.4f + 0.02f);
-    const float away = engine::Vec3::distance(icon->transform().position(), to);
+    const float away = engine::Vec3::distance(at(), to);
     frames(27);
     ASSERT_EQ(icons().size(), 1u);
-    EXPECT_LT(engine::Vec3::distance(icon->transform().position(), to), 0.2f * away);
+    EXPECT_LT(engine::Vec3::distance(at(), to), 0.2f * away);
     frames(2);
     EXPECT_TRUE(icons().empty());
 }
