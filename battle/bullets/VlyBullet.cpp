@@ -20,6 +20,12 @@ engine::Vec2 rotated(engine::Vec2 v, engine::Vec2 cosSin) {
 engine::Vec2 VlyBullet::facingDirection(const engine::Transform& t) {
     const engine::Vec3 euler = t.localEulerAngles();
     if (euler == facingEuler_) return facing_;
+    return refreshFacing(t, euler);
+}
+
+// Apart from the every-step path above: inlined, its matrix gives every step a large stack
+// frame and slow reloads of what it spills there.
+[[gnu::noinline]] engine::Vec2 VlyBullet::refreshFacing(const engine::Transform& t, engine::Vec3 euler) {
     if (euler.x == 0.f && euler.y == 0.f) {
         const float r = euler.z * engine::kDeg2Rad;
         facing_ = {-std::sin(r), std::cos(r)};
@@ -83,7 +89,7 @@ void VlyBullet::setFacing(engine::Transform& t, float angle) const {
     }
 }
 
-void VlyBullet::turnInPlane(engine::Transform& t, float step) {
+engine::Vec2 VlyBullet::turnInPlane(engine::Transform& t, float step) {
     if (step != turnStep_) {
         turnStep_ = step;
         const float r = step * engine::kDeg2Rad;
@@ -92,25 +98,27 @@ void VlyBullet::turnInPlane(engine::Transform& t, float step) {
     const engine::Vec3 before = t.localEulerAngles();
     const float turned = before.z + step;
     t.setLocalRotationZ(turned);
-    // The facing known for the old rotation turns by the same step; no trigonometry.
-    if (before == facingEuler_ && before.x == 0.f && before.y == 0.f) {
-        facing_ = rotated(facing_, turnRotation_);
-        facingEuler_.z = turned;
-    }
+    if (before != facingEuler_ || before.x != 0.f || before.y != 0.f) return facingDirection(t);
+    // The facing known for the old rotation turns by the same step; no trigonometry. Handed
+    // straight to the move: read back from memory it would wait on its own store.
+    const engine::Vec2 next = rotated(facing_, turnRotation_);
+    facing_ = next;
+    facingEuler_.z = turned;
+    return next;
 }
 
-void VlyBullet::move(engine::Transform& t, float distance) {
+void VlyBullet::moveInPlane(engine::Transform& t, engine::Vec2 direction, float distance) {
     engine::Vec3 p = t.localPosition();
-    if (m_axisMove == VlyUtil::AXIS::X_AND_Z) {
-        const engine::Vec3 forward = t.localMatrix().applyDirection({0.f, 0.f, 1.f});
-        const float length = std::sqrt(forward.x * forward.x + forward.y * forward.y + forward.z * forward.z);
-        if (length > 0.f) p += forward * (distance / length);
-    } else {
-        const engine::Vec2 direction = facingDirection(t);
-        p.x += direction.x * distance;
-        p.y += direction.y * distance;
-    }
+    p.x += direction.x * distance;
+    p.y += direction.y * distance;
     t.setLocalPosition(p);
+}
+
+// Apart from the game's plane, for the same reason as refreshFacing.
+[[gnu::noinline]] void VlyBullet::moveForward(engine::Transform& t, float distance) {
+    const engine::Vec3 forward = t.localMatrix().applyDirection({0.f, 0.f, 1.f});
+    const float length = std::sqrt(forward.x * forward.x + forward.y * forward.y + forward.z * forward.z);
+    if (length > 0.f) t.setLocalPosition(t.localPosition() + forward * (distance / length));
 }
 
 void VlyBullet::UpdateMove() {
@@ -125,6 +133,7 @@ void VlyBullet::UpdateMove() {
     }
 
     engine::Transform& t = *transform_;
+    bool moved = false;
     if (m_homing) {
         engine::Object* target = m_homingTarget.get();
         if (target && target->activeInHierarchy() && m_homingAngleSpeed > 0.f) {
@@ -141,11 +150,16 @@ void VlyBullet::UpdateMove() {
         if (m_axisMove == VlyUtil::AXIS::X_AND_Z) {
             setFacing(t, facing(t) + m_accelTurn * dt);
         } else {
-            turnInPlane(t, m_accelTurn * dt);
+            moveInPlane(t, turnInPlane(t, m_accelTurn * dt), m_speed * dt);
+            moved = true;
         }
     }
 
-    move(t, m_speed * dt);
+    if (m_axisMove == VlyUtil::AXIS::X_AND_Z) {
+        moveForward(t, m_speed * dt);
+    } else if (!moved) {
+        moveInPlane(t, facingDirection(t), m_speed * dt);
+    }
 
     if (VlyTentacleBullet* tentacle = m_tentacleBullet.get()) tentacle->Turn(dt, m_axisMove);
 }

@@ -66,11 +66,14 @@ private:
     // The way the bullet faces as a unit vector, kept for the rotation it was worked out for:
     // most bullets never turn, and a steady turn is one fixed small rotation per step.
     engine::Vec2 facingDirection(const engine::Transform& t);
+    engine::Vec2 refreshFacing(const engine::Transform& t, engine::Vec3 euler);
     // The facing angle in the bullet's plane, and setting it (about z, or about y negated).
     float facing(const engine::Transform& t) const;
     void setFacing(engine::Transform& t, float angle) const;
-    void turnInPlane(engine::Transform& t, float step);
-    void move(engine::Transform& t, float distance);
+    // Turns by a steady step and returns the new facing direction.
+    engine::Vec2 turnInPlane(engine::Transform& t, float step);
+    void moveInPlane(engine::Transform& t, engine::Vec2 direction, float distance);
+    void moveForward(engine::Transform& t, float distance);
 
     engine::Transform* transform_ = nullptr;
     engine::Vec3 facingEuler_{};
