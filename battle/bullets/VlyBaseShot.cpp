@@ -31,14 +31,6 @@ engine::Routine autoReleaseBulletCoroutine(engine::Ref<VlyBaseShot> shot, engine
     }
 }
 
-engine::Routine waitFor(float seconds, bool onGameTime) {
-    if (onGameTime) {
-        co_await engine::Wait::seconds(seconds);
-    } else {
-        co_await VlyUtil::WaitForSeconds(seconds);
-    }
-}
-
 } // namespace
 
 void VlyBaseShot::onDisable() {
@@ -114,7 +106,7 @@ engine::Routine VlyBaseShot::FireLines(VlyLineFiring f, VlyLineShooter shoot) {
             if (f.pauseMin >= 0.f && f.pauseMax > 0.f) {
                 FiredShot();
                 const float pause = f.pauseMin == f.pauseMax ? f.pauseMax : engine::Random::range(f.pauseMin, f.pauseMax);
-                co_await waitFor(pause, f.pauseOnGameTime);
+                co_await VlyUtil::WaitForSeconds(pause);
             }
         }
         if (f.skip && f.skip(step)) continue;

@@ -15,7 +15,7 @@ struct VlyLineStep {
 
 // How a firing's bullets leave the shot: bulletNum of them, taken one by one from the pool,
 // in lines of perLine (the last line may be partial), with a pause between lines. A pool
-// that gives no bullet ends the firing. Times are seconds.
+// that gives no bullet ends the firing. Times are seconds of the bullet clock.
 struct VlyLineFiring {
     int bulletNum = 0;
     // 1 fires a stream, one bullet after another.
@@ -24,8 +24,6 @@ struct VlyLineFiring {
     // there is one, after FiredShot(), only when pauseMin >= 0 and pauseMax > 0.
     float pauseMin = 0.f;
     float pauseMax = 0.f;
-    // Pauses count the bullet clock; the game's clock (held by the time scale) when set.
-    bool pauseOnGameTime = false;
     // Waited after each bullet is shot, before it is handed to auto-release.
     float afterEachBullet = 0.f;
     // Bullets appear at the shoot point (m_TransShoot), else at the shot's own position; at
