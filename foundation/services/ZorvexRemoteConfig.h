@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/World.h"
 #include "engine/services/RemoteConfig.h"
 
 #include <string>
@@ -31,7 +32,7 @@ public:
 
     static void DebugLog(std::string_view s);
 
-    // Back to an unconfigured run (tests).
+    // Back to an unconfigured run; every new world (a new runtime) runs it.
     static void Reset();
 
 private:
@@ -40,3 +41,5 @@ private:
     static inline bool isInit_ = false;
     static inline bool initSuccess_ = false;
 };
+
+inline const bool kRemoteConfigJoinsWorld = engine::World::addReset(&ZorvexRemoteConfig::Reset);

@@ -2,7 +2,7 @@
 #include "engine/core/Log.h"
 #include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/PlayerPrefsX.h"
-#include "tests/foundation/save/AppRootFixture.h"
+#include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
 

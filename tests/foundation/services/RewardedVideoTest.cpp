@@ -1,4 +1,4 @@
-#include "ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 
 struct PatternCase {
     const char* name;
@@ -36,7 +36,7 @@ class RewardedPattern : public ::testing::TestWithParam<PatternCase> {
 protected:
     std::vector<ShowResult> results;
     int goldGranted = 0;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
 };
 
 TEST_P(RewardedPattern, AnswersOnceAndGrantsOnlyAWholeVideo) {
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RewardedAds : public ::testing::Test {
 protected:
     std::vector<std::string> journal;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
 
     ZorvexRewardAds& facade() {
         engine::Object::create("Ads").addComponent<ZorvexRewardAds>();

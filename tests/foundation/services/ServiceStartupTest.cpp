@@ -1,4 +1,4 @@
-#include "ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 using Status = ServiceDependencies::Status;
 
 // Dependencies that answer as told; the fix completes on a thread of its own, as a phone's
@@ -67,7 +67,7 @@ void PrintTo(const StartupCase& c, std::ostream* out) { *out << c.name; }
 class ServiceStartup : public ::testing::TestWithParam<StartupCase> {
 protected:
     std::vector<std::thread::id> checkThreads;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
 };
 
 TEST_P(ServiceStartup, ChecksFixesOnAWorkerAndGoesOnOnTheMainThread) {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StartupCase>& tp) { return std::string(tp.param.name); });
 
 TEST(ServiceStartupOnTheDesktop, ConfiguresAndFetchesInTheStartFrameAndActivatesAFrameAfterTheFetch) {
-    ServiceWorld world(nlohmann::json{{"remoteConfigFile", "server.json"}});
+    FreshWorld world(nlohmann::json{{"remoteConfigFile", "server.json"}});
     std::ofstream(world.folder() / "server.json") << R"({"greeting": "hello", "lives": 3})";
     engine::LogCapture log;
     engine::Object::create("GameServices").addComponent<GameServices>();
@@ -128,7 +128,7 @@ TEST(ServiceStartupOnTheDesktop, ConfiguresAndFetchesInTheStartFrameAndActivates
 }
 
 TEST(ServiceStartupOnTheDesktop, AFailedFetchKeepsTheDefaultsAndStillStartsTheRewardedAds) {
-    ServiceWorld world(nlohmann::json{{"remoteConfigFile", "missing.json"}});
+    FreshWorld world(nlohmann::json{{"remoteConfigFile", "missing.json"}});
     engine::LogCapture log;
     engine::Object::create("GameServices").addComponent<GameServices>();
     ASSERT_TRUE(world.stepUntil([&] { return log.contains(engine::LogLevel::Info, "Fetch failed for unknown reason"); }));
@@ -148,7 +148,7 @@ void PrintTo(const CacheCase& c, std::ostream* out) { *out << c.name; }
 class SixHourCache : public ::testing::TestWithParam<CacheCase> {};
 
 TEST_P(SixHourCache, AFetchWithinSixHoursKeepsTheCachedValues) {
-    ServiceWorld world(nlohmann::json{{"remoteConfigFile", "server.json"}});
+    FreshWorld world(nlohmann::json{{"remoteConfigFile", "server.json"}});
     std::ofstream(world.folder() / "server.json") << R"({"greeting": "from the server"})";
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count();
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, SixHourCache,
                          [](const ::testing::TestParamInfo<CacheCase>& tp) { return std::string(tp.param.name); });
 
 TEST(RemoteConfigGetters, GiveTheDefaultBeforeSetUpAndForAnUnknownKey) {
-    ServiceWorld world;
+    FreshWorld world;
     world.services().remoteConfig().setDefaults({{"lives", "5"}, {"sale", "true"}, {"speed", "1.5"}});
     EXPECT_EQ(ZorvexRemoteConfig::GetIntConfig("lives", 7), 7);
     engine::LogCapture log;
@@ -182,7 +182,7 @@ TEST(RemoteConfigGetters, GiveTheDefaultBeforeSetUpAndForAnUnknownKey) {
 }
 
 TEST(Attribution, StartsWithTheBuildsIdentifierAndTheObjectThatHearsIt) {
-    ServiceWorld world;
+    FreshWorld world;
     engine::Object::create("AppsFlyerObject").addComponent<InitAppFlyer>();
     world.step();
     auto& attribution = world.services().attribution();

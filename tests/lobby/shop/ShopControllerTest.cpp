@@ -53,3 +53,20 @@ TEST(ShopTabWiring, FoundationChoiceReachesTheShop) {
 }
 
 } // namespace
+
+namespace {
+
+// One stored tab, whichever side sets it, and a new runtime starts on the default tab.
+TEST(ShopTabStore, BothSidesShareOneTabThatANewRuntimeForgets) {
+    {
+        engine::Runtime session;
+        ShopController::SetTapShop(TAP_SHOP::ITEM_PACK);
+        EXPECT_EQ(ShopTab::TapShop(), TAP_SHOP::ITEM_PACK);
+        ShopTab::Remember(TAP_SHOP::COIN_PACK);
+        EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::COIN_PACK);
+    }
+    engine::Runtime next;
+    EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::CHEST_PACK);
+}
+
+} // namespace

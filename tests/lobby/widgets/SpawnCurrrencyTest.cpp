@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/events/IDailyQuestSink.h"
@@ -8,7 +9,7 @@
 #include "lobby/LobbyServices.h"
 #include "lobby/widgets/CurrencyIcon.h"
 #include "lobby/widgets/SpawnCurrrency.h"
-#include "tests/foundation/save/AppRootFixture.h"
+#include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/core/sound/AudioAssistant.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "support/SaveFixture.h"
 
 #include <gtest/gtest.h>
 
