@@ -8,26 +8,34 @@
 namespace engine {
 
 // The game-wide state of one runtime: the runtime owns a world, so a fresh runtime is a fresh
-// game and nothing is reset by hand.
+// game, and tests and benchmarks reset nothing by hand.
 //
 // A game-wide state joins the world in one of two ways:
-//  - Behind functions (the usual way). Put the fields in a plain struct with defaults and reach
-//    it through engine::World::get<S>(): it is made on first use in the current world and
-//    dropped with it, states made later dropped first.
-//        struct YieldersState { std::unordered_map<std::uint32_t, WaitAwaiter> waits; };
-//        auto& waits = engine::World::get<YieldersState>().waits;
+//  - Behind functions (the usual way): put the fields in a plain struct with defaults, in the
+//    source file of the class that owns them, and reach it through World::get<S>(). It is made
+//    on first use in the current world and dropped with it, newer states first.
+//        struct WaitCache { std::unordered_map<std::uint32_t, engine::WaitAwaiter> waits; };
+//        auto& waits = engine::World::get<WaitCache>().waits;
+//    A class reached as a whole (a hub) can be the state itself: World::get<EventGlobalManager>().
 //  - As plain static fields, only where their names are the interface (Context::levelSelect,
-//    PlayerPrefManager::UpdateData). The class keeps a Reset() that puts every field back and
-//    registers it from its header, so that every new world runs it:
+//    PlayerPrefManager::UpdateData): the class keeps a Reset() that puts every field back and
+//    registers it next to the class, so that every new world runs it:
 //        inline const bool kContextJoinsWorld = engine::World::addReset(&Context::Reset);
-// Wiring that code sets up once (templates, scenes, the lobby's sinks and listeners on the
-// foundation's hooks) is not game state: it stays for the process.
+// Wiring that code sets up once at start (templates, scenes, the lobby's sinks and its
+// listeners on the foundation's hooks) is not game state and stays for the process.
 //
-// A scene singleton (one component of its kind per scene: GUIManager, LevelController,
-// PoolObjectManager...) is not world state. It derives from Singleton<T> (found or made on
-// first use) or VlySingletonComponent<T> (a second copy removes itself), both over
-// engine::SceneSingleton<T>, whose cache is a weak handle: it reads as absent once the scene,
-// or the runtime, that held the instance is gone.
+// A scene singleton (one component of its kind in a scene: GUIManager, LevelController,
+// PoolObjectManager...) is not world state: it lives and dies with its scene. Declare it over
+// one of the bases on SceneSingleton<T> (engine/core/SceneSingleton.h):
+//        class LevelController final : public Singleton<LevelController> { ... };
+//        // LevelController::Instance(): the scene's, else a new one; a second copy is kept
+//        class VlyTimer final : public VlySingletonComponent<VlyTimer> {
+//            static constexpr const char* kObjectName = "VlyTimer"; ...
+//        };
+//        // VlyTimer::instance(): the scene's, else one on a new "VlyTimer"; a second removes itself
+// or, for an instance that registers itself (an app root, a screen's view), call
+// SceneSingleton<T>::claim / assign / live directly. The cache is a weak handle, so it reads
+// as absent once the scene, or the runtime, that held the instance is gone.
 //
 // Without a runtime (a test of a plain value, a tool) a world can be made on its own; where
 // none exists the process's standby world serves. Main thread only.
