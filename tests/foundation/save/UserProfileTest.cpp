@@ -17,10 +17,6 @@ namespace {
 
 class UserProfileTest : public save_test::AppRootFixture {
 protected:
-    void TearDown() override {
-        EventGlobalManager::Instance().delegateUpdateNotify.removeAllOf(this);
-        AppRootFixture::TearDown();
-    }
     const DataPlayer& data() { return profile().dataPlayer(); }
 };
 

@@ -27,12 +27,10 @@ protected:
         RegisterLobbyServices();
     }
     void TearDown() override {
-        EventGlobalManager::Instance().delegateUpdateNotify.removeAllOf(this);
         close();
         IDailyQuestSink::Register(nullptr);
         engine::Templates::clear();
         engine::SceneManager::unregisterAll();
-        GameDatabase::Unload();
         AppRootFixture::TearDown();
     }
     // Every hero at a level, then the app root.

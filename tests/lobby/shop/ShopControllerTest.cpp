@@ -19,7 +19,6 @@ TEST(ShopTab, AChoiceBeforeTheShopOpensIsShownWhenItIsSetUp) {
     EXPECT_EQ(shop.currentTab(), TAP_SHOP::COIN_PACK);
     ShopController::SetTapShop(TAP_SHOP::ITEM_PACK);
     EXPECT_EQ(shop.currentTab(), TAP_SHOP::ITEM_PACK);
-    ShopController::SetTapShop(TAP_SHOP::CHEST_PACK);
 }
 
 TEST(ShopTab, AChoiceAfterTheShopIsGoneWaitsForTheNextSetUp) {
@@ -33,7 +32,6 @@ TEST(ShopTab, AChoiceAfterTheShopIsGoneWaitsForTheNextSetUp) {
     auto& again = engine::Object::create("Shop").addComponent<Shop>();
     again.Init();
     EXPECT_EQ(again.currentTab(), TAP_SHOP::COIN_PACK);
-    ShopController::SetTapShop(TAP_SHOP::CHEST_PACK);
 }
 
 } // namespace

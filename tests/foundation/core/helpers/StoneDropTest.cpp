@@ -32,7 +32,6 @@ Chest chest(int stones, float common, float rare, float superRare, float epic, i
 class StoneDropTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Random::seed(20240506); }
-    void TearDown() override { GameDatabase::Unload(); }
 
     // Amounts sum to the stones asked for, every stone differs, and pieces come COMMON first.
     static void expectWellFormed(const GameUtils::StoneDrops& drops, int total) {
