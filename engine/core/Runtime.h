@@ -63,6 +63,8 @@ public:
     RoutineScheduler& routines() { return routines_; }
     Input& input() { return input_; }
     World& world() { return world_; }
+    // Times the frame's phases while enabled (the game's --profile option, benchmarks).
+    FrameProfiler& profiler() { return profiler_; }
 
     // The runtime's single system of type T, made on first use.
     template <typename T>
@@ -108,6 +110,7 @@ private:
     // still reach game-wide state while they are destroyed.
     World world_;
     RuntimeOptions options_;
+    FrameProfiler profiler_;
     std::unique_ptr<PlatformBackend> backend_;
     Input input_;
     RoutineScheduler routines_;
