@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "foundation/data/DataCheck.h"
 #include "foundation/data/DataRepair.h"
 #include "foundation/data/TableLoaders.h"
@@ -13,10 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<GameDatabase>& Cached() {
-    static std::unique_ptr<GameDatabase> instance;
-    return instance;
-}
+// The loaded database belongs to the world: a fresh runtime loads the data again.
+struct LoadedDatabase {
+    std::unique_ptr<GameDatabase> database;
+};
+
+std::unique_ptr<GameDatabase>& Cached() { return engine::World::get<LoadedDatabase>().database; }
 
 using TableLoader = void (*)(RecordReader&, GameDatabase&);
 

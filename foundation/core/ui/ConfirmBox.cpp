@@ -36,8 +36,8 @@ ConfirmBox* makeBox() {
 } // namespace
 
 ConfirmBox& ConfirmBox::Setup() {
-    if (!instance_) instance_ = makeBox();
-    ConfirmBox& box = *instance_;
+    if (!instance()) engine::SceneSingleton<ConfirmBox>::assign(*makeBox());
+    ConfirmBox& box = *instance();
     box.object().setActive(true);
     AudioAssistant::Shot(TYPE_SOUND::OPEN_POP_UP);
     return box;

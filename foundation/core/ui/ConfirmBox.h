@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
 #include "foundation/core/ui/BaseBox.h"
 #include "foundation/core/enums/GameString.h"
 
@@ -26,7 +27,7 @@ public:
     // The scene's box, made from the template "Prefabs/Panel/ConfirmBox" on first use and
     // after a scene change; shown, with the popup sound.
     static ConfirmBox& Setup();
-    static ConfirmBox* instance() { return instance_.get(); }
+    static ConfirmBox* instance() { return engine::SceneSingleton<ConfirmBox>::live(); }
 
     ConfirmBox& AddMessageYesNo(std::string_view titleString, std::string_view messageString, Action onYesClick = {},
                                 Action onNoClick = {}, std::string_view yesString = GameString::YES,
@@ -78,6 +79,4 @@ private:
     std::string no_;
     Action _onYesClick;
     Action _onNoClick;
-
-    static inline engine::Ref<ConfirmBox> instance_;
 };

@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "support/DataFixture.h"
 
 #include "foundation/data/DataCheck.h"
 #include "foundation/data/GameDatabase.h"

@@ -1,9 +1,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/CounterRegen.h"
 #include "foundation/save/EnergyRegener.h"
 #include "foundation/save/PlayerPrefsX.h"
-#include "tests/foundation/save/AppRootFixture.h"
+#include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "engine/core/Log.h"
 #include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/PlayerPrefsX.h"
-#include "tests/foundation/save/AppRootFixture.h"
+#include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,6 @@ namespace {
 
 class UserProfileTest : public save_test::AppRootFixture {
 protected:
-    void TearDown() override {
-        EventGlobalManager::Instance().delegateUpdateNotify.removeAllOf(this);
-        AppRootFixture::TearDown();
-    }
     const DataPlayer& data() { return profile().dataPlayer(); }
 };
 

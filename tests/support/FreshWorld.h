@@ -7,8 +7,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/services/Network.h"
 #include "engine/services/Services.h"
-#include "foundation/core/helpers/Context.h"
-#include "foundation/services/ZorvexRemoteConfig.h"
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -22,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-namespace services_world {
+namespace testing_support {
 
 // One line of the analytics record: kind ("event", "userProperty", ...), name and parameters.
 struct AnalyticsLine {
@@ -31,30 +29,27 @@ struct AnalyticsLine {
     nlohmann::ordered_json params;
 };
 
-// The outside services set up for one test: a data folder of its own holding the service
-// settings of the case (services.json), a fresh preference store, then the runtime. Ad fills
-// and placeholder videos are made short so that a video plays out in a few frames.
-class ServiceWorld {
+// A fresh game for one test: a data folder of its own (the player's disk) holding the service
+// settings of the case (services.json), a fresh preference store over it, then a runtime,
+// whose world is the game's state. Ad fills and placeholder videos are made short so that a
+// video plays out in a few frames.
+class FreshWorld {
 public:
-    explicit ServiceWorld(nlohmann::json settings = nlohmann::json::object()) : folder_(makeFolder(settings)) {
+    explicit FreshWorld(nlohmann::json settings = nlohmann::json::object()) : folder_(makeFolder(settings)) {
         engine::Prefs::resetInstance();
-        engine::MainThreadDispatcher::clear();
-        Context::Reset();
-        ZorvexRemoteConfig::Reset();
         runtime.emplace();
     }
-    ~ServiceWorld() {
+    ~FreshWorld() {
         runtime.reset();
         engine::MainThreadDispatcher::clear();
-        ZorvexRemoteConfig::Reset();
         engine::Prefs::resetInstance();
         engine::Paths::reset();
         engine::services::Network::setInternetReachable(true);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
-    ServiceWorld(const ServiceWorld&) = delete;
-    ServiceWorld& operator=(const ServiceWorld&) = delete;
+    FreshWorld(const FreshWorld&) = delete;
+    FreshWorld& operator=(const FreshWorld&) = delete;
 
     engine::services::Services& services() { return engine::services::Services::current(); }
     const std::filesystem::path& folder() const { return folder_; }
@@ -100,7 +95,7 @@ private:
     static std::filesystem::path makeFolder(nlohmann::json settings) {
         static std::atomic<int> counter{0};
         auto folder = std::filesystem::temp_directory_path() /
-                      ("zh-foundation-services-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                      ("zh-world-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Paths::setDataDir(folder.string());
@@ -113,4 +108,4 @@ private:
     std::filesystem::path folder_;
 };
 
-} // namespace services_world
+} // namespace testing_support

@@ -1,22 +1,14 @@
+#include "foundation/core/helpers/StoneDropGenerator.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "foundation/core/helpers/GameUtils.h"
-#include "foundation/data/GameDatabase.h"
-#include "foundation/save/DataController.h"
+#include "foundation/data/Chest.h"
+#include "foundation/data/LevelConfig.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-const GameDatabase& database() {
-    const DataController* root = DataController::Instance();
-    return root ? root->GameDataBase() : GameDatabase::Instance();
-}
-
-} // namespace
-
-const GameUtils::StoneDrops& GameUtils::OpenChest(const Chest& chestConfig) {
+const StoneDropGenerator::StoneDrops& StoneDropGenerator::OpenChest(const Chest& chestConfig) {
     listStoneDropDetail_.clear();
     const float shares[kRarities] = {chestConfig.Common, chestConfig.Rare, chestConfig.SuperRare, chestConfig.Epic};
     // No stones, nothing to share out (the shares would divide by zero).
@@ -25,7 +17,7 @@ const GameUtils::StoneDrops& GameUtils::OpenChest(const Chest& chestConfig) {
     return listStoneDropDetail_;
 }
 
-const GameUtils::StoneDrops& GameUtils::GetDropDetail(const StoneDropConfig& dropConfig) {
+const StoneDropGenerator::StoneDrops& StoneDropGenerator::GetDropDetail(const StoneDropConfig& dropConfig) {
     const int fewest = static_cast<int>(dropConfig.rangeStone.x);
     const int most = static_cast<int>(dropConfig.rangeStone.y);
     const int total = engine::Random::range(fewest, most + 1);
@@ -38,7 +30,7 @@ const GameUtils::StoneDrops& GameUtils::GetDropDetail(const StoneDropConfig& dro
     return listStoneDropDetail_;
 }
 
-std::vector<std::string> GameUtils::GetDrop(const StoneDropConfig& dropConfig) {
+std::vector<std::string> StoneDropGenerator::GetDrop(const StoneDropConfig& dropConfig) {
     std::vector<std::string> pickups;
     for (const StoneDropDetail& drop : GetDropDetail(dropConfig)) {
         for (int i = 0; i < drop.amount; ++i) pickups.push_back(drop.stone->stoneIngame);
@@ -46,7 +38,7 @@ std::vector<std::string> GameUtils::GetDrop(const StoneDropConfig& dropConfig) {
     return pickups;
 }
 
-const Stone* GameUtils::GetStoneFromList(RARITY rarity, const std::vector<const Stone*>& listStone) {
+const Stone* StoneDropGenerator::GetStoneFromList(RARITY rarity, const std::vector<const Stone*>& listStone) {
     std::vector<const Stone*> matching;
     for (const Stone* stone : listStone) {
         if (stone && stone->Rarity == rarity) matching.push_back(stone);
@@ -55,7 +47,7 @@ const Stone* GameUtils::GetStoneFromList(RARITY rarity, const std::vector<const 
     return matching[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(matching.size())))];
 }
 
-void GameUtils::StartDrop(int total, int maxType, int minType, const float (&shares)[kRarities]) {
+void StoneDropGenerator::StartDrop(int total, int maxType, int minType, const float (&shares)[kRarities]) {
     totalStone_ = total;
     numberStone_ = total;
     maxTypeStone_ = maxType;
@@ -71,7 +63,7 @@ void GameUtils::StartDrop(int total, int maxType, int minType, const float (&sha
     CalculateDetailStone();
 }
 
-void GameUtils::CalculateGuaranteedCards() {
+void StoneDropGenerator::CalculateGuaranteedCards() {
     const auto n = static_cast<float>(totalStone_);
     for (int i = kRarities - 1; i >= 0; --i) {
         if (numberTypeStone_ >= maxTypeStone_) {
@@ -88,7 +80,7 @@ void GameUtils::CalculateGuaranteedCards() {
     }
 }
 
-void GameUtils::CalculateRemainingStone() {
+void StoneDropGenerator::CalculateRemainingStone() {
     for (; numberStone_ > 0; --numberStone_) {
         const float r = engine::Random::value();
         int rarity = 0;
@@ -105,7 +97,7 @@ void GameUtils::CalculateRemainingStone() {
     }
 }
 
-void GameUtils::CalculateDetailStone() {
+void StoneDropGenerator::CalculateDetailStone() {
     // The end of each rarity on the line of stones, COMMON first.
     nodes_.clear();
     int running = 0;
@@ -129,10 +121,9 @@ void GameUtils::CalculateDetailStone() {
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
     }
 
-    const auto& all = database().stoneManager.GetAllStone();
     std::vector<const Stone*> pool;
-    pool.reserve(all.size());
-    for (const Stone& stone : all) pool.push_back(&stone);
+    pool.reserve(stones_.size());
+    for (const Stone& stone : stones_) pool.push_back(&stone);
     int position = 0;
     for (int end : nodes_) {
         if (position >= totalStone_) break;
@@ -148,7 +139,7 @@ void GameUtils::CalculateDetailStone() {
 // levels keep the pieces of a rarity fewer than its stones. Should a piece find none of its
 // rarity left, it joins the last piece of that rarity; with none of that rarity at all it
 // takes the nearest rarity's stone still free. The stones are never lost, only fewer kinds.
-void GameUtils::AddPiece(RARITY rarity, int amount, std::vector<const Stone*>& pool) {
+void StoneDropGenerator::AddPiece(RARITY rarity, int amount, std::vector<const Stone*>& pool) {
     if (const Stone* stone = GetStoneFromList(rarity, pool)) {
         pool.erase(std::find(pool.begin(), pool.end(), stone));
         listStoneDropDetail_.push_back({stone, amount});

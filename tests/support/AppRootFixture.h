@@ -4,26 +4,23 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
-#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "support/SaveFixture.h"
 
 #include <memory>
 
 namespace save_test {
 
 // The app root over a store of its own, with both clocks in the test's hands. A "session" is
-// one runtime: closing it and starting again is the player quitting and coming back.
+// one runtime, a fresh world: closing it and starting again is the player quitting and coming
+// back, with only the store (the disk) kept.
 class AppRootFixture : public SaveFixture {
 protected:
     void TearDown() override {
         close();
         engine::Time::setTimeScale(1.f);
-        EventGlobalManager::Instance().newDay.removeAllOf(this);
-        EventGlobalManager::Instance().delegateOnCounterShow.removeAllOf(this);
-        EventGlobalManager::Instance().delegateSetStateCounterEnergy.removeAllOf(this);
         SaveFixture::TearDown();
     }
 
