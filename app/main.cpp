@@ -14,6 +14,7 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/save/FoundationTemplates.h"
+#include "foundation/services/ServiceObjects.h"
 #include "lobby/LobbyServices.h"
 
 #include <chrono>
@@ -30,6 +31,7 @@ void buildStart(engine::Scene&) {
     eye.setTag("MainCamera");
     eye.addComponent<engine::Camera>();
     engine::Templates::instantiate(GameConfig::GamePath::DATA_CONTROLLER);
+    PlaceServiceObjects();
 }
 
 } // namespace
