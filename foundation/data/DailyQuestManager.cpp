@@ -22,7 +22,7 @@ DailyQuestList DailyQuestManager::GetDailyQuestCanRandom(int levelCurrent) const
 }
 
 DailyQuestList DailyQuestManager::GetDailyQuestByGroup(int idGroup) const {
-    return Select([idGroup](const DailyQuest& q) { return q.Group == idGroup; });
+    return SelectEqual(&DailyQuest::Group, idGroup);
 }
 
 DailyQuestList DailyQuestManager::GetDailyQuestByGroupAndActive(int idGroup, int levelCurrent) const {

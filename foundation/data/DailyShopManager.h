@@ -14,9 +14,7 @@ struct DailyShopManager final : RecordTable<DailyShopManager, DailyShop> {
         return FindLast([=](const DailyShop& d) { return d.typeShop == typeDailyShop && d.Rarity == rarity; });
     }
     // A new list of the offers of a type, in table order.
-    Selection GetDailyShopByType(TYPE_DAILY_SHOP typeDailyShop) const {
-        return Select([typeDailyShop](const DailyShop& d) { return d.typeShop == typeDailyShop; });
-    }
+    Selection GetDailyShopByType(TYPE_DAILY_SHOP typeDailyShop) const { return SelectEqual(&DailyShop::typeShop, typeDailyShop); }
     const std::vector<DailyShop>& GetAllDataDailyShop() const { return listDailyShop; }
 
     std::vector<DailyShop> listDailyShop;

@@ -3,7 +3,7 @@
 #include "foundation/data/RecordSort.h"
 
 EquipmentList EquipmentConfigManager::GetEquipmentByRarity(RARITY rarity) const {
-    return Select([rarity](const Equipment& e) { return e.Rarity == rarity; });
+    return SelectEqual(&Equipment::Rarity, rarity);
 }
 
 EquipmentList EquipmentConfigManager::GetEquipment(RARITY rarity) const {

@@ -108,6 +108,12 @@ public:
         return list;
     }
 
+    // A new list of the records whose field holds the value, in table order.
+    template <typename T>
+    Selection SelectEqual(T Record::*field, T value) const {
+        return Select([field, value](const Record& r) { return r.*field == value; });
+    }
+
 protected:
     RecordTable() = default;
 

@@ -10,9 +10,7 @@ struct SkillConfigManager final : RecordTable<SkillConfigManager, Skill> {
     // The first skill with the id, or nothing.
     const Skill* GetSkillConfig(int id) const { return FirstWithId(id); }
     // A new list of the hero's skills in table order.
-    Selection GetListSkillByCharacterID(int characterID) const {
-        return Select([characterID](const Skill& s) { return s.CharacterID == characterID; });
-    }
+    Selection GetListSkillByCharacterID(int characterID) const { return SelectEqual(&Skill::CharacterID, characterID); }
     const std::vector<Skill>& GetAllSkill() const { return listSkill; }
 
     std::vector<Skill> listSkill;
