@@ -19,6 +19,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -55,12 +56,16 @@ int main(int argc, char** argv) {
     engine::Log::info("engine started (", windowed ? "window" : "headless", "), scene '",
                       runtime.scenes().activeSceneName(), "'");
 
+    // Frame phase timings, printed when the game ends.
+    const bool profile = args.has("--profile");
+    runtime.profiler().setEnabled(profile);
     int status = 0;
     if (auto frames = args.intValue("--frames")) {
         runtime.runFrames(*frames);
     } else {
         status = runtime.run();
     }
+    if (profile) std::fputs(runtime.profiler().report().c_str(), stdout);
     // Close the store while the log still exists, so its last writes are reported.
     engine::Prefs::resetInstance();
     return status;
