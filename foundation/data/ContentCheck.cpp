@@ -28,7 +28,7 @@ void CheckHeroContent(const GameDatabase& db, DataProblems& out) {
         const auto skills = db.skillConfigManager.GetListSkillByCharacterID(hero.ID);
         const auto free = std::count_if(skills.begin(), skills.end(), [](const Skill* s) { return s->LevelUnlock <= 1; });
         if (free < 2) {
-            Add(out, heroes.sourceFile, CheckSupport::Label("listCharacter", i, "ID", hero.ID), "",
+            Add(out, heroes.sourceFile, heroes.Label(i), "",
                 "needs two skills with LevelUnlock 1 for its first two slots");
         }
     }
@@ -92,7 +92,7 @@ void CheckRewardContent(const GameDatabase& db, DataProblems& out) {
         for (const RewardItem& reward : quests.listQuest[i].rewards) {
             // The achievement panel always flies gems to the counter.
             if (reward.typeReward != REWARD::GEM) {
-                Add(out, quests.sourceFile, CheckSupport::Label("listQuest", i, "ID", quests.listQuest[i].ID), "rewards",
+                Add(out, quests.sourceFile, quests.Label(i), "rewards",
                     "achievements pay gems");
             }
         }
@@ -113,7 +113,7 @@ void CheckRewardContent(const GameDatabase& db, DataProblems& out) {
     for (std::size_t i = 0; i < daily.listDailyQuest.size(); ++i) {
         const DailyQuest& quest = daily.listDailyQuest[i];
         if (quest.RewardType != REWARD::GOLD && quest.RewardType != REWARD::GEM) {
-            Add(out, daily.sourceFile, CheckSupport::Label("listDailyQuest", i, "ID", quest.ID), "RewardType",
+            Add(out, daily.sourceFile, daily.Label(i), "RewardType",
                 "daily quests pay gold or gems");
         }
     }
@@ -124,7 +124,7 @@ void CheckRewardContent(const GameDatabase& db, DataProblems& out) {
         const DailyLogin& day = logins.listDailyLogin[i];
         // The next day's notification names its reward.
         if (!GameEnumConverts::CONVERT_REWARD_TO_NAME.contains(day.RewardType)) {
-            Add(out, logins.sourceFile, CheckSupport::Label("listDailyLogin", i, "Day", day.Day), "RewardType",
+            Add(out, logins.sourceFile, logins.Label(i), "RewardType",
                 Name(day.RewardType) + " has no name for the login notification");
         }
     }
