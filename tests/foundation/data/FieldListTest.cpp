@@ -3,7 +3,7 @@
 #include "foundation/data/RecordRead.h"
 #include "foundation/data/RecordTable.h"
 #include "foundation/data/TableRegistry.h"
-#include "tests/foundation/data/DataFixture.h"
+#include "support/DataFixture.h"
 
 #include <algorithm>
 #include <concepts>
