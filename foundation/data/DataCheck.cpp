@@ -2,6 +2,11 @@
 
 #include "foundation/data/CheckSupport.h"
 #include "foundation/data/GameDatabase.h"
+#include "foundation/data/SpriteCheck.h"
+
+#include "engine/core/Paths.h"
+
+#include <filesystem>
 
 namespace CheckSupport {
 
@@ -27,5 +32,7 @@ DataProblems DataCheck(const GameDatabase& db) {
     CheckSupport::CheckItems(db, out);
     CheckSupport::CheckLevels(db, out);
     CheckSupport::CheckRewards(db, out);
+    DataProblems sprites = SpriteCheck((std::filesystem::path(engine::Paths::assetsDir()) / "Data").string());
+    out.insert(out.end(), sprites.begin(), sprites.end());
     return out;
 }
