@@ -14,10 +14,12 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/save/FoundationTemplates.h"
+#include "foundation/services/ServiceObjects.h"
 #include "lobby/LobbyServices.h"
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -30,6 +32,7 @@ void buildStart(engine::Scene&) {
     eye.setTag("MainCamera");
     eye.addComponent<engine::Camera>();
     engine::Templates::instantiate(GameConfig::GamePath::DATA_CONTROLLER);
+    PlaceServiceObjects();
 }
 
 } // namespace
@@ -53,12 +56,16 @@ int main(int argc, char** argv) {
     engine::Log::info("engine started (", windowed ? "window" : "headless", "), scene '",
                       runtime.scenes().activeSceneName(), "'");
 
+    // Frame phase timings, printed when the game ends.
+    const bool profile = args.has("--profile");
+    runtime.profiler().setEnabled(profile);
     int status = 0;
     if (auto frames = args.intValue("--frames")) {
         runtime.runFrames(*frames);
     } else {
         status = runtime.run();
     }
+    if (profile) std::fputs(runtime.profiler().report().c_str(), stdout);
     // Close the store while the log still exists, so its last writes are reported.
     engine::Prefs::resetInstance();
     return status;
