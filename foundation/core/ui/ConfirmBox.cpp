@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -183,9 +184,7 @@ void ConfirmBox::DoAppear() {
     const engine::ui::Theme& theme = engine::ui::Theme::get();
     engine::Tweens::killAll(dim);
     dim->setColor(theme.dim.withAlpha(0.f));
-    engine::Tweens::to([dim] { return dim->color().a; }, [dim](float a) { dim->setColor(dim->color().withAlpha(a)); },
-                       theme.dim.a, theme.dimFadeSeconds, *dim)
-        .setUpdate(engine::TimeBase::Unscaled);
+    engine::Tweens::fade(*dim, theme.dim.a, theme.dimFadeSeconds, engine::TimeBase::Unscaled);
 }
 
 bool ConfirmBox::yesShown() const { return shown(yesButton); }

@@ -2,6 +2,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -151,6 +154,22 @@ TEST(ConfirmBoxLayout, TheBoxGrowsWithItsTextAndHiddenPartsTakeNoSpace) {
     box.AddMessage("Notice", "Short");
     box.Relayout();
     EXPECT_LT(panelSize().height, small.height) << "no buttons, no button row";
+}
+
+TEST(ConfirmBoxLayout, TheDimmerFadesInWithTheBoxEvenWhilePaused) {
+    RegisterFoundationTemplates();
+    ServiceWorld world;
+    engine::Time::setTimeScale(0.f);
+    ConfirmBox& box = ConfirmBox::Setup();
+    box.AddMessageOK("Notice", "Short");
+    auto* dim = box.blackGround->getComponent<engine::ui::Image>();
+    ASSERT_NE(dim, nullptr);
+    world.step();
+    float target = engine::ui::Theme::get().dim.a;
+    EXPECT_LT(dim->color().a, target) << "it starts clear";
+    world.step(60);
+    EXPECT_FLOAT_EQ(dim->color().a, target);
+    engine::Time::setTimeScale(1.f);
 }
 
 TEST(ConfirmBoxLayout, ADisabledButtonsLabelGreysWithIt) {
