@@ -2,8 +2,12 @@
 
 #include "foundation/data/CheckSupport.h"
 #include "foundation/data/GameDatabase.h"
+#include "foundation/data/SpriteCheck.h"
 #include "foundation/data/TableRegistry.h"
 
+#include "engine/core/Paths.h"
+
+#include <filesystem>
 #include <map>
 
 namespace CheckSupport {
@@ -53,5 +57,7 @@ DataProblems DataCheck(const GameDatabase& db) {
     CheckSupport::CheckItems(db, out);
     CheckSupport::CheckLevels(db, out);
     CheckSupport::CheckRewards(db, out);
+    DataProblems sprites = SpriteCheck((std::filesystem::path(engine::Paths::assetsDir()) / "Data").string());
+    out.insert(out.end(), sprites.begin(), sprites.end());
     return out;
 }
