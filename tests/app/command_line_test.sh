@@ -56,5 +56,23 @@ for signal in TERM INT; do
   [ $((SECONDS - start)) -le 10 ] || fail "SIG$signal during --frames took $((SECONDS - start)) s"
 done
 
+# In a window (a virtual screen of 1280x720): sizes, and a screenshot that cannot be written.
+if command -v xvfb-run >/dev/null 2>&1; then
+  # The virtual screen's GL driver keeps buffers to exit that LeakSanitizer cannot place.
+  windowed() {
+    ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" "$game" --data-dir "$work/data" "$@" 2>&1
+  }
+  out=$(windowed --window 4000x3000 --frames 3 --screenshot "$work/big.png")
+  [ $? -eq 0 ] && [ -s "$work/big.png" ] || fail "a window larger than the screen gave no screenshot"
+  [[ "$out" == *"does not fit the screen"*"using 960x720"* ]] || fail "a large window was not fitted to the screen"
+  [[ "$out" == *"engine started (window)"* ]] || fail "a large window fell back to headless"
+  for size in 0x0 -5x100 640x480junk; do
+    out=$(windowed --window "$size" --frames 2)
+    [ $? -eq 0 ] && [[ "$out" == *"--window needs WIDTHxHEIGHT"*"using 1280x720"* ]] || fail "--window $size was not rejected"
+  done
+  out=$(windowed --frames 2 --screenshot /proc/no-such-folder/shot.png)
+  [ $? -eq 1 ] && [[ "$out" == *"no screenshot was saved"* ]] || fail "an unwritable screenshot path did not fail"
+fi
+
 [ "$failures" -eq 0 ] && echo "command line: all checks passed"
 exit $((failures > 0))
