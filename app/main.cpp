@@ -14,6 +14,7 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/save/FoundationTemplates.h"
+#include "foundation/services/ServiceObjects.h"
 #include "lobby/LobbyServices.h"
 
 #include <chrono>
@@ -31,6 +32,7 @@ constexpr engine::CommandLine::Option kOptions[] = {
     {"--data-dir", Kind::Text, "PATH", "keeps the save, the log and the service records in PATH"},
     {"--frames", Kind::Count, "N", "runs N frames and exits"},
     {"--screenshot", Kind::Text, "PATH", "with --frames N, saves the last frame as a PNG"},
+    {"--profile", Kind::Flag, "", "prints the time each frame phase took when the game ends"},
 };
 
 constexpr const char* kEnvironment = "\nenvironment:\n"
@@ -46,6 +48,7 @@ void buildStart(engine::Scene&) {
     eye.setTag("MainCamera");
     eye.addComponent<engine::Camera>();
     engine::Templates::instantiate(GameConfig::GamePath::DATA_CONTROLLER);
+    PlaceServiceObjects();
 }
 
 } // namespace
@@ -82,11 +85,15 @@ int main(int argc, char** argv) {
     engine::Log::info("engine started (", windowed ? "window" : "headless", "), scene '",
                       runtime.scenes().activeSceneName(), "'");
 
+    // Frame phase timings, printed when the game ends.
+    const bool profile = args.has("--profile");
+    runtime.profiler().setEnabled(profile);
     if (auto frames = args.intValue("--frames")) {
         runtime.runFrames(*frames);
     } else {
         runtime.run();
     }
+    if (profile) std::fputs(runtime.profiler().report().c_str(), stdout);
     // Close the store while the log still exists, so its last writes are reported.
     engine::Prefs::resetInstance();
     return engine::Application::exitStatus();

@@ -31,7 +31,7 @@ public:
 void buildAppRoot(engine::Object& root) {
     DataController::Build(root);
     for (const auto& child : root.children()) {
-        if (child->name() == DataController::kCanvasGlobal) child->addComponent<SpawnCurrrency>();
+        if (child->name() == DataController::kCanvasGlobal) SpawnCurrrency::Build(*child);
     }
 }
 

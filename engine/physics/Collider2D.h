@@ -19,7 +19,9 @@ class PhysicsWorld;
 // Base of the 2D colliders: a shape that follows its object's transform (position, rotation
 // about z, lossy scale). Its body exists while the component is enabled in an active object.
 // Contacts go to the object's components that implement ContactListener2D, pointer clicks to
-// those that implement PointerClickListener2D. Colliders never move anything.
+// those that implement PointerClickListener2D. Colliders never move anything. Once its
+// destroy is requested (its own, its object's or an ancestor's), the collider leaves the
+// world at once: no later step of the frame finds it, and queries miss it.
 class Collider2D : public Component {
 public:
     ~Collider2D() override;
@@ -46,6 +48,7 @@ public:
 
 protected:
     Collider2D() = default;
+    void onDestroyRequested() final;
     void markShapeChanged() { shapeDirty_ = true; }
 
 private:

@@ -55,6 +55,7 @@ void RemoteConfig::fetch(double cacheExpirationSeconds, std::function<void(const
     {
         std::lock_guard lock(mutex_);
         status_ = FetchStatus::Pending;
+        failureReason_ = FetchFailureReason::None;
     }
     worker_.post([this, cacheExpirationSeconds, done = std::move(done)](bool cancelled) {
         FetchResult result = cancelled ? FetchResult{TaskState::Cancelled, false, "the service shut down"}
@@ -62,6 +63,7 @@ void RemoteConfig::fetch(double cacheExpirationSeconds, std::function<void(const
         if (result.state != TaskState::Completed) {
             std::lock_guard lock(mutex_);
             status_ = FetchStatus::Failure;
+            if (failureReason_ == FetchFailureReason::None) failureReason_ = FetchFailureReason::Error;
         }
         if (done) done(result);
     });
@@ -79,6 +81,12 @@ FetchResult RemoteConfig::runFetch(double cacheExpirationSeconds) {
             status_ = FetchStatus::Success;
             return {TaskState::Completed, true, ""};
         }
+    }
+    if (settings_.remoteConfigThrottleSeconds > 0.0) {
+        std::lock_guard lock(mutex_);
+        failureReason_ = FetchFailureReason::Throttled;
+        throttledEndTime_ = now + static_cast<std::int64_t>(settings_.remoteConfigThrottleSeconds * 1000.0);
+        return {TaskState::Faulted, false, "throttled"};
     }
     std::string error = "no internet connection";
     std::optional<Values> values;
@@ -144,6 +152,16 @@ void RemoteConfig::writeCache(const Cache& cache) const {
 FetchStatus RemoteConfig::lastFetchStatus() const {
     std::lock_guard lock(mutex_);
     return status_;
+}
+
+FetchFailureReason RemoteConfig::lastFetchFailureReason() const {
+    std::lock_guard lock(mutex_);
+    return failureReason_;
+}
+
+std::int64_t RemoteConfig::throttledEndTime() const {
+    std::lock_guard lock(mutex_);
+    return throttledEndTime_;
 }
 
 std::int64_t RemoteConfig::lastFetchTime() const {

@@ -17,6 +17,8 @@ namespace engine::services {
 
 enum class DependencyStatus { Available, Unavailable };
 enum class FetchStatus { NoFetchYet, Pending, Success, Failure };
+// Why the last fetch failed; None unless the status is Failure.
+enum class FetchFailureReason { None, Error, Throttled };
 // How a fetch task ended: Cancelled when the service shut down before it ran.
 enum class TaskState { Completed, Faulted, Cancelled };
 
@@ -31,7 +33,8 @@ struct FetchResult {
 // run on a worker thread, never the main one: callers hand them to MainThreadDispatcher.
 // A successful fetch is cached with its time in <data folder>/remote_config_cache.json; a fetch
 // within the cache expiration returns the cached values without asking the server again.
-// Fetched values are not seen until activate().
+// Fetched values are not seen until activate(). With the "remoteConfigThrottleSeconds" setting
+// the server refuses every fetch it is asked for as throttled, for that long from the fetch.
 class RemoteConfig final {
 public:
     using Now = std::function<std::int64_t()>;  // ms since the Unix epoch; called on the worker
@@ -49,6 +52,9 @@ public:
     void setDefaults(Values defaults);
     void fetch(double cacheExpirationSeconds, std::function<void(const FetchResult&)> done);
     FetchStatus lastFetchStatus() const;
+    FetchFailureReason lastFetchFailureReason() const;
+    // When a throttled fetch may ask the server again (ms since the epoch), 0 before one.
+    std::int64_t throttledEndTime() const;
     // Time of the last successful fetch (ms since the epoch), 0 before one.
     std::int64_t lastFetchTime() const;
     // Makes the last fetched values current; true if that changed any value.
@@ -77,6 +83,8 @@ private:
     Values active_;
     std::optional<Values> fetched_;
     FetchStatus status_ = FetchStatus::NoFetchYet;
+    FetchFailureReason failureReason_ = FetchFailureReason::None;
+    std::int64_t throttledEndTime_ = 0;
     std::int64_t fetchTime_ = 0;
     // Last: joined first on destruction, while the state its jobs touch still exists.
     ServiceWorker worker_{"remote configuration"};

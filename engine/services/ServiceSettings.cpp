@@ -85,6 +85,7 @@ ServiceSettings ServiceSettings::apply(ServiceSettings base, const nlohmann::jso
         } else if (key == "adBehaviour") readBehaviour(value, origin, base.adBehaviour);
         else if (key == "adFillDelaySeconds") readSeconds(value, origin, key, base.adFillDelaySeconds, true);
         else if (key == "adDurationSeconds") readSeconds(value, origin, key, base.adDurationSeconds, false);
+        else if (key == "remoteConfigThrottleSeconds") readSeconds(value, origin, key, base.remoteConfigThrottleSeconds, true);
         else Log::warning(origin, ": unknown service setting \"", key, "\"");
     }
     return base;

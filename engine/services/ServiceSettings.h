@@ -26,6 +26,8 @@ enum class AdBehaviour {
 //   "adDurationSeconds"   number   length of the placeholder ad in real seconds (> 0)
 //   "remoteConfigFile"    string   the JSON object remote configuration fetches; a relative
 //                                  path is taken from the data folder; "" = no remote values
+//   "remoteConfigThrottleSeconds" number  > 0: the server refuses fetches as throttled for
+//                                  that long from each fetch (>= 0; default 0, never)
 // A missing key keeps its default; a bad value is logged and keeps the default.
 // engine/services/services.example.json shows every key.
 struct ServiceSettings {
@@ -37,6 +39,7 @@ struct ServiceSettings {
     double adFillDelaySeconds = 1.0;
     double adDurationSeconds = 5.0;
     std::string remoteConfigFile;
+    double remoteConfigThrottleSeconds = 0.0;
 
     // Defaults, then the assets file, then the data-folder file.
     static ServiceSettings load();

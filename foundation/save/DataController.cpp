@@ -6,6 +6,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIFactory.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/core/ui/CurrencyFlyIn.h"
 #include "foundation/core/events/EventGlobalManager.h"
@@ -43,7 +45,7 @@ void DataController::Build(engine::Object& root) {
     // On the root itself: the root wakes before its children, and a counter placed under a
     // child that is not yet awake would never wake.
     root.addComponent<EnergyRegener>();
-    engine::Object::create(kCanvasGlobal, &root);
+    engine::ui::createCanvas(kCanvasGlobal, &root);
     root.addComponent<DataController>();
 }
 
@@ -68,7 +70,7 @@ void DataController::Init() {
     energyRegener_ = object().getComponentInChildren<EnergyRegener>(true);
     spawnCurrency_ = object().getComponentInChildren<CurrencyFlyIn>(true);
     for (const auto& child : object().children()) {
-        if (child->name() == kCanvasGlobal) canvasGlobal_ = child.get();
+        if (child->name() == kCanvasGlobal) canvasGlobal_ = child->getComponent<engine::ui::Canvas>();
     }
 
     // The static data loads with the start-up, before any screen asks for it.
@@ -117,7 +119,17 @@ void DataController::SpawnCurrencyToCounter(REWARD typeReward, const std::string
     SpawnCurrency(typeReward, image, fx, startPos, target->position(), amount);
 }
 
-void DataController::UpdateCameraCanvasGlobal(engine::Camera* camera) { canvasCamera_ = camera; }
+void DataController::UpdateCameraCanvasGlobal(engine::Camera* camera) {
+    engine::ui::Canvas* canvas = canvasGlobal_.get();
+    if (!canvas) return;
+    canvas->setRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
+    canvas->setWorldCamera(camera);
+}
+
+engine::Camera* DataController::canvasCamera() const {
+    engine::ui::Canvas* canvas = canvasGlobal_.get();
+    return canvas ? canvas->worldCamera() : nullptr;
+}
 
 CounterRegen& DataController::GetCounter() { return CounterRegen::MakeCounter(); }
 

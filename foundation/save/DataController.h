@@ -11,6 +11,9 @@
 namespace engine {
 class Camera;
 class Object;
+namespace ui {
+class Canvas;
+}
 } // namespace engine
 
 class AudioAssistant;
@@ -33,8 +36,8 @@ public:
     // The live app root, or null before the start scene made one.
     static DataController* Instance();
     // The parts of the app root's object: profile, audio (two sources and the assistant,
-    // with the shipped sound table), the energy regenerator, the global canvas as a child, and
-    // the root itself last, so that it finds every part when it wakes.
+    // with the shipped sound table), the energy regenerator, the global overlay canvas as a
+    // child, and the root itself last, so that it finds every part when it wakes.
     static void Build(engine::Object& root);
 
     // Start-up, once: session times, profile, audio, the day's resets, energy.
@@ -47,8 +50,9 @@ public:
     AudioAssistant* audioAssitant() const { return audio_.get(); }
     EnergyRegener* energyRegener() const { return energyRegener_.get(); }
     CurrencyFlyIn* spawnCurrency() const { return spawnCurrency_.get(); }
-    engine::Object* canvasGlobal() const { return canvasGlobal_.get(); }
-    engine::Camera* canvasCamera() const { return canvasCamera_.get(); }
+    // The overlay canvas the fly-in draws on; it travels with the app root.
+    engine::ui::Canvas* canvasGlobal() const { return canvasGlobal_.get(); }
+    engine::Camera* canvasCamera() const;
 
     // Whether today's calendar date is later than the reference's; a date before it (the
     // clock set back) is no new day.
@@ -67,6 +71,7 @@ public:
     // sound plays and nothing flies.
     void SpawnCurrencyToCounter(REWARD typeReward, const std::string& image, const std::string& fx,
                                 engine::Vec3 startPos, int amount);
+    // The global canvas renders with the scene's camera from now on.
     void UpdateCameraCanvasGlobal(engine::Camera* camera);
     CounterRegen& GetCounter();
 
@@ -86,6 +91,5 @@ private:
     engine::Ref<AudioAssistant> audio_;
     engine::Ref<EnergyRegener> energyRegener_;
     engine::Ref<CurrencyFlyIn> spawnCurrency_;
-    engine::Ref<engine::Object> canvasGlobal_;
-    engine::Ref<engine::Camera> canvasCamera_;
+    engine::Ref<engine::ui::Canvas> canvasGlobal_;
 };

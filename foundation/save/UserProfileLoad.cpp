@@ -135,13 +135,12 @@ void UserProfileController::SetSkillSelectDefault(int idHero) {
     PP::SetSelectedSkill(idHero, selected);
 }
 
-// Every start: the waits of the free rewards need a start time (the free chest's too, which
-// older saves lack), and the skins every player owns must be unlocked.
+// Every start: the free-gold and free-energy waits need a start time (a missing free-chest
+// start reads as now), and the skins every player owns must be unlocked.
 void UserProfileController::SetUpDataUpdate() {
     engine::Prefs& store = engine::Prefs::instance();
     if (!store.hasKey("free_coin")) PP::ResetTimeFreeCoin();
     if (!store.hasKey("free_fuel")) PP::ResetTimeFreeFuel();
-    if (!store.hasKey("free_chest")) PP::ResetTimeFreeChest();
     const GameDatabase& db = database();
     auto unlockOnce = [&store](int idSkin) {
         if (!store.hasKey("keyUnlockSkin_" + std::to_string(idSkin))) PP::UnlockSkin(idSkin);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Services.h"
+#include "foundation/services/GoogleReward.h"
 #include "foundation/services/ServiceKeys.h"
 
 IronSrcReward& IronSrcReward::Instance() { return engine::Runtime::current().system<IronSrcReward>(); }
@@ -16,6 +17,11 @@ void IronSrcReward::Init(Action onReady, Action onClose) {
     OnAdsClose = std::move(onClose);
     if (!sdk().initialised()) sdk().init(ServiceKeys::AdsAppKey());
     subscribe();
+    GoogleReward::Init();
+}
+
+void IronSrcReward::Request() {
+    if (!GoogleReward::IsReady()) GoogleReward::LoadVideo();
 }
 
 void IronSrcReward::subscribe() {
@@ -33,10 +39,7 @@ bool IronSrcReward::IsReady() { return sdk().isRewardedVideoAvailable(); }
 
 void IronSrcReward::Show(Action onOpen, OnRewarded onRewarded, VideoReason reason) {
     reason_ = reason;
-    if (!IsReady()) {
-        Refuse(std::move(onRewarded));
-        return;
-    }
+    if (!IsReady()) return;
     // Nothing calls the open action; it is kept with the request it came with.
     OnAdsOpen = std::move(onOpen);
     OnRewardedAction = std::move(onRewarded);
@@ -45,10 +48,6 @@ void IronSrcReward::Show(Action onOpen, OnRewarded onRewarded, VideoReason reaso
 }
 
 void IronSrcReward::ApplicationPause(bool isPaused) { sdk().onApplicationPause(isPaused); }
-
-void IronSrcReward::Refuse(OnRewarded onRewarded) {
-    if (onRewarded) pending_.emplace_back(std::move(onRewarded), ShowResult::Failed);
-}
 
 void IronSrcReward::deliver(ShowResult result) {
     if (!OnRewardedAction) return;

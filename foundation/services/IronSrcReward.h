@@ -12,8 +12,9 @@
 // it still owes never outlive it or die with a scene.
 //
 // A result reaches its caller at the end of the frame in which the video closed or failed,
-// and each request is answered once: the handler is handed over with its result, so a stray
-// late event finds nobody to call. A request that cannot be shown is answered Failed.
+// and each shown video is answered once: the handler is handed over with its result, so a
+// stray late event finds nobody to call. A show without a video to play is not answered at
+// all (the callers test IsReady first and tell the player themselves).
 class IronSrcReward final : public engine::EngineSystem, public IAdsReward {
 public:
     // The run's provider, made on first use.
@@ -21,14 +22,11 @@ public:
 
     // The actions of the first call are kept; later calls change nothing.
     void Init(Action onReady, Action onClose) override;
-    // Videos fill by themselves once the SDK is set up; nothing to load.
-    void Request() override {}
+    // Videos fill by themselves once the SDK is set up; only the second provider slot loads.
+    void Request() override;
     bool IsReady() override;
     void Show(Action onOpen, OnRewarded onRewarded, VideoReason reason) override;
     void ApplicationPause(bool isPaused) override;
-
-    // Answers a request that will not be shown: Failed, at the end of this frame.
-    void Refuse(OnRewarded onRewarded);
 
     bool isInitialised() const { return rewardBasedEventHandlersSet; }
     VideoReason reason() const { return reason_; }

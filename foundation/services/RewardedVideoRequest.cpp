@@ -5,14 +5,12 @@
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/enums/GameString.h"
 #include "foundation/services/GameAnalytics.h"
-#include "foundation/services/IronSrcReward.h"
 #include "foundation/services/ZorvexRewardAds.h"
 
 void RewardedVideoRequest::Show(VideoReason reason, IAdsReward::OnRewarded onRewarded, RequestLog log) {
     if (log == RequestLog::Logged) GameAnalytics::LogRequestVideoAd(reason);
     if (!engine::services::Network::internetReachable()) {
         ConfirmBox::Setup().AddMessageOK(GameString::NOTICE, GameString::NO_INTERNET_CONTENT, {}, GameString::OK);
-        IronSrcReward::Instance().Refuse(std::move(onRewarded));
         return;
     }
     ZorvexRewardAds& ads = ZorvexRewardAds::Instance();
@@ -22,5 +20,4 @@ void RewardedVideoRequest::Show(VideoReason reason, IAdsReward::OnRewarded onRew
     }
     Context::ShowPopupNoAd();
     GameAnalytics::LogNoVideoAd(reason);
-    IronSrcReward::Instance().Refuse(std::move(onRewarded));
 }

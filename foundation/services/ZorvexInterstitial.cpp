@@ -74,10 +74,7 @@ void ZorvexInterstitial::OnClicked() { engine::Log::info("InterstitialAdClickedE
 
 void ZorvexInterstitial::OnOpened() {
     engine::Log::info("InterstitialAdOpenedEvent");
-    if (!holdingGame_) {
-        timeScaleBeforeAd_ = engine::Time::timeScale();
-        holdingGame_ = true;
-    }
+    holdingGame_ = true;
     engine::Time::setTimeScale(0.f);
 }
 
@@ -90,5 +87,5 @@ void ZorvexInterstitial::OnClosed() {
 void ZorvexInterstitial::resumeGame() {
     if (!holdingGame_) return;
     holdingGame_ = false;
-    engine::Time::setTimeScale(timeScaleBeforeAd_);
+    engine::Time::setTimeScale(1.f);
 }

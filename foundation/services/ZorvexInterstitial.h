@@ -33,8 +33,8 @@ private:
 
     int adRequestCount_ = 0;
     bool subscribed_ = false;
-    // The time scale found when the ad opened, given back when it goes: an ad shown over the
-    // pause panel must leave the battle paused.
+    // An ad on screen holds the game at time scale 0 and lets it run at 1 when it goes, even
+    // one opened over the pause panel: its Menu and Replay buttons show an ad and then load a
+    // scene, which must not start frozen.
     bool holdingGame_ = false;
-    float timeScaleBeforeAd_ = 1.f;
 };

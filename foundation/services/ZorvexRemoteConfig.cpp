@@ -11,10 +11,16 @@
 
 namespace {
 
+using engine::services::FetchFailureReason;
 using engine::services::FetchStatus;
 using engine::services::TaskState;
 
 engine::services::RemoteConfig& service() { return engine::services::Services::current().remoteConfig(); }
+
+// The service's times are ms since the epoch; the log shows them on the device's clock.
+engine::DateTime localTime(std::int64_t ms) {
+    return engine::DateTime::fromUnixSeconds(static_cast<double>(ms) / 1000.0, engine::DateTimeKind::Local);
+}
 
 } // namespace
 
@@ -40,18 +46,25 @@ void ZorvexRemoteConfig::FetchComplete(const engine::services::FetchResult& fetc
     }
     switch (service().lastFetchStatus()) {
         case FetchStatus::Pending: DebugLog("Latest Fetch call still pending."); break;
-        // The service reports no throttling: every failure is an error.
-        case FetchStatus::Failure: DebugLog("Fetch failed for unknown reason"); break;
-        case FetchStatus::Success: {
+        case FetchStatus::Failure: LogFailure(); break;
+        case FetchStatus::Success:
             service().activate();
-            const auto fetchTime = engine::DateTime::fromUnixSeconds(
-                static_cast<double>(service().lastFetchTime()) / 1000.0, engine::DateTimeKind::Local);
-            DebugLog(engine::Log::concat("Remote data loaded and ready (last fetch time ", fetchTime.toString(), ")."));
+            DebugLog(engine::Log::concat("Remote data loaded and ready (last fetch time ",
+                                         localTime(service().lastFetchTime()).toString(), ")."));
             break;
-        }
         case FetchStatus::NoFetchYet: break;
     }
     ZorvexRewardAds::Instance().Init();
+}
+
+void ZorvexRemoteConfig::LogFailure() {
+    switch (service().lastFetchFailureReason()) {
+        case FetchFailureReason::Throttled:
+            DebugLog(engine::Log::concat("Fetch throttled until ", localTime(service().throttledEndTime()).toString()));
+            break;
+        case FetchFailureReason::Error: DebugLog("Fetch failed for unknown reason"); break;
+        case FetchFailureReason::None: break;
+    }
 }
 
 bool ZorvexRemoteConfig::Knows(std::string_view key) {
@@ -85,4 +98,7 @@ void ZorvexRemoteConfig::DebugLog(std::string_view s) { engine::Log::info(s); }
 void ZorvexRemoteConfig::Reset() {
     isInit_ = false;
     initSuccess_ = false;
+    LoadedConfig = false;
+    LoadingConfig = false;
+    playfabConfig.clear();
 }

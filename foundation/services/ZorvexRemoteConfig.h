@@ -2,6 +2,7 @@
 
 #include "engine/services/RemoteConfig.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -31,11 +32,18 @@ public:
 
     static void DebugLog(std::string_view s);
 
+    // Slots of a reloading configuration and of a second configuration source; the game
+    // sets and reads none of them.
+    static inline bool LoadedConfig = false;
+    static inline bool LoadingConfig = false;
+    static inline std::map<std::string, std::string> playfabConfig;
+
     // Back to an unconfigured run (tests).
     static void Reset();
 
 private:
     static bool Knows(std::string_view key);
+    static void LogFailure();
 
     static inline bool isInit_ = false;
     static inline bool initSuccess_ = false;

@@ -26,8 +26,8 @@ bool ZorvexRewardAds::IsReady() {
 
 void ZorvexRewardAds::Show(Action onOpen, OnRewarded onRewarded, VideoReason reason) {
     if (!ironsourceRewardAds) {
+        // Nothing is shown and nothing answers; the next show finds the provider.
         Init();
-        IronSrcReward::Instance().Refuse(std::move(onRewarded));
         return;
     }
     ironsourceRewardAds->Show(std::move(onOpen), std::move(onRewarded), reason);

@@ -5,9 +5,10 @@
 
 // The rewarded-video facade every screen goes through; one per scene, all sharing the run's
 // provider (IronSrcReward). Sets itself up once, when it starts or at its first use. A caller
-// grants its benefit only for ShowResult::Finished; every Show is answered, a video that
-// cannot be shown with Failed. Screens normally ask through RewardedVideoRequest, which adds
-// the internet check and the no-ad popup.
+// grants its benefit only for ShowResult::Finished. A shown video is answered once; a Show
+// with no video to play, or before the facade has its provider, is never answered, so callers
+// test IsReady first. Screens normally ask through RewardedVideoRequest, which adds the
+// internet check and the no-ad popup.
 class ZorvexRewardAds final : public Singleton<ZorvexRewardAds> {
 public:
     using Action = IAdsReward::Action;

@@ -35,7 +35,7 @@ out=$(timeout 60 "$game" --data-dir "" --frames 1 2>&1)
 
 help=$(timeout 60 "$game" --help)
 [ $? -eq 0 ] || fail "--help did not exit 0"
-for option in --window --fullscreen --headless --data-dir --frames --screenshot --help ZORVEX_DATA_DIR ZORVEX_ASSETS_DIR; do
+for option in --window --fullscreen --headless --data-dir --frames --screenshot --profile --help ZORVEX_DATA_DIR ZORVEX_ASSETS_DIR; do
   [[ "$help" == *"$option"* ]] || fail "--help does not list $option"
 done
 

@@ -18,6 +18,7 @@ using engine::LogCapture;
 using engine::LogLevel;
 using engine::services::ConfigValue;
 using engine::services::DependencyStatus;
+using engine::services::FetchFailureReason;
 using engine::services::FetchResult;
 using engine::services::FetchStatus;
 using engine::services::RemoteConfig;
@@ -178,6 +179,7 @@ TEST_P(FailedFetch, EndsInFailureAndKeepsTheCurrentValues) {
     EXPECT_EQ(result.state, TaskState::Faulted);
     EXPECT_FALSE(result.error.empty());
     EXPECT_EQ(config->lastFetchStatus(), FetchStatus::Failure);
+    EXPECT_EQ(config->lastFetchFailureReason(), FetchFailureReason::Error);
     EXPECT_EQ(config->lastFetchTime(), 0);
     EXPECT_FALSE(config->activate());
     EXPECT_EQ(config->getValue("bonus").source(), ValueSource::Default);
@@ -190,6 +192,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedFetch,
                                          FailureCase{"missing", nullptr, true, false},
                                          FailureCase{"offline", R"({"bonus": 8})", false, false}),
                          [](const testing::TestParamInfo<FailureCase>& tp) { return tp.param.name; });
+
+TEST_F(RemoteConfigTest, AThrottledServerRefusesTheFetchUntilItsEndTime) {
+    serve(R"({"bonus": 8})");
+    ServiceSettings s = settings();
+    s.remoteConfigThrottleSeconds = 120.0;
+    RemoteConfig config(s, [this] { return now.load(); });
+    auto result = fetchAndWait(config, kSixHours);
+    EXPECT_EQ(result.state, TaskState::Faulted);
+    EXPECT_EQ(config.lastFetchStatus(), FetchStatus::Failure);
+    EXPECT_EQ(config.lastFetchFailureReason(), FetchFailureReason::Throttled);
+    EXPECT_EQ(config.throttledEndTime(), kStart + 120'000);
+    EXPECT_FALSE(config.activate());
+    EXPECT_EQ(config.getValue("bonus").source(), ValueSource::Static);
+}
 
 TEST_F(RemoteConfigTest, OfflineTheCacheStillAnswers) {
     serve(R"({"bonus": 8})");

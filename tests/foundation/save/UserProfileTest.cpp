@@ -119,15 +119,17 @@ TEST_F(UserProfileTest, AFirstRunOverBrokenDataWaitsForGoodData) {
     EXPECT_EQ(PP::GetVersionInstallGame(), engine::Application::version());
 }
 
-TEST_F(UserProfileTest, EveryStartGivesTheFreeRewardWaitsAStart) {
+// The free chest's wait is left to its reader, which takes a missing start as now.
+TEST_F(UserProfileTest, EveryStartGivesTheFreeGoldAndEnergyWaitsAStart) {
     start();
     close();
     for (const char* key : {"free_chest", "free_coin", "free_fuel"}) engine::Prefs::instance().deleteKey(key);
     tamperFree->advance(3600);
     start();
-    for (const char* key : {"free_chest", "free_coin", "free_fuel"}) {
+    for (const char* key : {"free_coin", "free_fuel"}) {
         EXPECT_EQ(PlayerPrefsX::GetDateTime(key, engine::DateTime{}), now.addSeconds(3600)) << key;
     }
+    EXPECT_FALSE(engine::Prefs::instance().hasKey("free_chest"));
 }
 
 // One change of the profile and what memory and store must say afterwards, before and after

@@ -37,9 +37,9 @@ void PrintTo(const TimeScaleCase& c, std::ostream* out) { *out << c.name; }
 
 class InterstitialTimeScale : public Interstitials, public ::testing::WithParamInterface<TimeScaleCase> {};
 
-// The game stands still under the ad and carries on as it was: a battle paused behind the
-// pause panel stays paused.
-TEST_P(InterstitialTimeScale, HoldsTheGameAndGivesBackTheScaleItFound) {
+// The game stands still under the ad and runs at full speed once it is closed, whatever it ran
+// at before: the pause panel's Menu shows an ad and then the menu must run.
+TEST_P(InterstitialTimeScale, HoldsTheGameAndRunsItAtFullSpeedAfterwards) {
     world.emplace();
     ZorvexInterstitial& ad = wrapper();
     ASSERT_TRUE(world->stepUntil([&] { return ready(); }));
@@ -48,7 +48,7 @@ TEST_P(InterstitialTimeScale, HoldsTheGameAndGivesBackTheScaleItFound) {
     ASSERT_TRUE(world->stepUntil([&] { return showing() && engine::Time::timeScale() == 0.f; }));
     ASSERT_TRUE(world->stepUntil([&] { return !showing(); }));
     world->step();
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), GetParam().before);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
     EXPECT_EQ(world->eventNames(), std::vector<std::string>{"show_interstitial"});
     EXPECT_TRUE(world->stepUntil([&] { return ready(); })) << "a closed ad asks for the next one";
 }

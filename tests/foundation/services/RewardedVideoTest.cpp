@@ -24,7 +24,8 @@ using services_world::ServiceWorld;
 struct PatternCase {
     const char* name;
     nlohmann::json settings;
-    ShowResult result;
+    // The one answer, or none when no video was shown.
+    std::optional<ShowResult> result;
     // The box the player sees, if any.
     const char* boxMessage;
     std::vector<std::string> events;
@@ -39,7 +40,9 @@ protected:
     std::optional<ServiceWorld> world;
 };
 
-TEST_P(RewardedPattern, AnswersOnceAndGrantsOnlyAWholeVideo) {
+// The player hears of a refusal from the box alone: a caller is answered once, for a video
+// that was shown, and never reacts on top of the box.
+TEST_P(RewardedPattern, AnswersAShownVideoOnceAndGrantsOnlyAWholeVideo) {
     const PatternCase& c = GetParam();
     world.emplace(c.settings);
     RegisterFoundationTemplates();
@@ -50,10 +53,12 @@ TEST_P(RewardedPattern, AnswersOnceAndGrantsOnlyAWholeVideo) {
         results.push_back(r);
         if (r == ShowResult::Finished) goldGranted += 100;
     });
-    ASSERT_TRUE(world->stepUntil([this] { return !results.empty(); }));
+    if (c.result) {
+        ASSERT_TRUE(world->stepUntil([this] { return !results.empty(); }));
+    }
     world->step(30);
 
-    EXPECT_EQ(results, std::vector<ShowResult>{c.result});
+    EXPECT_EQ(results, c.result ? std::vector<ShowResult>{*c.result} : std::vector<ShowResult>{});
     EXPECT_EQ(goldGranted, c.result == ShowResult::Finished ? 100 : 0);
     ConfirmBox* box = ConfirmBox::instance();
     if (c.boxMessage) {
@@ -78,11 +83,11 @@ TEST_P(RewardedPattern, AnswersOnceAndGrantsOnlyAWholeVideo) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RewardedPattern,
     ::testing::Values(
-        PatternCase{"NoInternet", {{"internetReachable", false}}, ShowResult::Failed, "No Internet Connection!",
+        PatternCase{"NoInternet", {{"internetReachable", false}}, std::nullopt, "No Internet Connection!",
                     {"request_video"}},
         PatternCase{"Ready", {{"adBehaviour", "available"}}, ShowResult::Finished, nullptr,
                     {"request_video", "video_ad"}},
-        PatternCase{"NotReady", {{"adBehaviour", "never"}}, ShowResult::Failed, "No Ad available now!",
+        PatternCase{"NotReady", {{"adBehaviour", "never"}}, std::nullopt, "No Ad available now!",
                     {"request_video", "no_video"}},
         PatternCase{"ClosedEarly", {{"adBehaviour", "closedEarly"}}, ShowResult::Skipped, nullptr,
                     {"request_video", "video_ad"}},
@@ -120,26 +125,26 @@ TEST_F(RewardedAds, TheResultComesAtTheEndOfTheFrameTheVideoClosedIn) {
     world->services().ads().rewardedVideo().closed.remove(this);
 }
 
-TEST_F(RewardedAds, AShowWithoutAVideoIsAnsweredFailedYetLoggedAsAVideo) {
+TEST_F(RewardedAds, AShowWithoutAVideoIsNeverAnsweredYetLoggedAsAVideo) {
     world.emplace(nlohmann::json{{"adBehaviour", "never"}});
     ZorvexRewardAds& ads = facade();
     ASSERT_FALSE(ads.IsReady());
     std::vector<ShowResult> results;
     ads.Show({}, [&results](ShowResult r) { results.push_back(r); }, VideoReason::GET_SKIN);
-    EXPECT_TRUE(results.empty()) << "answered at the end of the frame, not inside the call";
-    world->step();
-    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Failed});
+    world->step(30);
+    EXPECT_TRUE(results.empty());
     EXPECT_EQ(world->eventNames(), std::vector<std::string>{"video_ad"});
 }
 
-TEST_F(RewardedAds, AShowBeforeTheFacadeIsSetUpIsAnswered) {
+TEST_F(RewardedAds, AShowBeforeTheFacadeIsSetUpOnlySetsItUp) {
     world.emplace();
     std::vector<ShowResult> results;
     ZorvexRewardAds& ads = engine::Object::create("Ads").addComponent<ZorvexRewardAds>();
     ads.Show({}, [&results](ShowResult r) { results.push_back(r); }, VideoReason::REVIVE);
     EXPECT_TRUE(ads.isInit());
-    world->step();
-    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Failed});
+    world->step(30);
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(world->eventNames().empty());
 }
 
 TEST_F(RewardedAds, StrayEventsAfterTheAnswerReachNobody) {

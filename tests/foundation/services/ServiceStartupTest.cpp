@@ -5,6 +5,7 @@
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/services/GameServices.h"
 #include "foundation/services/InitAppFlyer.h"
+#include "foundation/services/ServiceObjects.h"
 #include "foundation/services/ZorvexRemoteConfig.h"
 #include "foundation/services/ZorvexRewardAds.h"
 
@@ -127,15 +128,34 @@ TEST(ServiceStartupOnTheDesktop, ConfiguresAndFetchesInTheStartFrameAndActivates
     EXPECT_TRUE(ZorvexRewardAds::Instance().isInit());
 }
 
-TEST(ServiceStartupOnTheDesktop, AFailedFetchKeepsTheDefaultsAndStillStartsTheRewardedAds) {
-    ServiceWorld world(nlohmann::json{{"remoteConfigFile", "missing.json"}});
+struct FailedFetchCase {
+    const char* name;
+    nlohmann::json settings;
+    const char* line;
+};
+
+void PrintTo(const FailedFetchCase& c, std::ostream* out) { *out << c.name; }
+
+class FailedFetchAtStart : public ::testing::TestWithParam<FailedFetchCase> {};
+
+TEST_P(FailedFetchAtStart, KeepsTheDefaultsSaysWhyAndStillStartsTheRewardedAds) {
+    ServiceWorld world(GetParam().settings);
+    std::ofstream(world.folder() / "server.json") << R"({"lives": 3})";
     engine::LogCapture log;
     engine::Object::create("GameServices").addComponent<GameServices>();
-    ASSERT_TRUE(world.stepUntil([&] { return log.contains(engine::LogLevel::Info, "Fetch failed for unknown reason"); }));
+    ASSERT_TRUE(world.stepUntil([&] { return log.contains(engine::LogLevel::Info, GetParam().line); }));
     EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Fetch encountered an error."));
     EXPECT_EQ(ZorvexRemoteConfig::GetIntConfig("lives", 7), 7);
     EXPECT_TRUE(ZorvexRewardAds::Instance().isInit());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, FailedFetchAtStart,
+    ::testing::Values(FailedFetchCase{"NoServer", {{"remoteConfigFile", "missing.json"}}, "Fetch failed for unknown reason"},
+                      FailedFetchCase{"Throttled",
+                                      {{"remoteConfigFile", "server.json"}, {"remoteConfigThrottleSeconds", 3600}},
+                                      "Fetch throttled until 20"}),
+    [](const ::testing::TestParamInfo<FailedFetchCase>& tp) { return std::string(tp.param.name); });
 
 struct CacheCase {
     const char* name;
@@ -189,6 +209,22 @@ TEST(Attribution, StartsWithTheBuildsIdentifierAndTheObjectThatHearsIt) {
     EXPECT_TRUE(attribution.isStarted());
     EXPECT_EQ(attribution.appId(), GameConst::Project::PACKAGE_NAME);
     EXPECT_EQ(attribution.callbackObjectName(), "AppsFlyerObject");
+}
+
+// What the game's start scene places: a plain start names the analytics user, starts the
+// attribution and fetches the remote configuration.
+TEST(ServiceObjects, APlainStartSetsTheUserIdStartsTheAttributionAndFetches) {
+    ServiceWorld world;
+    engine::LogCapture log;
+    PlaceServiceObjects();
+    ASSERT_TRUE(world.stepUntil([&] { return log.contains(engine::LogLevel::Info, "Remote data loaded and ready"); }));
+    EXPECT_TRUE(world.services().attribution().isStarted());
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Fetching data..."));
+    std::vector<std::string> userIds;
+    for (const auto& line : world.analytics()) {
+        if (line.kind == "userId") userIds.push_back(line.name);
+    }
+    EXPECT_EQ(userIds, std::vector<std::string>{world.services().attribution().deviceId()});
 }
 
 } // namespace

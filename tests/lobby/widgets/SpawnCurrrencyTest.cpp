@@ -6,6 +6,8 @@
 #include "foundation/core/events/IDailyQuestSink.h"
 #include "foundation/save/FoundationTemplates.h"
 #include "lobby/LobbyServices.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "lobby/widgets/CurrencyIcon.h"
 #include "lobby/widgets/SpawnCurrrency.h"
 #include "tests/foundation/save/AppRootFixture.h"
@@ -40,7 +42,7 @@ protected:
 
     std::vector<engine::Object*> icons() {
         std::vector<engine::Object*> out;
-        for (const auto& child : root->canvasGlobal()->children()) {
+        for (const auto& child : root->canvasGlobal()->object().children()) {
             if (child->getComponent<CurrencyIcon>() && !child->destroyRequested()) out.push_back(child.get());
         }
         return out;
@@ -96,19 +98,21 @@ TEST_F(FlyInTest, IconsBurstAroundTheStartThenLandOnTheTarget) {
     while (icons().empty() && waited++ < 10) frames(1);
     ASSERT_EQ(icons().size(), 1u);
     engine::Object* icon = icons().front();
-    EXPECT_EQ(icon->getComponent<CurrencyIcon>()->sprite, "icon_gem");
+    ASSERT_NE(icon->getComponent<engine::ui::Image>(), nullptr);
+    EXPECT_EQ(icon->getComponent<engine::ui::Image>()->spriteName(), "icon_gem");
+    auto at = [icon] { return icon->getComponent<CurrencyIcon>()->position(); };
     ASSERT_EQ(icon->children().size(), 1u);
     EXPECT_EQ(icon->children().front()->name(), "Sparkle");
     frames(10);
-    EXPECT_LT(engine::Vec3::distance(icon->transform().position(), from), 1e-4f);
+    EXPECT_LT(engine::Vec3::distance(at(), from), 1e-4f);
     frames(15);
-    const float burst = engine::Vec3::distance(icon->transform().position(), from);
+    const float burst = engine::Vec3::distance(at(), from);
     EXPECT_GE(burst, 0.6f - 0.02f);
     EXPECT_LE(burst, 1.4f + 0.02f);
-    const float away = engine::Vec3::distance(icon->transform().position(), to);
+    const float away = engine::Vec3::distance(at(), to);
     frames(27);
     ASSERT_EQ(icons().size(), 1u);
-    EXPECT_LT(engine::Vec3::distance(icon->transform().position(), to), 0.2f * away);
+    EXPECT_LT(engine::Vec3::distance(at(), to), 0.2f * away);
     frames(2);
     EXPECT_TRUE(icons().empty());
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/core/sound/AudioAssistant.h"
+#include "tests/foundation/core/sound/Tone.h"
 #include "tests/foundation/save/SaveFixture.h"
 
 #include <gtest/gtest.h>
@@ -30,10 +31,7 @@ public:
     std::vector<std::string> played;
 };
 
-engine::ClipPtr tone(const std::string& name, double seconds) {
-    const auto frames = static_cast<std::size_t>(seconds * engine::AudioClip::kSampleRate);
-    return std::make_shared<engine::AudioClip>(name, std::vector<float>(frames, 0.25f));
-}
+using sound_test::tone;
 
 class AudioAssistantTest : public save_test::SaveFixture {
 protected:

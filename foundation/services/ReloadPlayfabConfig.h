@@ -1,0 +1,5 @@
+#pragma once
+
+// A slot for reloading the second configuration source (ZorvexRemoteConfig::playfabConfig);
+// the game has no such source.
+class ReloadPlayfabConfig final {};
