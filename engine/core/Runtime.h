@@ -53,8 +53,10 @@ public:
     // One frame: headless frames take the fixed frame time, windowed ones the measured time.
     void step();
     void stepFrame(double unscaledSeconds);
+    // At most that many frames: a quit request (Application::quit, the window closing) ends
+    // them early, as it ends run().
     void runFrames(int frames);
-    // Runs until quit is requested (Application::quit, the window closing); returns 0.
+    // Runs until quit is requested; returns 0.
     int run();
 
     void setBackend(std::unique_ptr<PlatformBackend> backend);
@@ -92,6 +94,7 @@ private:
     friend class Component;
     friend class Object;
 
+    bool quitting() const;
     void addSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     void registerLive(Component& component);
     void unregisterLive(Component& component);

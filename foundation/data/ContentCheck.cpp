@@ -51,7 +51,7 @@ void CheckItemContent(const GameDatabase& db, DataProblems& out) {
         for (const auto& [type, typeName] : EnumNames<EQUIPMENT_TYPE>::entries) {
             if (type == EQUIPMENT_TYPE::NONE) continue;
             const auto& all = db.equipConfigManager.listEquipment;
-            const bool found = std::any_of(all.begin(), all.end(), [&](const Equipment& e) { return e.Type == type && e.Rarity == rarity; });
+            const bool found = std::any_of(all.begin(), all.end(), [&, slot = type](const Equipment& e) { return e.Type == slot && e.Rarity == rarity; });
             if (!found) Add(out, db.equipConfigManager.sourceFile, "", "listEquipment", "no " + Name(rarity) + " " + std::string(typeName));
         }
         for (const auto& [type, typeName] : EnumNames<TYPE_DAILY_SHOP>::entries) {
@@ -66,7 +66,7 @@ void CheckItemContent(const GameDatabase& db, DataProblems& out) {
     }
     for (const auto& [type, name] : EnumNames<ITEM_TYPE>::entries) {
         const auto& packs = db.shopItemManager.listShopItem;
-        if (std::none_of(packs.begin(), packs.end(), [type](const ShopItem& s) { return s.itemType == type; })) {
+        if (std::none_of(packs.begin(), packs.end(), [item = type](const ShopItem& s) { return s.itemType == item; })) {
             Add(out, db.shopItemManager.sourceFile, "", "listShopItem", "no pack of " + std::string(name) + " potions");
         }
     }
@@ -84,7 +84,7 @@ void CheckLevelContent(const GameDatabase& db, DataProblems& out) {
 void CheckRewardContent(const GameDatabase& db, DataProblems& out) {
     const auto& quests = db.questManager;
     for (const auto& [type, name] : EnumNames<TYPE_QUEST>::entries) {
-        if (std::none_of(quests.listQuest.begin(), quests.listQuest.end(), [type](const Quest& q) { return q.TypeQuest == type; })) {
+        if (std::none_of(quests.listQuest.begin(), quests.listQuest.end(), [quest = type](const Quest& q) { return q.TypeQuest == quest; })) {
             Add(out, quests.sourceFile, "", "listQuest", "no achievement counts " + std::string(name));
         }
     }
