@@ -1,4 +1,4 @@
-#include "foundation/services/ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 using engine::ui::Rect;
 
 struct Texts {
@@ -76,7 +76,7 @@ protected:
     ConfirmBoxLayoutTest() { RegisterFoundationTemplates(); }
     ~ConfirmBoxLayoutTest() override { engine::Screen::setSize(1920, 1080); }
 
-    ServiceWorld world;
+    FreshWorld world;
 };
 
 // The shown parts of the box on the screen: title, message, buttons and close button.
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConfirmBoxLayout, TheBoxGrowsWithItsTextAndHiddenPartsTakeNoSpace) {
     RegisterFoundationTemplates();
-    ServiceWorld world;
+    FreshWorld world;
     ConfirmBox& box = ConfirmBox::Setup();
     auto panelSize = [&] { return engine::ui::findRectTransform(*box.mainPanel)->rect(); };
     box.AddMessageOK("Notice", "Short");
@@ -158,7 +158,7 @@ TEST(ConfirmBoxLayout, TheBoxGrowsWithItsTextAndHiddenPartsTakeNoSpace) {
 
 TEST(ConfirmBoxLayout, TheDimmerFadesInWithTheBoxEvenWhilePaused) {
     RegisterFoundationTemplates();
-    ServiceWorld world;
+    FreshWorld world;
     engine::Time::setTimeScale(0.f);
     ConfirmBox& box = ConfirmBox::Setup();
     box.AddMessageOK("Notice", "Short");
@@ -174,7 +174,7 @@ TEST(ConfirmBoxLayout, TheDimmerFadesInWithTheBoxEvenWhilePaused) {
 
 TEST(ConfirmBoxLayout, ADisabledButtonsLabelGreysWithIt) {
     RegisterFoundationTemplates();
-    ServiceWorld world;
+    FreshWorld world;
     ConfirmBox& box = ConfirmBox::Setup();
     box.AddMessageOK("Notice", "Short");
     world.step();

@@ -1,4 +1,4 @@
-#include "foundation/services/ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
@@ -85,7 +85,7 @@ protected:
         return file;
     }
 
-    std::optional<services_world::ServiceWorld> world;
+    std::optional<testing_support::FreshWorld> world;
     fs::path folder;
 };
 
