@@ -16,9 +16,11 @@
 #include "foundation/save/FoundationTemplates.h"
 #include "foundation/services/ServiceObjects.h"
 #include "lobby/LobbyServices.h"
+#include "lobby/LobbyTemplates.h"
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -49,18 +51,23 @@ int main(int argc, char** argv) {
     bool windowed = engine::SdlApp::configure(runtime, args);
     if (windowed) engine::Audio::setDevice(engine::SdlAudioDevice::open());
     RegisterFoundationTemplates();
+    RegisterLobbyTemplates();
     RegisterLobbyServices();
     engine::SceneManager::registerScene("Start", buildStart);
     runtime.scenes().loadNow("Start");
     engine::Log::info("engine started (", windowed ? "window" : "headless", "), scene '",
                       runtime.scenes().activeSceneName(), "'");
 
+    // Frame phase timings, printed when the game ends.
+    const bool profile = args.has("--profile");
+    runtime.profiler().setEnabled(profile);
     int status = 0;
     if (auto frames = args.intValue("--frames")) {
         runtime.runFrames(*frames);
     } else {
         status = runtime.run();
     }
+    if (profile) std::fputs(runtime.profiler().report().c_str(), stdout);
     // Close the store while the log still exists, so its last writes are reported.
     engine::Prefs::resetInstance();
     return status;

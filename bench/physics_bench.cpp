@@ -2,6 +2,7 @@
 // work: 500 boxes and circles (a fifth of them triggers) moved every step by game code, Box2D
 // stepped, touching pairs read, and 200 ray casts (the argument; 0 shows the step alone).
 // Both sides follow the same paths and cast the same rays.
+#include "bench/FramePhaseCounters.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -104,7 +105,7 @@ public:
     }
 };
 
-void runEngine(benchmark::State& state, bool withPhysics) {
+void runEngine(benchmark::State& state, bool withPhysics, bool profile = false) {
     std::int64_t events = 0;
     engine::Runtime runtime;
     auto& driver = engine::Object::create("Driver").addComponent<Driver>();
@@ -125,6 +126,7 @@ void runEngine(benchmark::State& state, bool withPhysics) {
         driver.objects.push_back(&o);
     }
     runtime.runFrames(10);
+    runtime.profiler().setEnabled(profile);
     events = 0;
     driver.rayHits = 0;
     std::int64_t touching = 0;
@@ -136,11 +138,16 @@ void runEngine(benchmark::State& state, bool withPhysics) {
     state.counters["touching"] = static_cast<double>(touching) / steps;
     state.counters["events"] = static_cast<double>(events) / steps;
     state.counters["rayHits"] = static_cast<double>(driver.rayHits) / steps;
+    if (profile) bench::reportFramePhases(state, runtime.profiler());
 }
 
 // Our layer as the game drives it: one frame of exactly one physics step through the runtime.
 void BM_EngineLayerStep(benchmark::State& state) { runEngine(state, true); }
 BENCHMARK(BM_EngineLayerStep)->Arg(kRays)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The same frame timed phase by phase by the runtime's frame profiler.
+void BM_EngineLayerStepPhases(benchmark::State& state) { runEngine(state, true, true); }
+BENCHMARK(BM_EngineLayerStepPhases)->Arg(kRays)->Unit(benchmark::kMicrosecond);
 
 // The same frame without colliders or rays: what the runtime and the moving code cost alone.
 void BM_EngineFrameWithoutPhysics(benchmark::State& state) { runEngine(state, false); }
@@ -202,7 +209,9 @@ void BM_BareBox2DStep(benchmark::State& state) {
             world.RayCast(&hit, b2Vec2(r.x, r.y), b2Vec2(r.x + r.dx * kRayLength, r.y + r.dy * kRayLength));
             rayHits += hit.hit;
         }
-        world.Step(kStep, 1, 1);
+        // A zero step, as the engine layer takes: contact finding only, no solver, so the
+        // two sides do the same work.
+        world.Step(0.f, 1, 1);
         for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
             if (!c->IsTouching()) continue;
             ++touching;

@@ -96,6 +96,11 @@ Color Skeleton::drawColor(int bone) const {
     return {skin.r * own.r * tint_.r, skin.g * own.g * tint_.g, skin.b * own.b * tint_.b, skin.a * own.a * tint_.a};
 }
 
+Color Skeleton::drawAdditive() const {
+    const bool adds = additive_.a > 0.f && (additive_.r > 0.f || additive_.g > 0.f || additive_.b > 0.f);
+    return adds ? additive_ : Color::clear();
+}
+
 std::optional<Vec2> Skeleton::bonePosition(std::string_view name) const {
     const Bone* bone = findBone(name);
     if (!bone) return std::nullopt;

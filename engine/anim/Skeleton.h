@@ -51,9 +51,16 @@ public:
     };
     const Look& look(int bone) const { return looks_[static_cast<std::size_t>(bone)]; }
 
-    // Multiplies every bone's colour (the freeze tint, the hurt flash).
+    // Multiplies every bone's colour, alpha included (the "_Color" tint and fades).
     Color color() const { return tint_; }
     void setColor(Color tint) { tint_ = tint; }
+    // Added to every drawn texel after the multiply, scaled by the texel's alpha (the
+    // "_Black" tint: the hurt red, the hit and freeze flashes). Black adds nothing, whatever
+    // its alpha, so the shader's "no tint" value can be written as it is.
+    Color additive() const { return additive_; }
+    void setAdditive(Color add) { additive_ = add; }
+    // The additive colour as a draw command takes it: clear when it adds nothing.
+    Color drawAdditive() const;
     // Mirrors the skeleton about its origin's vertical axis (takes effect at the next
     // world transform update).
     bool flipX() const { return flipX_; }
@@ -77,6 +84,7 @@ private:
     std::string skinName_ = SkeletonData::kDefaultSkin;
     std::uint32_t skinRevision_ = 0;
     Color tint_ = Color::white();
+    Color additive_ = Color::clear();
     bool flipX_ = false;
 };
 

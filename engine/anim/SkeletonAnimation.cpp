@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonDataCache.h"
 #include "engine/anim/SkeletonJson.h"
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -49,16 +50,25 @@ void SkeletonAnimation::onDisable() {
 }
 
 void SkeletonAnimation::update() {
+    FrameProfiler::Scope profile(FramePhase::Animation);
     state_.update(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     pose();
 }
 
-void SkeletonAnimation::lateUpdate() { skeleton_.updateWorldTransform(); }
+void SkeletonAnimation::lateUpdate() {
+    FrameProfiler::Scope profile(FramePhase::Animation);
+    updateWorldPose();
+}
 
 void SkeletonAnimation::pose() {
     state_.apply(skeleton_);
     onPoseApplied(*this);
+    updateWorldPose();
+}
+
+void SkeletonAnimation::updateWorldPose() {
     skeleton_.updateWorldTransform();
+    onWorldPoseUpdated(*this);
 }
 
 void SkeletonAnimation::appendDrawCommands(DrawList& list, const std::function<Vec2(Vec3)>& worldToScreen, float pixelsPerUnit) const {

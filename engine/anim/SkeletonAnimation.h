@@ -21,7 +21,10 @@ namespace engine {
 // Each update advances the state by the frame's scaled time (frozen at time scale 0) or, with
 // useUnscaledTime, the real frame time; then it poses the skeleton, calls onPoseApplied (where
 // game code steers bones) and updates the world transforms. lateUpdate updates the world
-// transforms again, so bone writes made by other components during update are drawn.
+// transforms again, so bone writes made by other components during update are drawn. After
+// each world transform update onWorldPoseUpdated runs (where BoneFollowers move).
+// Tints belong to this instance's skeleton (Skeleton::setColor multiplies with alpha,
+// Skeleton::setAdditive adds), so enemies sharing an asset flash one by one.
 class SkeletonAnimation final : public Component {
 public:
     SkeletonAnimation();
@@ -46,6 +49,7 @@ public:
     int sortingOrder = 0;
 
     AnimationCallbacks<SkeletonAnimation&> onPoseApplied;
+    AnimationCallbacks<SkeletonAnimation&> onWorldPoseUpdated;
 
     void onEnable() override;
     void onDisable() override;
@@ -57,6 +61,7 @@ public:
 
 private:
     void pose();
+    void updateWorldPose();
 
     std::string dataName_;
     Skeleton skeleton_;

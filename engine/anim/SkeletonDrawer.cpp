@@ -63,6 +63,7 @@ void SkeletonDrawer::refreshSprites(const Skeleton& skeleton) const {
 void SkeletonDrawer::append(const Skeleton& skeleton, const Transform::Matrix& owner, const Target& target) const {
     refreshSprites(skeleton);
     const auto& bones = skeleton.bones();
+    const Color additive = skeleton.drawAdditive();
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const Bone& bone = bones[i];
         const int index = static_cast<int>(i);
@@ -111,6 +112,7 @@ void SkeletonDrawer::append(const Skeleton& skeleton, const Transform::Matrix& o
         // A mirrored bone keeps its x axis along the bone; the mirror shows across it.
         command.flipY = axisX.x * axisY.y - axisX.y * axisY.x < 0.f;
         command.color = color;
+        command.additive = additive;
         target.list.add(std::move(command));
     }
 }

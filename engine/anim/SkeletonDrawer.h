@@ -15,7 +15,8 @@ namespace engine {
 
 // Turns a posed skeleton into sprite quads, one per visible bone in bone order. Shared by the
 // world component and UI skeletons; each keeps one drawer, which remembers the bones' sprites
-// until the skin changes.
+// until the skin changes. Each quad carries the bone's draw colour (the skeleton's multiply
+// tint included) and the skeleton's additive colour, which every backend applies.
 class SkeletonDrawer final {
 public:
     using SpriteLookup = std::function<std::shared_ptr<const Sprite>(std::string_view)>;

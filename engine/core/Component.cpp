@@ -39,6 +39,12 @@ void Component::goDead() {
     onDisable();
 }
 
+void Component::markDestroyPending() {
+    if (destroyPending_ || destroyed_) return;
+    destroyPending_ = true;
+    onDestroyRequested();
+}
+
 RoutineHandle Component::startRoutine(Routine routine) {
     if (!routine.valid()) return {};
     if (!object_ || !object_->activeInHierarchy() || destroyed_) {

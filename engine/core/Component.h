@@ -22,6 +22,9 @@ class Transform;
 //   onDisable    every time it stops being enabled in an active object (before onDestroy too)
 //   onDestroy    once, when the deferred destroy happens, if awake ran
 // A component enabled during a frame gets its start and first update on the next one.
+// From the moment its own or its object's (or an ancestor's) destroy is requested, the
+// engine calls none of its hooks but onDisable and onDestroy, and no contact reaches it,
+// even in the frame's later physics steps; onDestroyRequested runs once at that moment.
 class Component : public Lifetime {
 public:
     Component() = default;
@@ -34,6 +37,8 @@ public:
     void setEnabled(bool enabled);
     // Enabled, on an object that is active in the hierarchy, and awake.
     bool isActiveAndEnabled() const { return live_; }
+    // A destroy of this component, its object or an ancestor is waiting for the frame's end.
+    bool destroyPending() const { return destroyPending_; }
 
     template <typename T>
     T* getComponent() const;
@@ -56,6 +61,10 @@ public:
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
 
+protected:
+    // At once when destroyPending becomes true (colliders leave the contact tracking here).
+    virtual void onDestroyRequested() {}
+
 private:
     friend class Object;
     friend class Runtime;
@@ -63,6 +72,7 @@ private:
 
     void goLive();
     void goDead();
+    void markDestroyPending();
 
     Object* object_ = nullptr;
     bool enabled_ = true;
@@ -71,6 +81,7 @@ private:
     bool live_ = false;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
+    bool destroyPending_ = false;
     int liveIndex_ = -1;
     std::vector<std::weak_ptr<RoutineState>> routines_;
 };

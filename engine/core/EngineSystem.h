@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/FrameProfiler.h"
+
 namespace engine {
 
 class Scene;
@@ -11,10 +13,13 @@ class Scene;
 //   update       after the updates and routines (tweens, animation)
 //   lateUpdate   after the late updates (camera rig)
 //   render       draw list and present
+// The frame profiler counts a system's hooks in its profilePhase; None leaves them in the
+// phase of the frame they run in.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
     virtual int order() const { return 0; }
+    virtual FramePhase profilePhase() const { return FramePhase::None; }
     virtual void fixedStep() {}
     virtual void preUpdate() {}
     virtual void update() {}

@@ -28,6 +28,7 @@ Object& Object::create(std::string name, Object* parent) {
     Object& object = *owned;
     if (parent) {
         object.parent_ = parent;
+        object.destroyPending_ = parent->destroyPending_;
         parent->children_.push_back(std::move(owned));
     } else {
         scene->roots_.push_back(std::move(owned));
@@ -40,12 +41,26 @@ void Object::destroy(Object* object) {
     if (!object || object->destroyRequested_) return;
     object->destroyRequested_ = true;
     Runtime::current().requestDestroy(*object);
+    object->markDestroyPending();
 }
 
 void Object::destroy(Component* component) {
     if (!component || component->destroyRequested_) return;
     component->destroyRequested_ = true;
     Runtime::current().requestDestroy(*component);
+    component->markDestroyPending();
+}
+
+void Object::markDestroyPending() {
+    std::vector<Ref<Component>> marked;
+    forEachInHierarchy([&marked](Object& o) {
+        o.destroyPending_ = true;
+        for (auto& c : o.components_) marked.emplace_back(c.get());
+    });
+    // The hooks run after the walk: they may add or remove objects and components.
+    for (auto& ref : marked) {
+        if (Component* c = ref.get()) c->markDestroyPending();
+    }
 }
 
 void Object::setActive(bool active) {
@@ -57,6 +72,7 @@ void Object::setActive(bool active) {
 void Object::attach(std::unique_ptr<Component> owned) {
     Component& component = *owned;
     component.object_ = this;
+    component.destroyPending_ = destroyPending_;
     components_.push_back(std::move(owned));
     if (!activeInHierarchy_) return;
     component.awoken_ = true;

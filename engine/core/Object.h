@@ -136,6 +136,8 @@ private:
     void setSceneRecursive(Scene* scene);
     // Runs onDisable/onDestroy for the subtree and detaches it from its owner.
     void destroyNow();
+    // Marks the subtree's components, so that the frame's remaining callbacks pass them by.
+    void markDestroyPending();
     std::unique_ptr<Object> detachFromOwner();
 
     std::string name_;
@@ -146,6 +148,8 @@ private:
     // Set while a template builder runs: the hierarchy wakes only when the build is done.
     bool building_ = false;
     bool destroyRequested_ = false;
+    // This object or an ancestor waits for its destroy.
+    bool destroyPending_ = false;
     bool destroying_ = false;
     Transform transform_;
     Scene* scene_ = nullptr;

@@ -89,13 +89,17 @@ void Runtime::forEachLive(F&& call) {
 template <typename F>
 void Runtime::forEachSystem(F&& call) {
     std::size_t n = systemOrder_.size();
-    for (std::size_t i = 0; i < n; ++i) call(*systemOrder_[i]);
+    for (std::size_t i = 0; i < n; ++i) {
+        EngineSystem& system = *systemOrder_[i];
+        FrameProfiler::Scope scope(profiler_, system.profilePhase());
+        call(system);
+    }
 }
 
 void Runtime::runStarts() {
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i].get();
-        if (!c || c->started_ || !c->live_) continue;
+        if (!c || c->started_ || !c->live_ || c->destroyPending_) continue;
         c->started_ = true;
         c->start();
     }
@@ -120,7 +124,7 @@ void Runtime::runFixedSteps() {
         runStarts();
         t.inFixedStep = true;
         forEachLive([](Component& c) {
-            if (c.started_) c.fixedUpdate();
+            if (c.started_ && !c.destroyPending_) c.fixedUpdate();
         });
         forEachSystem([](EngineSystem& s) { s.fixedStep(); });
         routines_.resume(RoutineScheduler::Phase::FixedStep);
@@ -172,6 +176,7 @@ void Runtime::compactLive() {
 }
 
 void Runtime::stepFrame(double unscaledSeconds) {
+    profiler_.beginFrame();
     TimeState& t = TimeState::current();
     double dt = std::max(0.0, unscaledSeconds);
     ++t.frameCount;
@@ -185,20 +190,28 @@ void Runtime::stepFrame(double unscaledSeconds) {
     backend_->pollEvents(input_);
     input_.beginFrame();
 
-    runFixedSteps();
+    {
+        FrameProfiler::Scope physics(profiler_, FramePhase::Physics);
+        runFixedSteps();
+    }
     forEachSystem([](EngineSystem& s) { s.preUpdate(); });
 
-    runStarts();
-    forEachLive([](Component& c) {
-        if (c.started_) c.update();
-    });
-    routines_.resume(RoutineScheduler::Phase::Frame);
-    forEachSystem([](EngineSystem& s) { s.update(); });
-
-    forEachLive([](Component& c) {
-        if (c.started_) c.lateUpdate();
-    });
-    forEachSystem([](EngineSystem& s) { s.lateUpdate(); });
+    {
+        FrameProfiler::Scope update(profiler_, FramePhase::Update);
+        runStarts();
+        forEachLive([](Component& c) {
+            if (c.started_ && !c.destroyPending_) c.update();
+        });
+        routines_.resume(RoutineScheduler::Phase::Frame);
+        forEachSystem([](EngineSystem& s) { s.update(); });
+    }
+    {
+        FrameProfiler::Scope late(profiler_, FramePhase::LateUpdate);
+        forEachLive([](Component& c) {
+            if (c.started_ && !c.destroyPending_) c.lateUpdate();
+        });
+        forEachSystem([](EngineSystem& s) { s.lateUpdate(); });
+    }
     forEachSystem([](EngineSystem& s) { s.render(); });
 
     routines_.resume(RoutineScheduler::Phase::EndOfFrame);
@@ -209,6 +222,7 @@ void Runtime::stepFrame(double unscaledSeconds) {
     processDestroys();
     compactLive();
     routines_.sweep();
+    profiler_.endFrame();
 }
 
 void Runtime::step() {

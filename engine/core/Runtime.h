@@ -61,6 +61,8 @@ public:
     SceneManager& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
     Input& input() { return input_; }
+    // Times the frame's phases while enabled (the game's --profile option, benchmarks).
+    FrameProfiler& profiler() { return profiler_; }
 
     // The runtime's single system of type T, made on first use.
     template <typename T>
@@ -103,6 +105,7 @@ private:
     void forEachSystem(F&& call);
 
     RuntimeOptions options_;
+    FrameProfiler profiler_;
     std::unique_ptr<PlatformBackend> backend_;
     Input input_;
     RoutineScheduler routines_;

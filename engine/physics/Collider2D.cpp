@@ -19,6 +19,10 @@ void Collider2D::setTrigger(bool trigger) {
 
 void Collider2D::setFastMover(bool fast) {
     if (fast == fastMover_) return;
+    if (destroyPending()) {
+        fastMover_ = fast;
+        return;
+    }
     PhysicsWorld* world = world_;
     // Moved across without ending its contacts: pairs still touching carry on as stays.
     if (world) world->detach(*this, false);
@@ -31,15 +35,21 @@ void Collider2D::setOffset(Vec2 offset) {
     markShapeChanged();
 }
 
-Bounds2D Collider2D::bounds() const {
+Bounds Collider2D::bounds() const {
     BodyPlacement placement = BodyPlacement::of(transform());
     return outline(placement).worldBounds(placement);
 }
 
-void Collider2D::onEnable() { Runtime::current().system<PhysicsWorld>().attach(*this); }
+void Collider2D::onEnable() {
+    if (!destroyPending()) Runtime::current().system<PhysicsWorld>().attach(*this);
+}
 
 void Collider2D::onDisable() {
     if (world_) world_->detach(*this, true);
+}
+
+void Collider2D::onDestroyRequested() {
+    if (world_) world_->retire(*this);
 }
 
 } // namespace engine

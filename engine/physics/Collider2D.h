@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds2D.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/ContactListenerCache.h"
 
@@ -19,7 +19,9 @@ class PhysicsWorld;
 // Base of the 2D colliders: a shape that follows its object's transform (position, rotation
 // about z, lossy scale). Its body exists while the component is enabled in an active object.
 // Contacts go to the object's components that implement ContactListener2D, pointer clicks to
-// those that implement PointerClickListener2D. Colliders never move anything.
+// those that implement PointerClickListener2D. Colliders never move anything. Once its
+// destroy is requested (its own, its object's or an ancestor's), the collider leaves the
+// world at once: no later step of the frame finds it, and queries miss it.
 class Collider2D : public Component {
 public:
     ~Collider2D() override;
@@ -39,13 +41,14 @@ public:
     void setFastMover(bool fast);
     Object& attachedObject() const { return object(); }
     // World-space box around the shape, as the transform stands now.
-    Bounds2D bounds() const;
+    Bounds bounds() const;
 
     void onEnable() final;
     void onDisable() final;
 
 protected:
     Collider2D() = default;
+    void onDestroyRequested() final;
     void markShapeChanged() { shapeDirty_ = true; }
 
 private:

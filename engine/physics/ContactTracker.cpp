@@ -26,6 +26,8 @@ ContactPoints pointsOf(b2Contact& contact, bool flip) {
 
 void ContactTracker::endStep() {
     std::sort(touching_.begin(), touching_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    exits_.swap(deferredExits_);
+    deferredExits_.clear();
     merge();
     for (std::size_t i = 0; i < exits_.size(); ++i) {
         auto valid = [this, i] { return exits_[i].a && exits_[i].b; };
@@ -117,10 +119,31 @@ void ContactTracker::colliderLeaving(const Collider2D& collider) {
         p.alive = false;
         if (p.announcedA || p.announcedB) ended.push_back(p);
     }
+    // Exits still owed for it go now, while it exists.
+    std::erase_if(deferredExits_, [&ended, id](const Pair& p) {
+        if (p.key.a != id && p.key.b != id) return false;
+        ended.push_back(p);
+        return true;
+    });
     for (std::size_t i = 0; i < ended.size(); ++i) {
         auto valid = [&ended, i] { return ended[i].a && ended[i].b; };
         if (ended[i].announcedA) deliverTo(Phase::Exit, ended[i], true, valid);
         if (ended[i].announcedB) deliverTo(Phase::Exit, ended[i], false, valid);
+    }
+}
+
+void ContactTracker::colliderDying(const Collider2D& collider) {
+    std::int64_t id = collider.instanceId();
+    for (Pair& p : pairs_) {
+        if (!p.alive || (p.key.a != id && p.key.b != id)) continue;
+        p.alive = false;
+        if (p.key.a == id) p.announcedA = false;
+        if (p.key.b == id) p.announcedB = false;
+        if (p.announcedA || p.announcedB) deferredExits_.push_back(p);
+    }
+    for (Pair& p : deferredExits_) {
+        if (p.key.a == id) p.announcedA = false;
+        if (p.key.b == id) p.announcedB = false;
     }
 }
 
@@ -133,12 +156,12 @@ void ContactTracker::deliverTo(Phase phase, const Pair& pair, bool receiverIsA, 
     if (!valid()) return;
     Collider2D& receiver = *(receiverIsA ? pair.a : pair.b);
     // An object being deactivated or destroyed hears nothing more; the other side does.
-    if (!receiver.object().activeInHierarchy()) return;
+    if (!receiver.object().activeInHierarchy() || receiver.destroyPending()) return;
     ContactListenerCache::List listeners = receiver.listeners_.get(receiver.object());
     for (const auto& entry : *listeners) {
         if (!valid()) return;
         Component* component = entry.component.get();
-        if (!component || !component->isActiveAndEnabled()) continue;
+        if (!component || !component->isActiveAndEnabled() || component->destroyPending()) continue;
         // Re-read each time: a handler may have destroyed either side.
         Collider2D& self = *(receiverIsA ? pair.a : pair.b);
         Collider2D& other = *(receiverIsA ? pair.b : pair.a);

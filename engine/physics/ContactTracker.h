@@ -27,8 +27,10 @@ struct ContactPoints {
 // objects. Each step delivers all exits, then all enters, then all stays, so a handler sees
 // a pair end before anything new begins; stay starts the step after enter. A collider that
 // leaves (disabled, deactivated, destroyed) ends its contacts at once, with the exits
-// delivered while both colliders still exist. Handlers may destroy, deactivate or disable
-// anything: pairs are held by Ref and checked before every call.
+// delivered while both colliders still exist. A collider whose destroy is pending
+// (colliderDying) hears nothing more: its pairs end at once, and the other sides get their
+// exits at the next step, or when the collider leaves if that comes first. Handlers may
+// destroy, deactivate or disable anything: pairs are held by Ref and checked before every call.
 class ContactTracker final {
 public:
     // A step: beginStep takes Box2D's touching contacts, addTouch adds those found outside
@@ -38,6 +40,7 @@ public:
     void addTouch(Collider2D& a, Collider2D& b, bool trigger, ContactPoints contact);
     void endStep();
     void colliderLeaving(const Collider2D& collider);
+    void colliderDying(const Collider2D& collider);
 
     std::size_t touchingCount() const;
     // visit(a, b, contact) for every touching solid pair.
@@ -86,6 +89,8 @@ private:
     std::vector<Pair> pairs_;
     std::vector<Pair> next_;
     std::vector<Pair> exits_;
+    // Exits owed to the partners of dying colliders, delivered with the next step's.
+    std::vector<Pair> deferredExits_;
     std::vector<Touch> touching_;
 };
 

@@ -106,7 +106,7 @@ void PhysicsWorld::attach(Collider2D& c) {
     colliders_.push_back(&c);
 }
 
-void PhysicsWorld::detach(Collider2D& c, bool notify) {
+void PhysicsWorld::removeBody(Collider2D& c) {
     std::size_t index = c.registryIndex_;
     if (!fast_.remove(c) && index < colliders_.size() && colliders_[index] == &c) {
         colliders_[index] = colliders_.back();
@@ -116,8 +116,17 @@ void PhysicsWorld::detach(Collider2D& c, bool notify) {
     if (c.body_) world_->DestroyBody(c.body_);
     c.body_ = nullptr;
     c.fixture_ = nullptr;
+}
+
+void PhysicsWorld::detach(Collider2D& c, bool notify) {
+    removeBody(c);
     c.world_ = nullptr;
     if (notify) contacts_.colliderLeaving(c);
+}
+
+void PhysicsWorld::retire(Collider2D& c) {
+    removeBody(c);
+    contacts_.colliderDying(c);
 }
 
 void PhysicsWorld::buildFixture(Collider2D& c) {

@@ -84,6 +84,11 @@ private:
     void attach(Collider2D& collider);
     // With notify, the collider's touching pairs end with exits now.
     void detach(Collider2D& collider, bool notify);
+    // A collider whose destroy is pending: its body goes and its pairs end now, the other
+    // sides' exits waiting for the next step. It keeps its world until it is detached.
+    void retire(Collider2D& collider);
+    // Takes the collider out of the lists and its body out of Box2D.
+    void removeBody(Collider2D& collider);
     void sync(Collider2D& collider);
     // Box2D must never see infinity or NaN; such a placement is refused with one warning.
     static bool placementUsable(Collider2D& collider, const BodyPlacement& placement);

@@ -28,6 +28,7 @@ public:
     ~RenderSystem() override;
 
     int order() const override { return 1000; }
+    FramePhase profilePhase() const override { return FramePhase::DrawList; }
     void render() override;
 
     void setBackend(std::unique_ptr<RenderBackend> backend);

@@ -20,6 +20,7 @@ public:
     static TweenSystem& current();
 
     void update() override;
+    FramePhase profilePhase() const override { return FramePhase::Animation; }
 
     std::weak_ptr<Tween> add(std::shared_ptr<Tween> tween);
 

@@ -36,14 +36,11 @@ enum class RotateMode { Shortest, Full };
 // touching it or calling back, once the target is destroyed. Deactivating the target (a pool
 // despawn) does not stop it: kill its tweens when despawning.
 //
-// Other modules add their own factories as one line over to(), with the component as the
-// target, e.g. an image fade in engine/ui:
-//   TweenHandle fade(Image& image, float alpha, float duration) {
-//       return Tweens::to([&image] { return image.color().a; },
-//                         [&image](float a) { image.setColor(image.color().withAlpha(a)); },
-//                         alpha, duration, image);
-//   }
-// The captured reference is safe: the tween only calls the lambdas while the target lives.
+// Other modules add their own factories as one line over to() or alpha(), with the component
+// as the target (engine/ui/UITweens.h, engine/render/RenderTweens.h,
+// engine/anim/SkeletonTweens.h). Those take the time base as an argument, so every caller
+// says which clock its tween runs on. The captured reference is safe: the tween only calls
+// the lambdas while the target lives.
 namespace Tweens {
 
 namespace detail {
@@ -70,6 +67,14 @@ TweenHandle to(Getter getter, Setter setter, const V& end, float duration, Tween
     auto tween = std::make_shared<PropertyTween<T>>(std::move(getter), std::move(setter), detail::toValue<T>(end),
                                                     detail::validDuration(duration));
     return detail::launch(std::move(tween), std::move(target));
+}
+
+// The alpha of a colour property alone, its other channels left as they are when each step
+// writes (a fade while something else tints).
+template <typename Getter, typename Setter>
+TweenHandle alpha(Getter getter, Setter setter, float end, float duration, TweenTarget target) {
+    return to([getter] { return getter().a; }, [getter, setter](float a) { setter(getter().withAlpha(a)); }, end,
+              duration, std::move(target));
 }
 
 // A value with no target: onValue(T) gets each step's value, the last being `end` exactly.

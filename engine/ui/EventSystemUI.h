@@ -28,6 +28,7 @@ public:
     static constexpr float kDefaultDragThreshold = 10.f;
 
     void preUpdate() override;
+    FramePhase profilePhase() const override { return FramePhase::UI; }
 
     float dragThreshold() const { return dragThreshold_; }
     void setDragThreshold(float pixels);

@@ -46,6 +46,7 @@ public:
 
     // After the other systems' late updates, so that rectangles have settled for drawing.
     int order() const override { return 900; }
+    FramePhase profilePhase() const override { return FramePhase::UI; }
     void lateUpdate() override { rebuildLayouts(); }
     void render() override { rebuildLayouts(); }
 

@@ -108,6 +108,37 @@ TEST_F(SkeletonAnimationTest, EventsReachStateListenersDuringUpdates) {
     EXPECT_EQ(heard, (std::vector<std::string>{"tick:on"}));
 }
 
+// Headless runs see the tints in the draw list as the window draws them.
+TEST_F(SkeletonAnimationTest, TintsReachEveryBoneQuad) {
+    struct Case {
+        const char* name;
+        Color additive;
+        Color expectedAdditive;
+    };
+    const Case cases[] = {
+        {"none", Color::clear(), Color::clear()},
+        {"red hurt tint", {1.f, 0.f, 0.f, 1.f}, {1.f, 0.f, 0.f, 1.f}},
+        {"opaque black adds nothing", Color::black(), Color::clear()},
+        {"white flash", Color::white(), Color::white()},
+    };
+    Runtime runtime;
+    auto& animation = Object::create("stick").addComponent<SkeletonAnimation>("stick", "idle");
+    animation.skeleton().setColor({1.f, 1.f, 1.f, 0.5f});
+    runtime.step();
+    for (const Case& c : cases) {
+        animation.skeleton().setAdditive(c.additive);
+        auto commands = draw(animation);
+        ASSERT_EQ(commands.size(), 1u) << c.name;
+        const Color got = commands[0].additive;
+        EXPECT_EQ(got.r, c.expectedAdditive.r) << c.name;
+        EXPECT_EQ(got.g, c.expectedAdditive.g) << c.name;
+        EXPECT_EQ(got.b, c.expectedAdditive.b) << c.name;
+        EXPECT_EQ(got.a, c.expectedAdditive.a) << c.name;
+        EXPECT_FLOAT_EQ(commands[0].color.r, 1.f) << c.name << ": the red bone";
+        EXPECT_FLOAT_EQ(commands[0].color.a, 0.5f) << c.name << ": the multiply alpha";
+    }
+}
+
 TEST_F(SkeletonAnimationTest, DrawsBonesAsQuadsInScreenSpace) {
     Runtime runtime;
     auto& animation = Object::create("stick").addComponent<SkeletonAnimation>("stick", "idle");

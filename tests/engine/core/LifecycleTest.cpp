@@ -67,7 +67,8 @@ const LifecycleCase kLifecycleCases[] = {
          rt.stepFrame(0.01);
          rt.stepFrame(0.01);
      },
-     {"a.awake", "a.enable", "a.start", "a.update", "a.disable", "a.destroy"}},
+     // Marked for destruction, it gets no start or update, only its disable and destroy.
+     {"a.awake", "a.enable", "a.disable", "a.destroy"}},
     {"DisabledComponentSkipsUpdates",
      [](Object& o, Runtime& rt) {
          o.getComponent<Recorder>()->setEnabled(false);

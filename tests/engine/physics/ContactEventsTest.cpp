@@ -137,21 +137,22 @@ std::vector<Sequence> sequences() {
              if (s.tick == 3) s.object("B").setActive(true);
          },
          {"3 A.triggerEnter(B)", "3 B.triggerEnter(A)"}},
-        {"DestroyingEndsTheContactAtFrameEnd",
+        {"DestroyingEndsTheContactAtOnce",
          {triggerA, triggerB},
          3,
          [](PhysicsScene& s) {
              if (s.tick == 2) engine::Object::destroy(&s.object("B"));
          },
-         {"1 A.triggerEnter(B)", "1 B.triggerEnter(A)", "2 A.triggerStay(B)", "2 B.triggerStay(A)",
-          "2 A.triggerExit(B)"}},
+         // B hears nothing more from the request on; A's exit comes at the next step.
+         {"1 A.triggerEnter(B)", "1 B.triggerEnter(A)", "2 A.triggerExit(B)"}},
         {"HandlerDestroyingTheOther",
          {triggerA, triggerB},
          3,
          [](PhysicsScene& s) {
              if (s.tick == 1) s.log("A").onEnter = [](engine::Collider2D& other) { engine::Object::destroy(&other.object()); };
          },
-         {"1 A.triggerEnter(B)", "1 B.triggerEnter(A)", "1 A.triggerExit(B)"}},
+         // B is on its way out before its turn; A's exit goes before B does, at the frame's end.
+         {"1 A.triggerEnter(B)", "1 A.triggerExit(B)"}},
         {"HandlerDeactivatingTheOtherBeforeItHeard",
          {triggerA, triggerB, {"C", {-0.5f, 0.f}, true}},
          2,

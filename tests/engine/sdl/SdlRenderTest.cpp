@@ -1,3 +1,5 @@
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonDataCache.h"
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Runtime.h"
@@ -9,6 +11,10 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
+#include "engine/ui/UIFactory.h"
 #include "support/WindowFixture.h"
 
 #include <SDL.h>
@@ -86,8 +92,15 @@ protected:
                   "ring": {"kind": "circle", "fill": "#00FF00", "outline": "#FFFFFF", "outlineWidth": 8,
                            "size": [100, 100], "label": "7", "labelColor": "#000000"}})";
         writeTwoTonePng(root / "Sprites" / "two_tone.png");
+        // One grey square bone of a unit, centred on the skeleton's origin.
+        fs::create_directories(root / "Skeletons");
+        std::ofstream(root / "Skeletons" / "square.json")
+            << R"({"bones": [{"name": "root"},
+                             {"name": "body", "parent": "root", "x": -0.5, "length": 1, "width": 1, "color": "#808080"}],
+                  "animations": {"idle": {"duration": 1}}})";
         engine::Paths::setAssetsDir(root.string());
         engine::Sprites::clear();
+        engine::SkeletonDataCache::clear();
         runtime.emplace();
         auto window = engine::SdlWindow::open({});
         ASSERT_TRUE(window);
@@ -105,6 +118,7 @@ protected:
     void TearDown() override {
         runtime.reset();
         engine::Sprites::clear();
+        engine::SkeletonDataCache::clear();
         engine::Paths::reset();
         std::error_code ec;
         fs::remove_all(root, ec);
@@ -211,6 +225,52 @@ TEST_F(SdlRender, MeasuresTextWithTheFont) {
     EXPECT_GT(one.x, 24.f);
     EXPECT_GT(one.y, 24.f);
     EXPECT_NEAR(two.y, 2 * one.y, 1.f) << "wrapped onto two lines";
+}
+
+// Tints of skeletons as the shader takes them: the multiply colour with its alpha, then the
+// additive colour (black adds nothing); the UI skeleton draws them like the world's.
+TEST_F(SdlRender, SkeletonsTakeMultiplyAndAdditiveTints) {
+    struct Case {
+        const char* name;
+        engine::Color multiply;
+        engine::Color additive;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"untinted", engine::Color::white(), engine::Color::clear(), {128, 128, 128}},
+        {"multiply red", {1, 0, 0, 1}, engine::Color::clear(), {128, 0, 0}},
+        {"half alpha over the background", {1, 1, 1, 0.5f}, engine::Color::clear(), {64, 64, 89}},
+        {"additive red", engine::Color::white(), {1, 0, 0, 1}, {255, 128, 128}},
+        {"additive black adds nothing", engine::Color::white(), engine::Color::black(), {128, 128, 128}},
+        {"multiply blue plus additive red", {0, 0, 1, 1}, {1, 0, 0, 1}, {255, 0, 128}},
+    };
+    float x = -6.f;
+    for (const Case& c : cases) {
+        Object& o = Object::create(c.name);
+        o.transform().setPosition({x, 2, 0});
+        auto& skeleton = o.addComponent<engine::SkeletonAnimation>("square", "idle").skeleton();
+        skeleton.setColor(c.multiply);
+        skeleton.setAdditive(c.additive);
+        x += 2.f;
+    }
+    auto& canvas = engine::ui::createCanvas("Canvas");
+    // At 1280x720 a canvas unit of the 1920x1080 reference is 2/3 px: the square is 67 px.
+    engine::ui::RectTransform& rect = engine::ui::createUIObject("Preview", canvas.object(), {200.f, 200.f});
+    rect.setAnchoredPosition({0.f, -300.f});
+    auto& preview = rect.object().addComponent<engine::ui::SkeletonGraphic>("square", "idle");
+    preview.skeleton().setColor({0, 1, 0, 1});
+    preview.skeleton().setAdditive({0, 0, 1, 1});
+
+    Picture picture(shoot());
+    ASSERT_TRUE(picture.valid());
+    x = -6.f;
+    for (const Case& c : cases) {
+        const int px = 640 + static_cast<int>(x * 72.f);
+        EXPECT_TRUE(close(picture.at(px, 360 + 144), c.expected)) << c.name;
+        EXPECT_TRUE(close(picture.at(px + 40, 360 + 144), {0, 0, 51})) << c.name << ": outside the 72 px square";
+        x += 2.f;
+    }
+    EXPECT_TRUE(close(picture.at(640, 160), {0, 128, 255})) << "UI skeleton: green multiply plus blue additive";
 }
 
 } // namespace
