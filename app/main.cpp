@@ -16,6 +16,7 @@
 #include "foundation/save/FoundationTemplates.h"
 #include "foundation/services/ServiceObjects.h"
 #include "lobby/LobbyServices.h"
+#include "lobby/LobbyTemplates.h"
 
 #include <chrono>
 #include <csignal>
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     bool windowed = engine::SdlApp::configure(runtime, args);
     if (windowed) engine::Audio::setDevice(engine::SdlAudioDevice::open());
     RegisterFoundationTemplates();
+    RegisterLobbyTemplates();
     RegisterLobbyServices();
     engine::SceneManager::registerScene("Start", buildStart);
     runtime.scenes().loadNow("Start");

@@ -1,16 +1,11 @@
 #include "lobby/LobbyServices.h"
 
-#include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Templates.h"
-#include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/events/IDailyQuestSink.h"
 #include "foundation/core/ui/ShopTab.h"
-#include "foundation/save/DataController.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "lobby/quests/DailyQuestCurrentManager.h"
 #include "lobby/shop/ShopController.h"
-#include "lobby/widgets/SpawnCurrrency.h"
 
 #include <memory>
 
@@ -28,18 +23,10 @@ public:
     }
 };
 
-void buildAppRoot(engine::Object& root) {
-    DataController::Build(root);
-    for (const auto& child : root.children()) {
-        if (child->name() == DataController::kCanvasGlobal) SpawnCurrrency::Build(*child);
-    }
-}
-
 } // namespace
 
 void RegisterLobbyServices() {
     IDailyQuestSink::Register(std::make_unique<DailyQuestManagerSink>());
-    engine::Templates::add(std::string(GameConfig::GamePath::DATA_CONTROLLER), &buildAppRoot);
     // The foundation's popups pick the shop's tab; the shop is ours. Registered once even if
     // the services are registered again.
     ShopTab::onTapShop.remove(&ShopController::SetTapShop);

@@ -1,9 +1,9 @@
 #include "engine/anim/SkeletonJson.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/ParseColor.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace engine {
@@ -11,22 +11,6 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
-
-std::optional<Color> parseColor(const json& value) {
-    if (!value.is_string()) return std::nullopt;
-    const std::string& text = value.get_ref<const std::string&>();
-    if (text.size() != 7 && text.size() != 9) return std::nullopt;
-    if (text[0] != '#') return std::nullopt;
-    float channels[4] = {1.f, 1.f, 1.f, 1.f};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        unsigned byte = 0;
-        const char* first = text.data() + 1 + i * 2;
-        const auto [end, ec] = std::from_chars(first, first + 2, byte, 16);
-        if (ec != std::errc{} || end != first + 2) return std::nullopt;
-        channels[i] = static_cast<float>(byte) / 255.f;
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
-}
 
 class Parser {
 public:
@@ -66,7 +50,9 @@ private:
     std::optional<Color> color(const json& object, const char* key, const std::string& where) const {
         const auto it = object.find(key);
         if (it == object.end()) return std::nullopt;
-        if (auto parsed = parseColor(*it)) return parsed;
+        if (it->is_string()) {
+            if (auto parsed = parseHexColor(it->get_ref<const std::string&>(), HexForms::Strict)) return parsed;
+        }
         error(where, ": '", key, "' must be a colour \"#RRGGBB\" or \"#RRGGBBAA\", using white");
         return Color::white();
     }

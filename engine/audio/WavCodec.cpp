@@ -1,5 +1,7 @@
 #include "engine/audio/WavCodec.h"
 
+#include "engine/audio/LittleEndian.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,16 +13,6 @@ constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 
-std::uint32_t le(std::span<const std::uint8_t> b, std::size_t at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
-    return v;
-}
-
-bool tagAt(std::span<const std::uint8_t> b, std::size_t at, const char* tag) {
-    return at + 4 <= b.size() && std::memcmp(b.data() + at, tag, 4) == 0;
-}
-
 struct Format {
     std::uint16_t code = 0;
     int channels = 0;
@@ -31,13 +23,13 @@ struct Format {
 float sampleAt(std::span<const std::uint8_t> b, std::size_t at, const Format& f) {
     switch (f.bits) {
     case 8: return (static_cast<float>(b[at]) - 128.f) / 128.f;
-    case 16: return static_cast<float>(static_cast<std::int16_t>(le(b, at, 2))) / 32768.f;
+    case 16: return static_cast<float>(static_cast<std::int16_t>(readLittleEndian(b, at, 2))) / 32768.f;
     case 24: {
-        auto v = static_cast<std::int32_t>(le(b, at, 3) << 8) >> 8;
+        auto v = static_cast<std::int32_t>(readLittleEndian(b, at, 3) << 8) >> 8;
         return static_cast<float>(v) / 8388608.f;
     }
     default: {
-        std::uint32_t raw = le(b, at, 4);
+        auto raw = static_cast<std::uint32_t>(readLittleEndian(b, at, 4));
         if (f.code == kFormatFloat) {
             float v;
             std::memcpy(&v, &raw, sizeof v);
@@ -64,7 +56,7 @@ struct Writer {
 } // namespace
 
 ClipPtr decode(std::string name, std::span<const std::uint8_t> bytes, std::string& error) {
-    if (!tagAt(bytes, 0, "RIFF") || !tagAt(bytes, 8, "WAVE")) {
+    if (!bytesSpell(bytes, 0, "RIFF") || !bytesSpell(bytes, 8, "WAVE")) {
         error = "not a RIFF WAVE file";
         return nullptr;
     }
@@ -72,22 +64,22 @@ ClipPtr decode(std::string name, std::span<const std::uint8_t> bytes, std::strin
     std::span<const std::uint8_t> data;
     bool haveData = false;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        std::size_t size = le(bytes, at + 4, 4);
+        std::size_t size = readLittleEndian(bytes, at + 4, 4);
         std::size_t body = at + 8;
         // Writers that stream often leave a too-large size on the last chunk.
         std::size_t available = std::min(size, bytes.size() - body);
-        if (tagAt(bytes, at, "fmt ")) {
+        if (bytesSpell(bytes, at, "fmt ")) {
             if (available < 16) {
                 error = "short fmt chunk";
                 return nullptr;
             }
-            format.code = static_cast<std::uint16_t>(le(bytes, body, 2));
-            format.channels = static_cast<int>(le(bytes, body + 2, 2));
-            format.sampleRate = static_cast<int>(le(bytes, body + 4, 4));
-            format.bits = static_cast<int>(le(bytes, body + 14, 2));
+            format.code = static_cast<std::uint16_t>(readLittleEndian(bytes, body, 2));
+            format.channels = static_cast<int>(readLittleEndian(bytes, body + 2, 2));
+            format.sampleRate = static_cast<int>(readLittleEndian(bytes, body + 4, 4));
+            format.bits = static_cast<int>(readLittleEndian(bytes, body + 14, 2));
             if (format.code == kFormatExtensible && available >= 26)
-                format.code = static_cast<std::uint16_t>(le(bytes, body + 24, 2));
-        } else if (tagAt(bytes, at, "data")) {
+                format.code = static_cast<std::uint16_t>(readLittleEndian(bytes, body + 24, 2));
+        } else if (bytesSpell(bytes, at, "data")) {
             data = bytes.subspan(body, available);
             haveData = true;
         }

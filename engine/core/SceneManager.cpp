@@ -17,7 +17,14 @@ std::map<std::string, SceneManager::Builder>& registry() {
 
 } // namespace
 
-void SceneManager::registerScene(std::string name, Builder builder) { registry()[std::move(name)] = std::move(builder); }
+bool SceneManager::registerScene(std::string name, Builder builder) {
+    if (isRegistered(name)) {
+        Log::error("scene registered twice: ", name, "; the first one stays");
+        return false;
+    }
+    registry().emplace(std::move(name), std::move(builder));
+    return true;
+}
 
 bool SceneManager::isRegistered(const std::string& name) { return registry().count(name) > 0; }
 

@@ -33,8 +33,9 @@ class SceneManager final {
 public:
     using Builder = std::function<void(Scene&)>;
 
-    // The game's scenes, registered once at start-up (one registry file per subsystem).
-    static void registerScene(std::string name, Builder builder);
+    // The game's scenes, registered once at start-up (one registry file per subsystem). A name
+    // already registered is an error naming it: the first builder stays and this is false.
+    static bool registerScene(std::string name, Builder builder);
     static bool isRegistered(const std::string& name);
     static void unregisterAll();
     // Frames an asynchronous load takes to reach 0.9.

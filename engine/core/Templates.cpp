@@ -4,13 +4,35 @@
 #include "engine/core/Object.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace engine {
 namespace {
 
-std::map<std::string, Templates::Builder, std::less<>>& registry() {
-    static std::map<std::string, Templates::Builder, std::less<>> builders;
-    return builders;
+struct Entry {
+    Templates::Builder builder;
+    std::vector<Templates::Builder> extensions;
+};
+
+std::map<std::string, Entry, std::less<>>& registry() {
+    static std::map<std::string, Entry, std::less<>> entries;
+    return entries;
+}
+
+// The template's builder followed by its extensions, copied so that a builder that registers
+// or removes templates cannot pull them from under the build.
+std::optional<Templates::Builder> builderOf(std::string_view path) {
+    auto it = registry().find(path);
+    if (it == registry().end()) {
+        Log::error("object template not found: ", path);
+        return std::nullopt;
+    }
+    if (it->second.extensions.empty()) return it->second.builder;
+    return [entry = it->second](Object& root) {
+        entry.builder(root);
+        for (const Templates::Builder& extension : entry.extensions) extension(root);
+    };
 }
 
 std::string lastPart(std::string_view path) {
@@ -20,7 +42,24 @@ std::string lastPart(std::string_view path) {
 
 } // namespace
 
-void Templates::add(std::string path, Builder builder) { registry()[std::move(path)] = std::move(builder); }
+bool Templates::add(std::string path, Builder builder) {
+    if (has(path)) {
+        Log::error("object template registered twice: ", path, "; the first one stays");
+        return false;
+    }
+    registry().emplace(std::move(path), Entry{std::move(builder), {}});
+    return true;
+}
+
+bool Templates::extend(std::string_view path, Builder extension) {
+    auto it = registry().find(path);
+    if (it == registry().end()) {
+        Log::error("object template to extend is not registered: ", path);
+        return false;
+    }
+    it->second.extensions.push_back(std::move(extension));
+    return true;
+}
 
 bool Templates::has(std::string_view path) { return registry().find(path) != registry().end(); }
 
@@ -43,24 +82,16 @@ Object& Templates::build(std::string name, const Builder& builder, Object* paren
 }
 
 Object* Templates::instantiate(std::string_view path, Object* parent) {
-    auto it = registry().find(path);
-    if (it == registry().end()) {
-        Log::error("object template not found: ", path);
-        return nullptr;
-    }
-    Builder builder = it->second;
-    return &build(lastPart(path), builder, parent);
+    std::optional<Builder> builder = builderOf(path);
+    if (!builder) return nullptr;
+    return &build(lastPart(path), *builder, parent);
 }
 
 Object* Templates::instantiate(std::string_view path, Vec3 position, float rotationZ, Object* parent) {
-    auto it = registry().find(path);
-    if (it == registry().end()) {
-        Log::error("object template not found: ", path);
-        return nullptr;
-    }
-    Builder builder = it->second;
+    std::optional<Builder> builder = builderOf(path);
+    if (!builder) return nullptr;
     return &build(lastPart(path), [&](Object& root) {
-        builder(root);
+        (*builder)(root);
         root.transform().setPosition(position);
         root.transform().setRotationZ(rotationZ);
     }, parent);

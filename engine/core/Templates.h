@@ -18,8 +18,13 @@ class Templates final {
 public:
     using Builder = std::function<void(Object& root)>;
 
-    static void add(std::string path, Builder builder);
+    // A path already registered is an error naming it: the first builder stays and this is false.
+    static bool add(std::string path, Builder builder);
+    // Builds on a registered template on purpose: extensions run after its builder, in the
+    // order added, each time it is instantiated. An unknown path is an error naming it.
+    static bool extend(std::string_view path, Builder extension);
     static bool has(std::string_view path);
+    // Forgets the template and its extensions.
     static void remove(std::string_view path);
     static void clear();
 

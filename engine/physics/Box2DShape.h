@@ -15,6 +15,24 @@ inline Collider2D* colliderOf(b2Fixture& fixture) {
     return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
 }
 
+// Calls visit(b2Fixture&) for every fixture whose box overlaps `box`.
+template <typename F>
+void forEachFixtureNear(b2World& world, const b2AABB& box, F visit) {
+    class Query final : public b2QueryCallback {
+    public:
+        explicit Query(F& v) : visit_(v) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            visit_(*fixture);
+            return true;
+        }
+
+    private:
+        F& visit_;
+    };
+    Query query(visit);
+    world.QueryAABB(&query, box);
+}
+
 // Box2D's shape for an outline. Polygons get no skin radius: bodies never resolve contacts,
 // so a touch should mean the shapes really meet (a box resting on the ground, no closer).
 class Box2DShape final {

@@ -35,7 +35,7 @@ void Collider2D::setOffset(Vec2 offset) {
     markShapeChanged();
 }
 
-Bounds2D Collider2D::bounds() const {
+Bounds Collider2D::bounds() const {
     BodyPlacement placement = BodyPlacement::of(transform());
     return outline(placement).worldBounds(placement);
 }

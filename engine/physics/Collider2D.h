@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds2D.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/ContactListenerCache.h"
 
@@ -41,7 +41,7 @@ public:
     void setFastMover(bool fast);
     Object& attachedObject() const { return object(); }
     // World-space box around the shape, as the transform stands now.
-    Bounds2D bounds() const;
+    Bounds bounds() const;
 
     void onEnable() final;
     void onDisable() final;

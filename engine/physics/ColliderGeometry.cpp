@@ -87,17 +87,14 @@ std::array<Vec2, 4> ShapeOutline::worldCorners(const BodyPlacement& p) const {
     return out;
 }
 
-Bounds2D ShapeOutline::worldBounds(const BodyPlacement& p) const {
+Bounds ShapeOutline::worldBounds(const BodyPlacement& p) const {
     if (kind == Kind::Circle) {
         Vec2 c = worldCenter(p);
         return {{c.x - radius, c.y - radius}, {c.x + radius, c.y + radius}};
     }
     auto w = worldCorners(p);
-    Bounds2D b{w[0], w[0]};
-    for (const Vec2& v : w) {
-        b.min = {std::min(b.min.x, v.x), std::min(b.min.y, v.y)};
-        b.max = {std::max(b.max.x, v.x), std::max(b.max.y, v.y)};
-    }
+    Bounds b{w[0], w[0]};
+    for (const Vec2& v : w) b.encapsulate(v);
     return b;
 }
 

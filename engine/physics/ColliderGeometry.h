@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds2D.h"
 
 #include <array>
 #include <cmath>
@@ -52,7 +52,7 @@ struct ShapeOutline {
 
     std::array<Vec2, 4> worldCorners(const BodyPlacement& placement) const;
     Vec2 worldCenter(const BodyPlacement& placement) const { return placement.bodyToWorld(center); }
-    Bounds2D worldBounds(const BodyPlacement& placement) const;
+    Bounds worldBounds(const BodyPlacement& placement) const;
 };
 
 } // namespace engine

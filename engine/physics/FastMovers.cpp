@@ -1,6 +1,7 @@
 #include "engine/physics/FastMovers.h"
 
 #include "engine/core/Object.h"
+#include "engine/physics/Box2DShape.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerCollisionMatrix.h"
@@ -39,19 +40,6 @@ bool collide(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2
     out.normal = flip ? -fromB2(world.normal) : fromB2(world.normal);
     return true;
 }
-
-template <typename F>
-class Near final : public b2QueryCallback {
-public:
-    explicit Near(F& visit) : visit_(visit) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        visit_(*fixture);
-        return true;
-    }
-
-private:
-    F& visit_;
-};
 
 } // namespace
 
@@ -105,8 +93,7 @@ void FastMovers::findTouches(b2World& world, const LayerCollisionMatrix& layers,
             ContactPoints points;
             if (collide(shape, e.xf, *fixture.GetShape(), otherXf, points)) contacts.addTouch(self, other, false, points);
         };
-        Near<decltype(visit)> near(visit);
-        world.QueryAABB(&near, e.box);
+        forEachFixtureNear(world, e.box, visit);
     }
 }
 

@@ -42,25 +42,6 @@ struct QueryFilter {
 
 QueryFilter filterFor(const PhysicsWorld& world, std::uint32_t mask) { return {mask, world.queriesHitTriggers()}; }
 
-template <typename F>
-class AabbQuery final : public b2QueryCallback {
-public:
-    explicit AabbQuery(F& visit) : visit_(visit) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        visit_(*fixture);
-        return true;
-    }
-
-private:
-    F& visit_;
-};
-
-template <typename F>
-void forEachFixtureNear(b2World& world, const b2AABB& box, F visit) {
-    AabbQuery<F> query(visit);
-    world.QueryAABB(&query, box);
-}
-
 struct RayHit {
     Collider2D* collider;
     b2Vec2 point;

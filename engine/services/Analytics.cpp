@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -17,11 +16,6 @@ namespace engine::services {
 namespace {
 
 constexpr std::array<std::string_view, 3> kReservedPrefixes{"firebase_", "google_", "ga_"};
-
-std::int64_t systemNow() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 std::string isoTime(std::int64_t ms) {
     const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
@@ -45,7 +39,7 @@ nlohmann::ordered_json record(std::int64_t ms, const char* kind, std::string_vie
 
 } // namespace
 
-Analytics::Analytics() : Analytics(systemNow) {}
+Analytics::Analytics() : Analytics(systemUnixMillis) {}
 
 Analytics::Analytics(Now now) : now_(std::move(now)) {}
 

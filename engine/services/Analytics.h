@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/services/UnixMillis.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
@@ -32,7 +34,7 @@ struct AnalyticsParam {
 // written is reported once and never stops the game.
 class Analytics final {
 public:
-    using Now = std::function<std::int64_t()>;  // milliseconds since the Unix epoch
+    using Now = UnixMillisSource;
 
     Analytics();
     explicit Analytics(Now now);

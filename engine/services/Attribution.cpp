@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/services/UnixMillis.h"
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -18,8 +18,7 @@ namespace {
 // Install time in ms and 19 random digits, the shape of an attribution id. The device's
 // entropy, not the game's seeded source: two installs must not share an id.
 std::string newDeviceId() {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const std::int64_t ms = systemUnixMillis();
     std::random_device device;
     std::mt19937_64 bits((static_cast<std::uint64_t>(device()) << 32) ^ device());
     std::uniform_int_distribution<int> digit(0, 9);

@@ -1,5 +1,7 @@
 #include "engine/services/ConfigValue.h"
 
+#include "engine/core/CaseInsensitive.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -29,9 +31,9 @@ bool parseWhole(std::string_view text, T& out) {
 } // namespace
 
 bool ConfigValue::asBool() const {
-    std::string lower(trimmed(text_));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return std::find(kTrueTexts.begin(), kTrueTexts.end(), lower) != kTrueTexts.end();
+    const std::string_view text = trimmed(text_);
+    return std::any_of(kTrueTexts.begin(), kTrueTexts.end(),
+                       [text](std::string_view truth) { return equalsIgnoringCase(text, truth); });
 }
 
 double ConfigValue::asDouble() const {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,11 +16,6 @@ namespace fs = std::filesystem;
 
 namespace engine::services {
 namespace {
-
-std::int64_t systemNow() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 int channelByte(float c) { return static_cast<int>(std::lround(math::clamp01(c) * 255.f)); }
 
@@ -72,7 +66,7 @@ ScheduledNotification fromJson(const nlohmann::json& j) {
 
 } // namespace
 
-Notifications::Notifications() : Notifications(systemNow) {}
+Notifications::Notifications() : Notifications(systemUnixMillis) {}
 
 Notifications::Notifications(Now now) : now_(std::move(now)) { load(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/services/UnixMillis.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,7 +37,7 @@ struct ScheduledNotification {
 // notification; one whose time has passed counts as delivered and is dropped.
 class Notifications final {
 public:
-    using Now = std::function<std::int64_t()>;  // ms since the Unix epoch
+    using Now = UnixMillisSource;
 
     Notifications();
     explicit Notifications(Now now);

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -15,11 +14,6 @@ namespace fs = std::filesystem;
 
 namespace engine::services {
 namespace {
-
-std::int64_t systemNow() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 // The service keeps every value as text; numbers, booleans and nested JSON are stored as
 // the text they were written as.
@@ -29,7 +23,7 @@ std::string asText(const nlohmann::json& value) {
 
 } // namespace
 
-RemoteConfig::RemoteConfig(const ServiceSettings& settings) : RemoteConfig(settings, systemNow) {}
+RemoteConfig::RemoteConfig(const ServiceSettings& settings) : RemoteConfig(settings, systemUnixMillis) {}
 
 RemoteConfig::RemoteConfig(const ServiceSettings& settings, Now now) : settings_(settings), now_(std::move(now)) {}
 

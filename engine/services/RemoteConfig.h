@@ -3,6 +3,7 @@
 #include "engine/services/ConfigValue.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/ServiceWorker.h"
+#include "engine/services/UnixMillis.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,7 +38,7 @@ struct FetchResult {
 // the server refuses every fetch it is asked for as throttled, for that long from the fetch.
 class RemoteConfig final {
 public:
-    using Now = std::function<std::int64_t()>;  // ms since the Unix epoch; called on the worker
+    using Now = UnixMillisSource;  // called on the worker
     using Values = std::map<std::string, std::string>;
 
     explicit RemoteConfig(const ServiceSettings& settings);

@@ -1,11 +1,11 @@
 #include "engine/tween/Ease.h"
 
+#include "engine/core/CaseInsensitive.h"
 #include "engine/core/Log.h"
 
 #include <tweeny/easing.h>
 
 #include <array>
-#include <cctype>
 
 namespace engine {
 namespace {
@@ -61,16 +61,6 @@ const std::array<EaseEntry, kEaseCount> kEases = {{
     {"InOutBounce", curve(E::bounceInOut)},
 }};
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 const EaseEntry& entry(Ease ease) {
     auto index = static_cast<std::size_t>(ease);
     return kEases[index < kEases.size() ? index : static_cast<std::size_t>(kDefaultEase)];
@@ -89,7 +79,7 @@ std::string_view easeName(Ease ease) { return entry(ease).name; }
 
 Ease easeByName(std::string_view name, Ease fallback) {
     for (std::size_t i = 0; i < kEases.size(); ++i) {
-        if (sameName(kEases[i].name, name)) return static_cast<Ease>(i);
+        if (equalsIgnoringCase(kEases[i].name, name)) return static_cast<Ease>(i);
     }
     Log::warning("unknown ease \"", name, "\"; using ", easeName(fallback));
     return fallback;

@@ -1,9 +1,9 @@
 #include "engine/ui/RichText.h"
 
-#include "engine/ui/HexColor.h"
+#include "engine/core/CaseInsensitive.h"
+#include "engine/render/ParseColor.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace engine::ui {
@@ -20,17 +20,11 @@ struct Token {
     bool matched = false;
 };
 
-bool equalsLower(std::string_view a, std::string_view lowerB) {
-    return a.size() == lowerB.size() && std::equal(a.begin(), a.end(), lowerB.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == y;
-           });
-}
-
 std::optional<TagName> tagName(std::string_view name) {
-    if (equalsLower(name, "color")) return TagName::Color;
-    if (equalsLower(name, "b")) return TagName::Bold;
-    if (equalsLower(name, "i")) return TagName::Italic;
-    if (equalsLower(name, "size")) return TagName::Size;
+    if (equalsIgnoringCase(name, "color")) return TagName::Color;
+    if (equalsIgnoringCase(name, "b")) return TagName::Bold;
+    if (equalsIgnoringCase(name, "i")) return TagName::Italic;
+    if (equalsIgnoringCase(name, "size")) return TagName::Size;
     return std::nullopt;
 }
 

@@ -94,7 +94,7 @@ struct PlacementCase {
     std::function<Collider2D&(physics_test::PhysicsScene&)> build;
     std::vector<Vec2> inside;
     std::vector<Vec2> outside;
-    engine::Bounds2D bounds;
+    engine::Bounds bounds;
 };
 
 std::vector<PlacementCase> placementCases() {
@@ -180,7 +180,7 @@ TEST_P(Placements, ShapeFollowsTheTransform) {
     Collider2D& collider = c.build(scene);
     for (Vec2 p : c.inside) EXPECT_EQ(Physics2D::overlapPoint(p), &collider) << p.x << "," << p.y;
     for (Vec2 p : c.outside) EXPECT_EQ(Physics2D::overlapPoint(p), nullptr) << p.x << "," << p.y;
-    engine::Bounds2D b = collider.bounds();
+    engine::Bounds b = collider.bounds();
     EXPECT_NEAR(b.min.x, c.bounds.min.x, 1e-4f);
     EXPECT_NEAR(b.min.y, c.bounds.min.y, 1e-4f);
     EXPECT_NEAR(b.max.x, c.bounds.max.x, 1e-4f);

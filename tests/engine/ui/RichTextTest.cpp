@@ -1,4 +1,4 @@
-#include "engine/ui/HexColor.h"
+#include "engine/render/ParseColor.h"
 #include "engine/ui/RichText.h"
 
 #include <gtest/gtest.h>
@@ -79,17 +79,17 @@ TEST(RichText, StripKeepsWhatIsShown) {
 }
 
 TEST(HexColor, ParsesTheUsualForms) {
-    auto c = engine::ui::parseHexColor("#336699CC");
+    auto c = engine::parseHexColor("#336699CC");
     ASSERT_TRUE(c);
     EXPECT_NEAR(c->r, 0x33 / 255.f, 1e-6f);
     EXPECT_NEAR(c->g, 0x66 / 255.f, 1e-6f);
     EXPECT_NEAR(c->b, 0x99 / 255.f, 1e-6f);
     EXPECT_NEAR(c->a, 0xCC / 255.f, 1e-6f);
-    EXPECT_TRUE(engine::ui::parseHexColor("336699"));
-    EXPECT_FALSE(engine::ui::parseHexColor("#33669"));
-    EXPECT_FALSE(engine::ui::parseHexColor("#33669G"));
-    EXPECT_FALSE(engine::ui::parseHexColor(""));
-    EXPECT_FALSE(engine::ui::parseTagColor("notacolour"));
+    EXPECT_TRUE(engine::parseHexColor("336699"));
+    EXPECT_FALSE(engine::parseHexColor("#33669"));
+    EXPECT_FALSE(engine::parseHexColor("#33669G"));
+    EXPECT_FALSE(engine::parseHexColor(""));
+    EXPECT_FALSE(engine::parseTagColor("notacolour"));
 }
 
 } // namespace

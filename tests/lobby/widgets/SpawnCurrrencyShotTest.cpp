@@ -14,6 +14,7 @@
 #include "foundation/save/DataController.h"
 #include "foundation/save/FoundationTemplates.h"
 #include "lobby/LobbyServices.h"
+#include "lobby/LobbyTemplates.h"
 #include "support/WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ protected:
         coin.shape.fill = {1.f, 0.84f, 0.f, 1.f};
         engine::Sprites::add(coin);
         RegisterFoundationTemplates();
+        RegisterLobbyTemplates();
         RegisterLobbyServices();
         engine::Templates::instantiate(GameConfig::GamePath::DATA_CONTROLLER);
         root = DataController::Instance();

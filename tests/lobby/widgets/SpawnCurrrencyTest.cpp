@@ -1,13 +1,15 @@
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/events/IDailyQuestSink.h"
 #include "foundation/save/FoundationTemplates.h"
 #include "lobby/LobbyServices.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "lobby/LobbyTemplates.h"
 #include "lobby/widgets/CurrencyIcon.h"
 #include "lobby/widgets/SpawnCurrrency.h"
 #include "tests/foundation/save/AppRootFixture.h"
@@ -26,6 +28,7 @@ protected:
         AppRootFixture::SetUp();
         runtime = std::make_unique<engine::Runtime>();
         RegisterFoundationTemplates();
+        RegisterLobbyTemplates();
         RegisterLobbyServices();
         engine::Templates::add("Prefabs/FX/Sparkle", [](engine::Object&) {});
         engine::Templates::instantiate(GameConfig::GamePath::DATA_CONTROLLER);
@@ -86,6 +89,19 @@ INSTANTIATE_TEST_SUITE_P(Amounts, FlyInAmounts,
 
 // One icon, frame by frame from the frame it appears: held 0.2 s at the start, a burst of
 // 0.2 s to 0.6..1.4 units away, 0.5 s to the target, gone on landing.
+// The lobby extends the foundation's app root rather than registering it again.
+TEST_F(FlyInTest, TheAppRootCarriesOneFlyInOnItsGlobalCanvas) {
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->canvasGlobal()->object().getComponents<SpawnCurrrency>().size(), 1u);
+}
+
+TEST(FlyInWiring, TheLobbyBeforeTheFoundationIsAnErrorNamingTheAppRoot) {
+    engine::LogCapture log;
+    RegisterLobbyTemplates();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, GameConfig::GamePath::DATA_CONTROLLER));
+    EXPECT_FALSE(engine::Templates::has(GameConfig::GamePath::DATA_CONTROLLER));
+}
+
 TEST_F(FlyInTest, IconsBurstAroundTheStartThenLandOnTheTarget) {
     engine::Time::setTimeScale(0.f);
     root->SpawnCurrency(REWARD::GEM, "icon_gem", "Prefabs/FX/Sparkle", from, to, 1);

@@ -1,4 +1,4 @@
-#include "foundation/core/enums/GameConst.h"
+#include "foundation/core/enums/ServiceConst.h"
 
 #ifndef ZH_PACKAGE_NAME
 #define ZH_PACKAGE_NAME "com.zorvex.heroes"

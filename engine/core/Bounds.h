@@ -2,10 +2,12 @@
 
 #include "engine/core/Math.h"
 
+#include <algorithm>
+
 namespace engine {
 
-// Axis-aligned box in world units.
-struct Bounds2D {
+// An axis-aligned box in world units.
+struct Bounds {
     Vec2 min{};
     Vec2 max{};
 
@@ -13,8 +15,12 @@ struct Bounds2D {
     Vec2 size() const { return max - min; }
     Vec2 extents() const { return size() * 0.5f; }
     bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    bool intersects(const Bounds2D& o) const {
+    bool intersects(const Bounds& o) const {
         return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+    }
+    void encapsulate(Vec2 p) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
     }
 };
 
