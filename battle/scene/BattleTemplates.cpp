@@ -1,5 +1,6 @@
 #include "battle/scene/BattleTemplates.h"
 
+#include "battle/scene/BattleBackgrounds.h"
 #include "battle/pickups/BaseObjectPhysics.h"
 #include "battle/pickups/Coin.h"
 #include "battle/pickups/TextDamage.h"
@@ -41,9 +42,8 @@ std::vector<EffectClass> BattleEffectList() {
     return list;
 }
 
-std::vector<std::string> BattleBackgrounds() { return {}; }
-
 void RegisterBattleTemplates() {
+    RegisterBattleBackgrounds();
     engine::Templates::add(LevelController::kWaveTemplate, BuildWave);
     engine::Templates::add(PoolObjectManager::kTextDamage, BuildTextDamage);
     engine::Templates::add(PoolObjectManager::kCoin, BuildCoin);

@@ -10,5 +10,3 @@ void RegisterBattleTemplates();
 
 // One entry per effect key, in key order.
 std::vector<EffectClass> BattleEffectList();
-// One background template per zone: jungle, graveyard, desert, castle.
-std::vector<std::string> BattleBackgrounds();

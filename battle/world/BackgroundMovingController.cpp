@@ -14,6 +14,12 @@ void BackgroundMovingController::start() {
     if (engine::Camera* cam = mainCam.get()) {
         const engine::Vec3 p = cam->transform().position();
         currentPos = {p.x, p.y};
+        // The layers are drawn on screen: they start centred on the camera.
+        for (const auto& layer : bgs) {
+            if (!layer) continue;
+            const engine::Vec3 at = layer->transform().position();
+            layer->transform().setPosition({p.x, at.y, at.z});
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/world/BaseBackgroundMoving.h"
 
 #include "engine/core/Object.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
 
@@ -10,16 +11,16 @@ float BaseBackgroundMoving::Scroll(float offset, float speed, float distance) {
     return wrapped >= 1.f ? 0.f : wrapped;
 }
 
+void BaseBackgroundMoving::start() {
+    if (!mat) mat = getComponent<engine::SpriteRenderer>();
+    if (mat) offset = mat->materialOffset;
+}
+
 void BaseBackgroundMoving::Move(float distance_x, float distance_y) {
     offset.x = Scroll(offset.x, speed, distance_x);
+    // The layer stays on screen; only its texture scrolls.
     transform().translate({distance_x, distance_y, 0.f});
-    const auto& tiles = object().children();
-    const float first = -0.5f * static_cast<float>(tiles.size() - 1);
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        engine::Transform& tile = tiles[i]->transform();
-        const engine::Vec3 local = tile.localPosition();
-        tile.setLocalPosition({(first + static_cast<float>(i) - offset.x) * tileWidth, local.y, local.z});
-    }
+    if (mat) mat->materialOffset = offset;
 }
 
 void ObjectMoveWithBackground::Move(float distance_x, float distance_y) {

@@ -3,8 +3,16 @@
 #include "battle/combat/IHeroController.h"
 #include "battle/pickups/BaseItemIngame.h"
 #include "battle/scene/ScenePlayController.h"
+#include "battle/ui/GUIManager.h"
+#include "battle/ui/end/PanelComplete.h"
+#include "battle/ui/end/PanelGameOver.h"
+#include "battle/ui/end/PanelRewardEndgame.h"
+#include "battle/ui/hud/PanelCombo.h"
+#include "battle/ui/hud/PanelLevelDetail.h"
+#include "battle/ui/hud/PanelScrollIngame.h"
 #include "battle/world/BackgroundMovingController.h"
 #include "battle/world/GroundController.h"
+#include "battle/world/StarLevelManager.h"
 #include "battle/world/WaveController.h"
 #include "engine/camera/CameraShake.h"
 #include "engine/core/Find.h"
@@ -12,8 +20,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Text.h"
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/enums/GameEnumConverts.h"
+#include "foundation/core/enums/GameString.h"
 #include "foundation/core/events/EventDispatcher.h"
 #include "foundation/core/events/IDailyQuestSink.h"
 #include "foundation/core/helpers/Context.h"
@@ -40,6 +50,29 @@ int LevelMaxPlayed(LEVEL_DIFFICULT difficult) {
 }
 
 } // namespace
+
+GUIManager* LevelController::Gui() { return engine::findFirstObjectOfType<GUIManager>(); }
+
+PanelLevelDetail* LevelController::LevelPanel() {
+    GUIManager* gui = Gui();
+    return gui ? gui->panelLevelDetail.get() : nullptr;
+}
+
+void LevelController::Notify(std::string_view text) {
+    GUIManager* gui = Gui();
+    engine::ui::Text* label = gui ? gui->textLevelNotification.get() : nullptr;
+    if (!label) return;
+    label->setText(std::string(text));
+    if (engine::Object* parent = label->object().parent()) parent->setActive(true);
+}
+
+void LevelController::Banner(std::string_view text) {
+    GUIManager* gui = Gui();
+    if (PanelScrollIngame* scroll = gui ? gui->panelScroll.get() : nullptr) {
+        scroll->object().setActive(true);
+        scroll->ShowNotify(std::string(text));
+    }
+}
 
 void LevelController::awake() { ArenaBorders::set(*this, *this); }
 
@@ -88,6 +121,7 @@ void LevelController::InitLevel(int level_, LEVEL_DIFFICULT difficult_) {
     }
     indexEnemy = 0;
     indexWave = 0;
+    if (PanelLevelDetail* panel = LevelPanel()) panel->InitDetail(&levelConfig, difficult);
     CalculateStoneDrop();
     NextWave();
 }
@@ -126,6 +160,11 @@ void LevelController::NextWave() {
         const WaveData& wave = levelConfig.listWave[static_cast<std::size_t>(indexWave)];
         ++indexWave;
         SpawnWave(wave);
+        if (indexWave == 1) {
+            Banner(GameString::START);
+        } else {
+            Notify(GameString::CLEAR);
+        }
         return;
     }
     StartWin();
@@ -145,13 +184,31 @@ engine::Routine LevelController::WaveRoutine(WaveData waveData) {
     made->transform().setLocalPosition(waveData.pos);
     currentWave = wave;
     wave->InitWave(waveData, bonusLevel, speedAttackBonus, speedMoveBonus);
+    if (indexWave > 1 && !waveData.isEndless) {
+        if (GUIManager* gui = Gui()) {
+            if (gui->objectNextWave) gui->objectNextWave->setActive(true);
+            if (gui->panelCombo) gui->panelCombo->Hide();
+        }
+    }
 }
 
-void LevelController::OnCoinCollected() { ++numberCoinCollect; }
+void LevelController::OnCoinCollected() {
+    ++numberCoinCollect;
+    if (PanelLevelDetail* panel = LevelPanel()) panel->UpdateCoin(numberCoinCollect);
+}
 
-void LevelController::OnWaveActive(const WaveController&) {}
+void LevelController::OnWaveActive(const WaveController& wave) {
+    Notify(GameString::FIGHT);
+    if (PanelLevelDetail* panel = LevelPanel()) {
+        panel->InitWave(wave.waveData.id + 1);
+        panel->UpdateEnemyKilled(0, wave.EnemyCount());
+    }
+    if (GUIManager* gui = Gui(); gui && gui->objectNextWave) gui->objectNextWave->setActive(false);
+}
 
-void LevelController::OnEnemyKilled(const WaveController&) {}
+void LevelController::OnEnemyKilled(const WaveController& wave) {
+    if (PanelLevelDetail* panel = LevelPanel()) panel->UpdateEnemyKilled(wave.numberKilledEnemy, wave.EnemyCount());
+}
 
 void LevelController::StartWin() {
     if (winStarted_) return;
@@ -166,6 +223,18 @@ void LevelController::StartWin() {
 
 void LevelController::RunWin() {
     pendingWin_ = false;
+    Banner(GameString::VICTORY);
+    if (PanelLevelDetail* panel = LevelPanel()) panel->StopCouting();
+    auto& stars = Quillor::System::Star::StarLevelManager::Instance();
+    if (!stars.timePlay) {
+        stars.timePlay = [] { return LevelPanel() ? LevelPanel()->GetTimePlay() : 0; };
+    }
+    if (!stars.hpMax) {
+        engine::Ref<ScenePlayController> scene = sceneController;
+        stars.hpMinusTotal = [scene] { return scene && scene->heroController ? scene->heroController->HpMinusTotal() : 0; };
+        stars.hpMax = [scene] { return scene && scene->heroController ? scene->heroController->HpMax() : 0; };
+    }
+    stars.GetAndSaveStarAchieved(level, difficult);
     const int stored = LevelMaxPlayed(difficult);
     isFirstWin = false;
     if (level == stored) {
@@ -193,6 +262,18 @@ engine::Routine LevelController::WinRoutine() {
     co_await engine::Wait::seconds(kWinToPanelTime);
     ZorvexInterstitial::Instance().ShowAd();
     openedPanel_ = isFirstWin ? EndPanel::CardPick : EndPanel::Victory;
+    const int coins = numberCoinCollect * GameConst::GOLD_INGAME_MULTIPLY;
+    GUIManager* gui = Gui();
+    if (!gui) co_return;
+    if (isFirstWin) {
+        if (PanelRewardEndgame* pick = gui->panelRewardEndgame.get()) {
+            pick->object().setActive(true);
+            pick->Init(&levelConfig, difficult, isFirstWin, coins, dictStoneDrop);
+        }
+    } else if (PanelComplete* victory = gui->panelComplete.get()) {
+        victory->object().setActive(true);
+        victory->startRoutine(victory->IEInit(&levelConfig, difficult, isFirstWin, {}, coins, dictStoneDrop));
+    }
 }
 
 void LevelController::PlayerDie() {
@@ -221,11 +302,17 @@ void LevelController::OpenDeathPanel() {
     openedPanel_ = gameMode == GameMode::ENDLESS ? EndPanel::EndlessResult
                    : gameMode == GameMode::NORMAL ? EndPanel::GameOver
                                                   : EndPanel::None;
+    if (GUIManager* gui = Gui()) {
+        if (openedPanel_ == EndPanel::GameOver && gui->panelGameOver) gui->panelGameOver->object().setActive(true);
+        if (gui->canvasController) gui->canvasController->setActive(false);
+    }
     if (level == LevelMaxPlayed(difficult)) GameAnalytics::LogLevelLose(level, difficult);
 }
 
 void LevelController::Revive() {
     deathRunning_ = false;
+    if (PanelLevelDetail* panel = LevelPanel()) panel->ContinueCounting();
+    if (GUIManager* gui = Gui(); gui && gui->panelTakeDamage) gui->panelTakeDamage->setActive(false);
     EventDispatcher::Instance().PostEvent(EventID::REVIVE_HERO);
     if (pendingWin_) RunWin();
 }

@@ -8,9 +8,12 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class BackgroundMovingController;
+class GUIManager;
+class PanelLevelDetail;
 class ScenePlayController;
 class WaveController;
 
@@ -96,6 +99,12 @@ public:
     void awake() override;
 
 protected:
+    // The battle screen, when the scene has one.
+    static GUIManager* Gui();
+    static PanelLevelDetail* LevelPanel();
+    // The level's notification line, and the scrolling banner.
+    static void Notify(std::string_view text);
+    static void Banner(std::string_view text);
     void CalculateStoneDrop();
     void StartWin();
     void RunWin();
