@@ -1,3 +1,4 @@
+#include "battle/scene/GamePlayScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
@@ -13,6 +14,8 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "foundation/core/enums/GameConfig.h"
+#include "foundation/core/enums/GameConst.h"
+#include "foundation/core/helpers/Context.h"
 #include "foundation/save/FoundationTemplates.h"
 #include "foundation/services/ServiceObjects.h"
 #include "lobby/LobbyServices.h"
@@ -82,8 +85,13 @@ int main(int argc, char** argv) {
     RegisterFoundationTemplates();
     RegisterLobbyTemplates();
     RegisterLobbyServices();
+    RegisterBattleScenes();
     engine::SceneManager::registerScene("Start", buildStart);
     runtime.scenes().loadNow("Start");
+    // Until the start screen exists, the game opens a new player's first battle, as it will.
+    Context::levelSelect = 1;
+    Context::difficultSelect = LEVEL_DIFFICULT::NORMAL;
+    runtime.scenes().loadNow(std::string(GameConst::GameScene::SCENE_NAME_PLAY_NAME));
     engine::Log::info("engine started (", windowed ? "window" : "headless", "), scene '",
                       runtime.scenes().activeSceneName(), "'");
 

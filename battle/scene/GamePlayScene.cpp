@@ -1,0 +1,62 @@
+#include "battle/scene/GamePlayScene.h"
+
+#include "battle/pickups/PoolObjectManager.h"
+#include "battle/scene/BattleBackgrounds.h"
+#include "battle/scene/BattleTemplates.h"
+#include "battle/scene/ScenePlayController.h"
+#include "battle/world/EndlessWaveController.h"
+#include "battle/world/LevelController.h"
+#include "engine/camera/CameraRig2D.h"
+#include "engine/camera/CameraShake.h"
+#include "engine/camera/NumericBoundaries.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
+#include "foundation/core/enums/GameConst.h"
+
+#include <string>
+
+namespace {
+
+constexpr float kViewBottom = -3.5f;
+constexpr const char* kBattleScreen = "Prefabs/UI/GUIManager";
+
+template <typename Level>
+void BuildBattle(engine::Scene&) {
+    engine::Object& eye = engine::Object::create("Main Camera");
+    eye.setTag("MainCamera");
+    eye.addComponent<engine::Camera>();
+    eye.addComponent<engine::CameraShake>();
+    auto& bounds = eye.addComponent<engine::NumericBoundaries>();
+    bounds.useLeft = bounds.useRight = bounds.useBottom = true;
+    bounds.left = ArenaBorders::kDefaultLeft;
+    bounds.right = ArenaBorders::kDefaultRight;
+    // The view keeps a strip of ground under the hero and the sky above.
+    bounds.bottom = kViewBottom;
+    auto& rig = eye.addComponent<engine::CameraRig2D>();
+
+    auto& pool = engine::Object::create("PoolObjectManager").addComponent<PoolObjectManager>();
+    pool.listEffectClass = BattleEffectList();
+    pool.BuildEffects();
+
+    auto& level = engine::Object::create("LevelController").addComponent<Level>();
+    level.bgs = BattleBackgrounds();
+
+    // The battle screen, once its template is registered.
+    if (engine::Templates::has(kBattleScreen)) engine::Templates::instantiate(kBattleScreen);
+
+    auto& scene = engine::Object::create("ScenePlayController").addComponent<ScenePlayController>();
+    scene.levelController = &level;
+    scene.cam2D = &rig;
+}
+
+} // namespace
+
+void RegisterBattleScenes() {
+    RegisterBattleTemplates();
+    engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_PLAY_NAME),
+                                        BuildBattle<LevelController>);
+    engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_ENDLESS),
+                                        BuildBattle<EndlessWaveController>);
+}

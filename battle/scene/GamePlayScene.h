@@ -1,0 +1,5 @@
+#pragma once
+
+// The battle scenes, built in code: "GamePlay" plays the selected story level,
+// "GamePlayEndless" the endless mode.
+void RegisterBattleScenes();
