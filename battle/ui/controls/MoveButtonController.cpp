@@ -1,6 +1,7 @@
 #include "battle/ui/controls/MoveButtonController.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/PointerEventData.h"
 
 void MoveButtonController::onPointerEnter(engine::ui::PointerEventData& event) {

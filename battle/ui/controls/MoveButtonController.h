@@ -15,6 +15,7 @@ class MoveButtonController : public AbsSkillButtonController,
                              public engine::ui::IPointerEnterHandler,
                              public engine::ui::IPointerExitHandler {
 public:
+    // The icon object, scaled up while held.
     engine::Ref<engine::Object> buttonIcon;
 
     void onPointerEnter(engine::ui::PointerEventData& event) override;
