@@ -65,6 +65,12 @@ private:
     float phase_ = 0.f;
 };
 
+// An enemy bullet that flies and leaves the arena but hits nothing, so the frame keeps its load.
+class BenchBullet final : public VlyBulletInGame {
+public:
+    void onTriggerEnter2D(engine::Collider2D&) override {}
+};
+
 void AddFighter(engine::Object& root, const char* tag, engine::Color colour) {
     root.setTag(tag);
     auto& sprite = root.addComponent<engine::SpriteRenderer>(std::string("Bench/Fighter"));
@@ -83,7 +89,7 @@ struct Battle {
         });
         engine::Templates::add(kBullet, [](engine::Object& root) {
             root.setTag("EnemyBullet");
-            root.addComponent<VlyBulletInGame>();
+            root.addComponent<BenchBullet>();
             root.addComponent<engine::SpriteRenderer>(std::string("Bench/Bullet"));
             auto& circle = root.addComponent<engine::CircleCollider2D>(0.1f);
             circle.setTrigger(true);
@@ -113,7 +119,7 @@ struct Battle {
         for (int i = 0; i < kBullets; ++i) {
             VlyBullet* b = VlyObjectPool::instance().GetBullet(kBullet, {-6.f + 12.f * static_cast<float>(i % 30) / 29.f,
                                                                          -1.f + 0.4f * static_cast<float>(i / 30), 0.f}, {});
-            b->Shot(1.f, static_cast<float>(i % 360), 90.f, false, nullptr, 0.f, false, 0.f, 0.f, false, 0.f, 0.f);
+            b->Shot({.speed = 1.f, .angle = static_cast<float>(i % 360), .accelTurn = 90.f});
         }
         PoolObjectManager::Instance().SpawnCoin(kPickups, {0.f, 0.f, 0.f});
         for (int i = 0; i < 120; ++i) runtime.stepFrame(1.0 / 60.0);

@@ -4,6 +4,8 @@
 #include "battle/scene/BattleBackgrounds.h"
 #include "battle/scene/BattleTemplates.h"
 #include "battle/scene/ScenePlayController.h"
+#include "battle/ui/BattleScreenTemplates.h"
+#include "battle/ui/controls/AbsSkillButtonManager.h"
 #include "battle/world/EndlessWaveController.h"
 #include "battle/world/LevelController.h"
 #include "engine/camera/CameraRig2D.h"
@@ -20,7 +22,6 @@
 namespace {
 
 constexpr float kViewBottom = -3.5f;
-constexpr const char* kBattleScreen = "Prefabs/UI/GUIManager";
 
 template <typename Level>
 void BuildBattle(engine::Scene&) {
@@ -43,18 +44,19 @@ void BuildBattle(engine::Scene&) {
     auto& level = engine::Object::create("LevelController").addComponent<Level>();
     level.bgs = BattleBackgrounds();
 
-    // The battle screen, once its template is registered.
-    if (engine::Templates::has(kBattleScreen)) engine::Templates::instantiate(kBattleScreen);
+    engine::Object* screen = engine::Templates::instantiate(BattleScreenTemplates::kBattleScreen);
 
     auto& scene = engine::Object::create("ScenePlayController").addComponent<ScenePlayController>();
     scene.levelController = &level;
     scene.cam2D = &rig;
+    if (screen) scene.skillButtonManager = screen->getComponentInChildren<AbsSkillButtonManager>(true);
 }
 
 } // namespace
 
 void RegisterBattleScenes() {
     RegisterBattleTemplates();
+    BattleScreenTemplates::Register();
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_PLAY_NAME),
                                         BuildBattle<LevelController>);
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_ENDLESS),

@@ -2,6 +2,7 @@
 
 #include "battle/bullets/VlyBulletManager.h"
 #include "battle/combat/IHeroController.h"
+#include "battle/ui/controls/AbsSkillButtonManager.h"
 #include "battle/world/LevelController.h"
 #include "engine/camera/CameraRig2D.h"
 #include "engine/core/Log.h"
@@ -67,7 +68,9 @@ void ScenePlayController::InitHero() {
     hero->Init();
 }
 
-void ScenePlayController::InitInput() {}
+void ScenePlayController::InitInput() {
+    if (AbsSkillButtonManager* controls = skillButtonManager.get()) controls->InitFist(this);
+}
 
 void ScenePlayController::InitCamera() {
     engine::CameraRig2D* rig = cam2D.get();
@@ -81,4 +84,6 @@ void ScenePlayController::InitLevelController() {
     if (LevelController* level = levelController.get()) level->Init(*this);
 }
 
-void ScenePlayController::update() {}
+void ScenePlayController::update() {
+    if (AbsSkillButtonManager* controls = skillButtonManager.get()) controls->UpdateFrame();
+}
