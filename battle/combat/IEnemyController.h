@@ -1,0 +1,27 @@
+#pragma once
+
+#include "battle/combat/IHealth.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "foundation/data/Enemy.h"
+
+#include <string>
+#include <vector>
+
+class WaveController;
+
+// What a wave needs of an enemy: the root component of every enemy object template
+// (Enemy::enemyPrefab) derives from this. The enemies' own AbsEnemyController is the one
+// implementation; the battle reaches it only through here.
+class IEnemyController : public engine::Component, public IHealth {
+public:
+    // Makes a freshly pooled enemy fight. The wave has already made the enemy a child of the
+    // wave object; the enemy takes data.pos as its local position, its level (data.level plus
+    // wave.bonusLevel), its stats (health scale wave.waveData.healthScale x data.scale, the
+    // wave's two speed bonuses), keeps `stones` (object template paths; empty: none) to drop at
+    // its death and reports that death once to wave.KillEnemy(*this).
+    virtual void Init(const EnemyData& data, WaveController& wave, std::vector<std::string> stones) = 0;
+
+    // The enemy's cached transform.
+    engine::Transform& mTrans() { return transform(); }
+};

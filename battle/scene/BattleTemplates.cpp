@@ -1,0 +1,50 @@
+#include "battle/scene/BattleTemplates.h"
+
+#include "battle/pickups/BaseObjectPhysics.h"
+#include "battle/pickups/Coin.h"
+#include "battle/pickups/TextDamage.h"
+#include "battle/world/LevelController.h"
+#include "battle/world/WaveController.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+namespace {
+
+// The hero walks into a wave's area to start its fight: a tall band at the wave's origin.
+void BuildWave(engine::Object& root) {
+    root.addComponent<WaveController>();
+    auto& area = root.addComponent<engine::BoxCollider2D>(engine::Vec2{1.f, 20.f});
+    area.setTrigger(true);
+}
+
+void BuildTextDamage(engine::Object& root) {
+    root.addComponent<engine::TextMesh>();
+    root.addComponent<TextDamage>();
+}
+
+void BuildCoin(engine::Object& root) {
+    root.addComponent<engine::SpriteRenderer>(std::string("Battle/Coin"));
+    auto& box = root.addComponent<engine::BoxCollider2D>(engine::Vec2{0.3f, 0.3f});
+    box.setTrigger(true);
+    root.addComponent<BaseObjectPhysics>();
+    root.addComponent<Coin>();
+}
+
+} // namespace
+
+std::vector<EffectClass> BattleEffectList() {
+    std::vector<EffectClass> list;
+    for (int key = 0; key < kEffectKeyCount; ++key) list.emplace_back(static_cast<EffectKey>(key));
+    return list;
+}
+
+std::vector<std::string> BattleBackgrounds() { return {}; }
+
+void RegisterBattleTemplates() {
+    engine::Templates::add(LevelController::kWaveTemplate, BuildWave);
+    engine::Templates::add(PoolObjectManager::kTextDamage, BuildTextDamage);
+    engine::Templates::add(PoolObjectManager::kCoin, BuildCoin);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The battle scenes, built in code: "GamePlay" plays the selected story level.
+void RegisterBattleScenes();

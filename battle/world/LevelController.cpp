@@ -1,0 +1,242 @@
+#include "battle/world/LevelController.h"
+
+#include "battle/combat/IHeroController.h"
+#include "battle/pickups/BaseItemIngame.h"
+#include "battle/scene/ScenePlayController.h"
+#include "battle/world/BackgroundMovingController.h"
+#include "battle/world/GroundController.h"
+#include "battle/world/WaveController.h"
+#include "engine/camera/CameraShake.h"
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "foundation/core/enums/GameConst.h"
+#include "foundation/core/enums/GameEnumConverts.h"
+#include "foundation/core/events/EventDispatcher.h"
+#include "foundation/core/events/IDailyQuestSink.h"
+#include "foundation/core/helpers/Context.h"
+#include "foundation/core/helpers/GameUtils.h"
+#include "foundation/data/GameDatabase.h"
+#include "foundation/save/DataController.h"
+#include "foundation/save/UserProfileController.h"
+#include "foundation/services/GameAnalytics.h"
+#include "foundation/services/ZorvexInterstitial.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+UserProfileController* Profile() {
+    DataController* data = DataController::Instance();
+    return data ? &data->UserProfile() : nullptr;
+}
+
+int LevelMaxPlayed(LEVEL_DIFFICULT difficult) {
+    UserProfileController* profile = Profile();
+    return profile ? profile->dataPlayer().levelMaxPlayed.get(difficult, 1) : 1;
+}
+
+} // namespace
+
+void LevelController::awake() { ArenaBorders::set(*this, *this); }
+
+void LevelController::Init(ScenePlayController& scene) {
+    numberCoinCollect = 0;
+    dictStoneDrop.clear();
+    isWin = false;
+    isPrepareWin = false;
+    sceneController = &scene;
+    if (!isStartOnAwake) {
+        level = Context::levelSelect;
+        difficult = Context::difficultSelect;
+    }
+    InitLevel(level, difficult);
+}
+
+int LevelController::BackgroundIndex(int level, int backgroundCount) {
+    if (backgroundCount <= 0) return -1;
+    const int zone = std::max(level - 1, 0) / 10;
+    return zone % backgroundCount;
+}
+
+void LevelController::InitLevel(int level_, LEVEL_DIFFICULT difficult_) {
+    level = level_;
+    difficult = difficult_;
+    if (difficult == LEVEL_DIFFICULT::NORMAL) GameAnalytics::SetUserProperties("temp_level", std::to_string(level));
+    GameAnalytics::LogLevelPlay(level, difficult);
+
+    const int bg = BackgroundIndex(level, static_cast<int>(bgs.size()));
+    if (bg >= 0) {
+        if (engine::Object* made = engine::Templates::instantiate(bgs[static_cast<std::size_t>(bg)], &object())) {
+            made->transform().setLocalPosition({});
+            made->transform().setLocalScale({1.f, 1.f, 1.f});
+            backgroundController = made->getComponentInChildren<BackgroundMovingController>();
+        }
+    }
+
+    levelConfig = GameDatabase::Instance().levelConfigManager.GetLevelConfig(level);
+    if (const LevelDifficultData* data = levelConfig.GetLevelDifficultData(difficult)) {
+        bonusLevel = data->levelBonus;
+        speedAttackBonus = data->speedAttackBonus * levelConfig.levelSpeedAttack;
+        speedMoveBonus = data->speedMoveBonus * levelConfig.levelSpeedMove;
+        stoneDropConfig = data->stoneDropConfig;
+    } else {
+        engine::Log::warning("level ", level, " has no ", enumName(difficult), " record: no bonuses, no stones");
+    }
+    indexEnemy = 0;
+    indexWave = 0;
+    CalculateStoneDrop();
+    NextWave();
+}
+
+std::map<int, std::vector<std::string>> LevelController::PlanStones(std::vector<std::string> drops, int slots,
+                                                                     int total) {
+    std::map<int, std::vector<std::string>> plan;
+    if (total <= 0 || drops.empty()) return plan;
+    // Stones come rarest last; cutting the list before shuffling would always lose the rarest.
+    GameUtils::Shuffle(drops);
+    std::vector<std::string> entries(static_cast<std::size_t>(std::max(total, slots)));
+    for (std::size_t i = 0; i < entries.size() && i < drops.size(); ++i) entries[i] = drops[i];
+    GameUtils::Shuffle(entries);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].empty()) plan[static_cast<int>(i) % total].push_back(entries[i]);
+    }
+    return plan;
+}
+
+void LevelController::CalculateStoneDrop() {
+    const int slots = static_cast<int>(engine::Random::range(stoneDropConfig.rangeStone.x, stoneDropConfig.rangeStone.y));
+    const int total = levelConfig.TotalEnemy();
+    std::vector<std::string> drops = GameUtils::Instance().GetDrop(stoneDropConfig);
+    dictStone = PlanStones(std::move(drops), slots, total);
+}
+
+std::vector<std::string> LevelController::GetStoneNextEnemy() {
+    std::vector<std::string> stones;
+    if (auto it = dictStone.find(indexEnemy); it != dictStone.end()) stones = it->second;
+    ++indexEnemy;
+    return stones;
+}
+
+void LevelController::NextWave() {
+    if (indexWave < static_cast<int>(levelConfig.listWave.size())) {
+        const WaveData& wave = levelConfig.listWave[static_cast<std::size_t>(indexWave)];
+        ++indexWave;
+        SpawnWave(wave);
+        return;
+    }
+    StartWin();
+}
+
+void LevelController::SpawnWave(const WaveData& waveData) { startRoutine(WaveRoutine(waveData)); }
+
+engine::Routine LevelController::WaveRoutine(WaveData waveData) {
+    if (waveData.id == 0) co_await engine::Wait::seconds(kFirstWaveWait);
+    if (WaveController* previous = currentWave.get()) previous->object().setActive(false);
+    engine::Object* made = engine::Templates::instantiate(wavePrefab, &object());
+    WaveController* wave = made ? made->getComponent<WaveController>() : nullptr;
+    if (!wave) {
+        engine::Log::error("the wave template '", wavePrefab, "' makes no wave");
+        co_return;
+    }
+    made->transform().setLocalPosition(waveData.pos);
+    currentWave = wave;
+    wave->InitWave(waveData, bonusLevel, speedAttackBonus, speedMoveBonus);
+}
+
+void LevelController::OnCoinCollected() { ++numberCoinCollect; }
+
+void LevelController::OnWaveActive(const WaveController&) {}
+
+void LevelController::OnEnemyKilled(const WaveController&) {}
+
+void LevelController::StartWin() {
+    if (winStarted_) return;
+    winStarted_ = true;
+    // A win that comes while the hero lies dead waits for the revive; without one it never opens.
+    if (deathRunning_) {
+        pendingWin_ = true;
+        return;
+    }
+    RunWin();
+}
+
+void LevelController::RunWin() {
+    pendingWin_ = false;
+    const int stored = LevelMaxPlayed(difficult);
+    isFirstWin = false;
+    if (level == stored) {
+        if (level <= kLastLevel) {
+            if (UserProfileController* profile = Profile()) profile->UpdateLevelMaxPlayed(difficult, level + 1);
+        }
+        isFirstWin = true;
+        if (difficult == LEVEL_DIFFICULT::NORMAL) GameAnalytics::SetUserProperties("current_level", std::to_string(level));
+        GameAnalytics::LogLevelWin(level, difficult);
+    }
+    if (ScenePlayController* scene = sceneController.get(); scene && scene->heroController) {
+        engine::Transform& hero = scene->heroController->mTrans();
+        for (BaseItemIngame* item : engine::findObjectsOfType<BaseItemIngame>()) item->MoveToPlayer(hero);
+    }
+    if (auto quest = GameEnumConverts::CONVERT_MODE_PLAYE_TO_PLAY_LEVEL_QUEST.find(difficult)) {
+        IDailyQuestSink::Current().UpdateQuestDaily(*quest, 1);
+    }
+    startRoutine(WinRoutine());
+}
+
+engine::Routine LevelController::WinRoutine() {
+    isPrepareWin = true;
+    co_await engine::Wait::seconds(kPrepareWinTime);
+    isWin = true;
+    co_await engine::Wait::seconds(kWinToPanelTime);
+    ZorvexInterstitial::Instance().ShowAd();
+    openedPanel_ = isFirstWin ? EndPanel::CardPick : EndPanel::Victory;
+}
+
+void LevelController::PlayerDie() {
+    if (winStarted_ && !pendingWin_) {
+        engine::Log::info("the hero fell after the win: no death panel");
+        return;
+    }
+    if (deathRunning_) return;
+    deathRunning_ = true;
+    startRoutine(DeathRoutine());
+}
+
+engine::Routine LevelController::DeathRoutine() {
+    co_await engine::Wait::seconds(kDeathWait);
+    OpenDeathPanel();
+}
+
+void LevelController::OpenDeathPanel() {
+    if (numberRevive < kMaxRevive) {
+        const int offered = numberRevive;
+        ++numberRevive;
+        reviveOffered_ = offered;
+        openedPanel_ = EndPanel::Revive;
+        return;
+    }
+    openedPanel_ = gameMode == GameMode::ENDLESS ? EndPanel::EndlessResult
+                   : gameMode == GameMode::NORMAL ? EndPanel::GameOver
+                                                  : EndPanel::None;
+    if (level == LevelMaxPlayed(difficult)) GameAnalytics::LogLevelLose(level, difficult);
+}
+
+void LevelController::Revive() {
+    deathRunning_ = false;
+    EventDispatcher::Instance().PostEvent(EventID::REVIVE_HERO);
+    if (pendingWin_) RunWin();
+}
+
+void LevelController::ShakeCam() {
+    auto* shake = engine::findFirstObjectOfType<engine::CameraShake>();
+    if (shake) shake->shake(0.5f, {1.f, 1.f}, 10, 0.1f, -1.f, {}, 0.1f, engine::CameraTime::Scaled);
+}
+
+float LevelController::GetPositionGround() const {
+    const BackgroundMovingController* background = backgroundController.get();
+    if (!background || !background->groundController) return 0.f;
+    return background->groundController->GetPositionGround();
+}
