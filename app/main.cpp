@@ -24,6 +24,22 @@
 
 namespace {
 
+using Kind = engine::CommandLine::Kind;
+// Every option the game takes, one a line; the usage (--help) is made from this table.
+constexpr engine::CommandLine::Option kOptions[] = {
+    {"--window", Kind::Text, "WxH", "window size (default 1280x720, resizable; fitted to the screen)"},
+    {"--fullscreen", Kind::Flag, "", "fills the screen"},
+    {"--headless", Kind::Flag, "", "runs without a window (also chosen when there is no display)"},
+    {"--data-dir", Kind::Text, "PATH", "keeps the save, the log and the service records in PATH"},
+    {"--frames", Kind::Count, "N", "runs N frames and exits"},
+    {"--screenshot", Kind::Text, "PATH", "with --frames N, saves the last frame as a PNG"},
+    {"--profile", Kind::Flag, "", "prints the time each frame phase took when the game ends"},
+};
+
+constexpr const char* kEnvironment = "\nenvironment:\n"
+                                     "  ZORVEX_DATA_DIR    the data folder, when --data-dir is not given\n"
+                                     "  ZORVEX_ASSETS_DIR  the game's assets folder\n";
+
 void requestQuit(int) { engine::Application::quit(); }
 
 // The start scene holds the app root, which loads the database and the player's progress and
@@ -39,16 +55,29 @@ void buildStart(engine::Scene&) {
 } // namespace
 
 int main(int argc, char** argv) {
-    engine::CommandLine args(argc, argv);
+    const engine::CommandLine args(argc, argv, kOptions);
+    const std::string usage = engine::CommandLine::usage("zorvex_heroes", kOptions) + kEnvironment;
+    if (!args.ok()) {
+        std::fprintf(stderr, "zorvex_heroes: %s\n\n%s", args.error().c_str(), usage.c_str());
+        return 2;
+    }
+    if (args.helpRequested()) {
+        std::fputs(usage.c_str(), stdout);
+        return 0;
+    }
     if (auto dir = args.value("--data-dir")) engine::Paths::setDataDir(*dir);
-    engine::Log::setFileFolder(engine::Paths::dataDir());
-    std::signal(SIGINT, requestQuit);
-    std::signal(SIGTERM, requestQuit);
 
     engine::Runtime runtime;
+    // After the runtime, which starts with no quit request.
+    std::signal(SIGINT, requestQuit);
+    std::signal(SIGTERM, requestQuit);
     // Tests seed the engine's source themselves; a player gets a new sequence each run.
     engine::Random::seed(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     bool windowed = engine::SdlApp::configure(runtime, args);
+    // Opened once the window is settled, so the run's header says which; earlier lines follow it.
+    engine::Log::setFileFolder(engine::Paths::dataDir(),
+                               engine::Log::concat("zorvex_heroes ", engine::Application::version(), ", data folder ",
+                                                   engine::Paths::dataDir(), ", ", windowed ? "window" : "headless"));
     if (windowed) engine::Audio::setDevice(engine::SdlAudioDevice::open());
     RegisterFoundationTemplates();
     RegisterLobbyTemplates();
@@ -61,14 +90,13 @@ int main(int argc, char** argv) {
     // Frame phase timings, printed when the game ends.
     const bool profile = args.has("--profile");
     runtime.profiler().setEnabled(profile);
-    int status = 0;
     if (auto frames = args.intValue("--frames")) {
         runtime.runFrames(*frames);
     } else {
-        status = runtime.run();
+        runtime.run();
     }
     if (profile) std::fputs(runtime.profiler().report().c_str(), stdout);
     // Close the store while the log still exists, so its last writes are reported.
     engine::Prefs::resetInstance();
-    return status;
+    return engine::Application::exitStatus();
 }

@@ -129,7 +129,6 @@ void coldStart(benchmark::State& state, bool fullStore) {
         engine::Prefs::resetInstance();
         folder.removeStore();
         if (fullStore) fs::copy_file(folder.saved(), folder.store());
-        GameDatabase::Unload();
         engine::AudioClips::clear();
         auto runtime = std::make_unique<engine::Runtime>();
         state.ResumeTiming();

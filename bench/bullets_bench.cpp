@@ -21,7 +21,7 @@
 
 // 2,000 live bullets circling inside the arena (speed 2, a quarter turn a second), stepped
 // once per physics step: the engine's bullets beside a plain loop over arrays doing the same
-// movement and the same arena test.
+// maths and the same arena test.
 namespace {
 
 constexpr int kBullets = 2000;
@@ -70,7 +70,7 @@ struct Scene {
         VlyBulletManager::instance().RemoveAllBulletAppear();
         for (int i = 0; i < kBullets; ++i) {
             VlyBullet* b = VlyObjectPool::instance().GetBullet(colliders ? kColliding : kMoving, startOf(i), {});
-            b->Shot(kSpeed, static_cast<float>(i % 360), kTurn, false, nullptr, 0.f, false, 0.f, 0.f, false, 0.f, 0.f);
+            b->Shot({.speed = kSpeed, .angle = static_cast<float>(i % 360), .accelTurn = kTurn});
         }
         runtime.stepFrame(engine::Time::kFixedDeltaTime);
     }
@@ -116,18 +116,27 @@ void BM_EngineFrameBulletsMoveAndCollide(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrameBulletsMoveAndCollide)->Unit(benchmark::kMicrosecond);
 
+// The same bullets as plain arrays, moved with the engine bullet's own maths: a stored facing
+// vector turned each step by one fixed small rotation (its cosine and sine worked out once),
+// the angle kept beside it, then the move and the arena test.
 struct PlainBullets {
-    std::vector<float> x, y, angle, speed, turn;
+    std::vector<float> x, y, angle, fx, fy, speed, turnStep, turnCos, turnSin;
     std::vector<unsigned char> live;
 
-    PlainBullets() {
+    explicit PlainBullets(float dt) {
         for (int i = 0; i < kBullets; ++i) {
             const engine::Vec3 p = startOf(i);
+            const float a = static_cast<float>(i % 360);
+            const float step = kTurn * dt;
             x.push_back(p.x);
             y.push_back(p.y);
-            angle.push_back(static_cast<float>(i % 360));
+            angle.push_back(a);
+            fx.push_back(-std::sin(a * engine::kDeg2Rad));
+            fy.push_back(std::cos(a * engine::kDeg2Rad));
             speed.push_back(kSpeed);
-            turn.push_back(kTurn);
+            turnStep.push_back(step);
+            turnCos.push_back(std::cos(step * engine::kDeg2Rad));
+            turnSin.push_back(std::sin(step * engine::kDeg2Rad));
             live.push_back(1);
         }
     }
@@ -135,17 +144,20 @@ struct PlainBullets {
     void step(float dt) {
         for (std::size_t i = 0; i < x.size(); ++i) {
             if (!live[i]) continue;
-            angle[i] += turn[i] * dt;
-            const float r = angle[i] * engine::kDeg2Rad;
-            x[i] += -std::sin(r) * speed[i] * dt;
-            y[i] += std::cos(r) * speed[i] * dt;
+            angle[i] += turnStep[i];
+            const float nx = fx[i] * turnCos[i] - fy[i] * turnSin[i];
+            const float ny = fx[i] * turnSin[i] + fy[i] * turnCos[i];
+            fx[i] = nx;
+            fy[i] = ny;
+            x[i] += nx * speed[i] * dt;
+            y[i] += ny * speed[i] * dt;
             if (x[i] < -10.f || x[i] > 10.f || y[i] > 6.f || y[i] < -6.f) live[i] = 0;
         }
     }
 };
 
 void BM_PlainLoopMove(benchmark::State& state) {
-    PlainBullets bullets;
+    PlainBullets bullets(engine::Time::kFixedDeltaTime);
     for (auto _ : state) {
         bullets.step(engine::Time::kFixedDeltaTime);
         benchmark::DoNotOptimize(bullets.x.data());
@@ -155,9 +167,11 @@ void BM_PlainLoopMove(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoopMove)->Unit(benchmark::kMicrosecond);
 
-// The floor that Box2D itself sets: the same 2,000 circles and the hero as bodies of a bare
-// world stepped as the physics layer steps it, the circles moved by the plain loop; the
-// circles dynamic (as the physics layer makes every collider) or kinematic (the argument).
+// Not a floor under the engine's path but a different, heavier job: the same 2,000 circles
+// and the hero as bodies of a bare Box2D world, moved by the plain loop and put through
+// Box2D's whole step (every moved proxy through the broad phase, contacts made and updated,
+// the island pass), where the engine's bullet triggers only look the hero up in the tree.
+// The circles are dynamic or kinematic (the argument).
 void BM_BareBox2DBulletsMoveAndCollide(benchmark::State& state) {
     const bool kinematic = state.range(0) != 0;
     b2World world({0.f, 0.f});
@@ -178,7 +192,7 @@ void BM_BareBox2DBulletsMoveAndCollide(benchmark::State& state) {
     heroFixture.filter.maskBits = 2;
     body({0.f, 0.f}, false)->CreateFixture(&heroFixture);
 
-    PlainBullets bullets;
+    PlainBullets bullets(engine::Time::kFixedDeltaTime);
     std::vector<b2Body*> bodies;
     b2CircleShape circle;
     circle.m_radius = 0.1f;

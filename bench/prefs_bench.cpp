@@ -3,9 +3,13 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -58,6 +62,32 @@ void BM_PrefsFlushCheckpointing(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PrefsFlushCheckpointing);
+
+// The frame-time view of a save point: each set-and-flush timed alone, and the slow tail
+// reported, since one stalled call in a hundred drops a frame that a mean hides. The log copy
+// behind the flushes runs off the calling thread. The argument is the pause between calls in
+// microseconds: 0 is a burst of saves, 1000 a save every frame or so, as the game makes them.
+void BM_PrefsSetFlushPercentiles(benchmark::State& state) {
+    BenchStore store;
+    const auto pause = std::chrono::microseconds(state.range(0));
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(state.max_iterations));
+    int coins = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        store.prefs().setInt("coins", ++coins);
+        store.prefs().flush();
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
+    }
+    std::sort(micros.begin(), micros.end());
+    auto at = [&micros](double q) { return micros[static_cast<std::size_t>(q * static_cast<double>(micros.size() - 1))]; };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["p999_us"] = at(0.999);
+    state.counters["max_us"] = micros.back();
+}
+BENCHMARK(BM_PrefsSetFlushPercentiles)->Arg(0)->Arg(1000)->Arg(5000)->Iterations(3000)->UseRealTime();
 
 void BM_PrefsSetString(benchmark::State& state) {
     BenchStore store;

@@ -3,8 +3,11 @@
 #include "battle/bullets/VlyBullet.h"
 #include "battle/bullets/VlyCoroutine.h"
 #include "battle/bullets/VlyObjectPool.h"
+#include "battle/bullets/VlyShotCtrl.h"
 #include "battle/bullets/VlyTimer.h"
+#include "battle/bullets/VlyUtil.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 #include <cstdint>
 
@@ -44,8 +47,19 @@ void VlyBaseShot::ShotBullet(VlyBullet* bullet, float speed, float angle, bool h
                              float homingAngleSpeed, bool wave, float waveSpeed, float waveRangeSize) {
     if (!bullet) return;
     bullet->Init(character.get());
-    bullet->Shot(speed, angle, m_accelerationTurn, homing, homingTarget, homingAngleSpeed, wave, waveSpeed,
-                 waveRangeSize, m_usePauseAndResume, m_pauseTime, m_resumeTime);
+    bullet->Shot({.speed = speed,
+                  .angle = angle,
+                  .accelTurn = m_accelerationTurn,
+                  .homing = homing,
+                  .homingTarget = homingTarget,
+                  .homingAngleSpeed = homingAngleSpeed,
+                  .wave = wave,
+                  .waveSpeed = waveSpeed,
+                  .waveRangeSize = waveRangeSize,
+                  .pauseAndResume = m_usePauseAndResume,
+                  .pauseTime = m_pauseTime,
+                  .resumeTime = m_resumeTime,
+                  .axisMove = moveAxis()});
     PlaySound();
 }
 
@@ -54,6 +68,11 @@ void VlyBaseShot::ShootWithDamage(VlyBullet& bullet, float speed, float angle, b
                                   float waveRangeSize) {
     bullet.damage = static_cast<float>(m_Damage);
     ShotBullet(&bullet, speed, angle, homing, homingTarget, homingAngleSpeed, wave, waveSpeed, waveRangeSize);
+}
+
+void VlyBaseShot::ShootScattered(VlyBullet& bullet, float center, float rangeSize, float speedMin, float speedMax) {
+    const float speed = engine::Random::range(speedMin, speedMax);
+    ShootWithDamage(bullet, speed, engine::Random::range(center - rangeSize / 2.f, center + rangeSize / 2.f));
 }
 
 VlyBullet* VlyBaseShot::GetBullet(engine::Vec3 position, engine::Vec3 rotation, bool forceInstantiate) {
@@ -66,14 +85,64 @@ void VlyBaseShot::AutoReleaseBullet(VlyBullet* bullet) {
     VlyCoroutine::StartIE(autoReleaseBulletCoroutine(this, bullet, bullet->life(), m_autoReleaseTime));
 }
 
-bool VlyBaseShot::BeginShot(bool configured, const char* missing) {
+bool VlyBaseShot::BeginShot(bool configured, const char* missing, bool oneAtATime) {
     if (!configured) {
-        engine::Log::warning("Cannot shot because ", missing, " is not set.");
+        if (missing) engine::Log::warning("Cannot shot because ", missing, " is not set.");
         return false;
     }
-    if (m_shooting) return false;
+    if (oneAtATime && m_shooting) return false;
     m_shooting = true;
     return true;
+}
+
+engine::Routine VlyBaseShot::FireLines(VlyLineFiring f, VlyLineShooter shoot) {
+    const int perLine = f.perLine > 0 ? f.perLine : 1;
+    VlyLineStep step;
+    for (; step.index < f.bulletNum; ++step.index, ++step.way) {
+        if (f.beforeEach) f.beforeEach();
+        if (step.way >= perLine) {
+            step.way = 0;
+            ++step.line;
+            if (f.pauseMin >= 0.f && f.pauseMax > 0.f) {
+                FiredShot();
+                const float pause = f.pauseMin == f.pauseMax ? f.pauseMax : engine::Random::range(f.pauseMin, f.pauseMax);
+                co_await VlyUtil::WaitForSeconds(pause);
+            }
+        }
+        if (f.skip && f.skip(step)) continue;
+        const engine::Vec3 at = f.spawnAt ? *f.spawnAt : f.fromShootPoint ? shootPointPosition() : shotPosition();
+        VlyBullet* bullet = GetBullet(at, shotRotation());
+        if (!bullet) break;
+        shoot(*bullet, step);
+        if (f.afterEachBullet > 0.f) {
+            // The bullet may go back to the pool, or away, meanwhile.
+            const engine::Ref<VlyBullet> held = bullet;
+            co_await VlyUtil::WaitForSeconds(f.afterEachBullet);
+            bullet = held.get();
+        }
+        AutoReleaseBullet(bullet);
+    }
+    FiredShot();
+    FinishedShot();
+}
+
+engine::Routine VlyBaseShot::Fire(bool configured, const char* missing, VlyLineFiring firing, VlyLineShooter shoot,
+                                  bool oneAtATime) {
+    if (!BeginShot(configured, missing, oneAtATime)) co_return;
+    co_await FireLines(std::move(firing), std::move(shoot));
+}
+
+VlyShotCtrl* VlyBaseShot::shotCtrl() {
+    if (VlyShotCtrl* ctrl = m_shotCtrl.get()) return ctrl;
+    m_shotCtrl = object().getComponentInParent<VlyShotCtrl>(true);
+    return m_shotCtrl.get();
+}
+
+void VlyBaseShot::SetShotCtrl(VlyShotCtrl* ctrl) { m_shotCtrl = ctrl; }
+
+VlyUtil::AXIS VlyBaseShot::moveAxis() {
+    const VlyShotCtrl* ctrl = shotCtrl();
+    return ctrl ? ctrl->m_axisMove : VlyUtil::AXIS::X_AND_Y;
 }
 
 void VlyBaseShot::FiredShot() { m_shotFiredCallbackEvents(); }

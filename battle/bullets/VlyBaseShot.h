@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/bullets/VlyLineFiring.h"
+#include "battle/bullets/VlyUtil.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Multicast.h"
@@ -9,11 +11,13 @@
 #include <string>
 
 class VlyBullet;
+class VlyShotCtrl;
 
 // The base of every shot pattern and of the game's shooters. An owner calls Init(owner, i)
 // on each shot of its list when it is set up and Shoot() when it attacks; the pattern takes
 // bullets of m_bulletPrefab from the pool, writes its damage into each and shoots them.
-// Misconfiguration is logged as a warning and fires nothing; nothing here throws.
+// Misconfiguration is logged as a warning and fires nothing; nothing here throws. Times are
+// seconds, angles degrees (0 = up, counter-clockwise), speeds world units per second.
 class VlyBaseShot : public engine::Component {
 public:
     int m_Damage = 0;
@@ -42,8 +46,9 @@ public:
     void onDisable() override;
     virtual void Init(engine::Component* owner, int shotIndex);
     virtual void Shoot() = 0;
-    // Starts a taken bullet (nothing without one), then plays the shot's sound, once per
-    // bullet. The damage is written before, by the pattern.
+    // Starts a taken bullet (nothing without one) with the shot's turn, pause window and
+    // move axis, then plays the shot's sound, once per bullet. The damage is written before,
+    // by the pattern.
     virtual void ShotBullet(VlyBullet* bullet, float speed, float angle, bool homing = false,
                             engine::Object* homingTarget = nullptr, float homingAngleSpeed = 0.f, bool wave = false,
                             float waveSpeed = 0.f, float waveRangeSize = 0.f);
@@ -58,20 +63,39 @@ public:
     // Also clears m_shooting, so the pattern can fire again.
     void FinishedShot();
     bool shooting() const { return m_shooting; }
+    // The sequencer above the shot, looked up while there is none; may be none.
+    VlyShotCtrl* shotCtrl();
+    void SetShotCtrl(VlyShotCtrl* ctrl);
+    // The plane the shot's bullets fly in: its sequencer's, else the game's.
+    VlyUtil::AXIS moveAxis();
 
 protected:
     // The opening of every pattern's shot: a misconfigured pattern warns ("Cannot shot because
-    // <missing> is not set.") and fires nothing; one already firing ignores the call. True when
-    // the shot may go on, with m_shooting now set.
-    bool BeginShot(bool configured, const char* missing);
+    // <missing> is not set."; silent without `missing`) and fires nothing; one already firing
+    // ignores the call unless `oneAtATime` is off. True when the shot may go on, with
+    // m_shooting now set.
+    bool BeginShot(bool configured, const char* missing, bool oneAtATime = true);
+    // One firing of `firing`'s bullets, each shot by `shoot`; ends with FiredShot() and
+    // FinishedShot().
+    engine::Routine FireLines(VlyLineFiring firing, VlyLineShooter shoot);
+    // A pattern's whole firing: BeginShot's test, then FireLines. Started from Shoot(), it runs
+    // at once up to its first pause, so a firing without pauses is over when Shoot() returns.
+    engine::Routine Fire(bool configured, const char* missing, VlyLineFiring firing, VlyLineShooter shoot,
+                         bool oneAtATime = true);
     // Writes the shot's damage into the bullet and shoots it, so a reused bullet never keeps
     // the damage of the shot that fired it last.
     void ShootWithDamage(VlyBullet& bullet, float speed, float angle, bool homing = false,
                          engine::Object* homingTarget = nullptr, float homingAngleSpeed = 0.f, bool wave = false,
                          float waveSpeed = 0.f, float waveRangeSize = 0.f);
+    // Shoots at a speed drawn from [speedMin, speedMax] and an angle within rangeSize round
+    // center, in that order.
+    void ShootScattered(VlyBullet& bullet, float center, float rangeSize, float speedMin, float speedMax);
     engine::Vec3 shootPointPosition() const;
     engine::Vec3 shotPosition() const;
     engine::Vec3 shotRotation() const;
 
     bool m_shooting = false;
+
+private:
+    engine::Ref<VlyShotCtrl> m_shotCtrl;
 };

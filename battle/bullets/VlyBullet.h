@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/bullets/VlyBulletShotDef.h"
+#include "battle/bullets/VlyUtil.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -36,6 +38,7 @@ public:
     bool m_pauseAndResume = false;
     float m_pauseTime = 0.f;
     float m_resumeTime = 0.f;
+    VlyUtil::AXIS m_axisMove = VlyUtil::AXIS::X_AND_Y;
     float m_selfFrameCnt = 0.f;
     float m_selfTimeCount = 0.f;
     engine::Ref<engine::Component> character;
@@ -47,10 +50,8 @@ public:
     virtual void Init(engine::Component* owner) { character = owner; }
     virtual void UpdateMove();
 
-    // Starts the bullet; ignored while it is already shooting.
-    void Shot(float speed, float angle, float accelTurn, bool homing, engine::Object* homingTarget,
-              float homingAngleSpeed, bool wave, float waveSpeed, float waveRangeSize, bool pauseAndResume,
-              float pauseTime, float resumeTime);
+    // Starts the bullet facing def.angle; ignored while it is already shooting.
+    void Shot(const VlyBulletShotDef& def);
 
     bool shooting() const { return shooting_; }
     // Counts the bullet's lives: it grows each time the pool hands the bullet out again, so
@@ -65,6 +66,14 @@ private:
     // The way the bullet faces as a unit vector, kept for the rotation it was worked out for:
     // most bullets never turn, and a steady turn is one fixed small rotation per step.
     engine::Vec2 facingDirection(const engine::Transform& t);
+    engine::Vec2 refreshFacing(const engine::Transform& t, engine::Vec3 euler);
+    // The facing angle in the bullet's plane, and setting it (about z, or about y negated).
+    float facing(const engine::Transform& t) const;
+    void setFacing(engine::Transform& t, float angle) const;
+    // Turns by a steady step and returns the new facing direction.
+    engine::Vec2 turnInPlane(engine::Transform& t, float step);
+    void moveInPlane(engine::Transform& t, engine::Vec2 direction, float distance);
+    void moveForward(engine::Transform& t, float distance);
 
     engine::Transform* transform_ = nullptr;
     engine::Vec3 facingEuler_{};

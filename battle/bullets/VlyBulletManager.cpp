@@ -42,9 +42,12 @@ void VlyBulletManager::RemoveBullet(VlyBullet& bullet) {
 }
 
 void VlyBulletManager::UpdateBullets() {
+    const std::uint64_t outer = walk_;
+    walk_ = ++walks_;
     for (std::size_t i = 0; i < m_bulletList.size(); ++i) {
         if (VlyBullet* bullet = m_bulletList[i]) bullet->UpdateMove();
     }
+    walk_ = outer;
 }
 
 void VlyBulletManager::RemoveAllBulletAppear() {

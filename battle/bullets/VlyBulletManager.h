@@ -3,6 +3,7 @@
 #include "battle/bullets/VlySingletonComponent.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <queue>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     void RemoveBullet(VlyBullet& bullet);
     // One motion step of every live bullet, in slot order.
     void UpdateBullets();
+    // Names the walk of UpdateBullets under way (0 outside one): what cannot change during a
+    // walk, a bullet may work out once for the whole walk.
+    static std::uint64_t walkStamp() { return walk_; }
     // Returns every live bullet to the pool; the battle scene does this when it starts.
     void RemoveAllBulletAppear();
 
@@ -41,4 +45,6 @@ private:
     // listed pointer is always alive.
     std::vector<VlyBullet*> m_bulletList;
     std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> freeSlots_;
+    static inline std::uint64_t walk_ = 0;
+    static inline std::uint64_t walks_ = 0;
 };

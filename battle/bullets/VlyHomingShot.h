@@ -11,7 +11,4 @@ public:
     float m_homingAngleSpeed = 20.f;
 
     void Shoot() override;
-
-private:
-    engine::Routine ShotCoroutine();
 };

@@ -14,7 +14,4 @@ public:
     float m_nextWaveDelay = 0.f;
 
     void Shoot() override;
-
-private:
-    engine::Routine ShotCoroutine();
 };

@@ -14,7 +14,4 @@ public:
     float m_nextLineDelay = 0.1f;
 
     void Shoot() override;
-
-private:
-    engine::Routine ShotCoroutine();
 };

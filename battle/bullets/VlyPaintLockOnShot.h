@@ -1,10 +1,7 @@
 #pragma once
 
-#include "battle/bullets/VlyLockOnTarget.h"
 #include "battle/bullets/VlyPaintShot.h"
+#include "battle/bullets/VlyLockOnShot.h"
 
 // The picture centred on the target when the firing starts.
-class VlyPaintLockOnShot : public VlyPaintShot, public VlyLockOnTarget {
-public:
-    void Shoot() override;
-};
+class VlyPaintLockOnShot : public VlyLockOnShot<VlyPaintShot, &VlyPaintShot::m_paintCenterAngle, VlyLockOnRules{.sequencerAxis = true}> {};

@@ -1,16 +1,7 @@
 #pragma once
 
-#include "battle/bullets/VlyLockOnTarget.h"
 #include "battle/bullets/VlyRandomShot.h"
+#include "battle/bullets/VlyLockOnShot.h"
 
 // The random spray centred on the target; with m_aiming it follows the target while firing.
-class VlyRandomLockOnShot : public VlyRandomShot, public VlyLockOnTarget {
-public:
-    bool m_aiming = false;
-
-    void Shoot() override;
-    void AimTarget();
-
-protected:
-    engine::Routine AimingCoroutine();
-};
+class VlyRandomLockOnShot : public VlyLockOnShot<VlyRandomShot, &VlyRandomShot::m_randomCenterAngle, VlyLockOnRules{.sequencerAxis = true, .follows = true}> {};

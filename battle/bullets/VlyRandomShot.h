@@ -16,7 +16,4 @@ public:
     bool m_evenlyDistribute = true;
 
     void Shoot() override;
-
-private:
-    engine::Routine ShotCoroutine();
 };

@@ -16,7 +16,4 @@ public:
     float m_randomDelayMax = 0.1f;
 
     void Shoot() override;
-
-private:
-    engine::Routine ShotCoroutine();
 };

@@ -16,7 +16,4 @@ public:
     bool isUsePosParent = false;
 
     void Shoot() override;
-
-private:
-    engine::Routine ShotCoroutine();
 };

@@ -1,22 +1,11 @@
 #include "battle/bullets/VlySpiralShot.h"
 
 #include "battle/bullets/VlyBullet.h"
-#include "battle/bullets/VlyUtil.h"
 
-void VlySpiralShot::Shoot() { startRoutine(ShotCoroutine()); }
-
-engine::Routine VlySpiralShot::ShotCoroutine() {
-    if (!BeginShot(m_bulletNum > 0 && m_bulletSpeed > 0.f, "BulletNum or BulletSpeed")) co_return;
-    for (int i = 0; i < m_bulletNum; ++i) {
-        if (i > 0 && m_betweenDelay > 0.f) {
-            FiredShot();
-            co_await VlyUtil::WaitForSeconds(m_betweenDelay);
-        }
-        VlyBullet* bullet = GetBullet(shootPointPosition(), shotRotation());
-        if (!bullet) break;
-        ShootWithDamage(*bullet, m_bulletSpeed, m_startAngle + m_shiftAngle * static_cast<float>(i));
-        AutoReleaseBullet(bullet);
-    }
-    FiredShot();
-    FinishedShot();
+void VlySpiralShot::Shoot() {
+    startRoutine(Fire(m_bulletNum > 0 && m_bulletSpeed > 0.f, "BulletNum or BulletSpeed",
+                      VlyLineFiring::lines(m_bulletNum, 1, m_betweenDelay),
+                      [this](VlyBullet& bullet, const VlyLineStep& step) {
+                          ShootWithDamage(bullet, m_bulletSpeed, m_startAngle + m_shiftAngle * static_cast<float>(step.index));
+                      }));
 }

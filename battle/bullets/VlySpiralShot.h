@@ -10,7 +10,4 @@ public:
     float m_betweenDelay = 0.2f;
 
     void Shoot() override;
-
-private:
-    engine::Routine ShotCoroutine();
 };

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "battle/bullets/VlyLockOnTarget.h"
 #include "battle/bullets/VlySpreadNwayShot.h"
+#include "battle/bullets/VlyLockOnShot.h"
 
 // The spread fan centred on the target.
-class VlySpreadNwayLockOnShot : public VlySpreadNwayShot, public VlyLockOnTarget {
-public:
-    void Shoot() override;
-    void AimTarget();
-};
+class VlySpreadNwayLockOnShot : public VlyLockOnShot<VlySpreadNwayShot, &VlySpreadNwayShot::m_centerAngle, VlyLockOnRules{}> {};

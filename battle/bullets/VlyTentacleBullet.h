@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/bullets/VlyTransformExtention.h"
+#include "battle/bullets/VlyUtil.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -11,10 +13,15 @@ public:
     engine::Ref<engine::Object> m_armRoot;
     float m_rotationSpeed = 0.f; // degrees per second
 
-    void Turn(float deltaTime) {
-        if (engine::Object* root = m_armRoot.get()) {
-            engine::Transform& t = root->transform();
-            t.setLocalRotationZ(t.localRotationZ() + m_rotationSpeed * deltaTime);
+    // About z in the game's plane; about y, the other way, in the ground plane.
+    void Turn(float deltaTime, VlyUtil::AXIS axisMove = VlyUtil::AXIS::X_AND_Y) {
+        engine::Object* root = m_armRoot.get();
+        if (!root) return;
+        const float step = m_rotationSpeed * deltaTime;
+        if (axisMove == VlyUtil::AXIS::X_AND_Z) {
+            VlyTransformExtention::AddLocalEulerAnglesY(root->transform(), -step);
+        } else {
+            VlyTransformExtention::AddLocalEulerAnglesZ(root->transform(), step);
         }
     }
 };

@@ -51,16 +51,32 @@ float VlyUtil::Get360Angle(float angle) {
     return angle;
 }
 
-float VlyUtil::GetAngleFromTwoPosition(const engine::Transform* from, const engine::Transform* to) {
-    return GetZangleFromTwoPosition(from, to);
+float VlyUtil::GetAngleFromTwoPosition(const engine::Transform* from, const engine::Transform* to, AXIS axisMove) {
+    switch (axisMove) {
+    case AXIS::X_AND_Y: return GetZangleFromTwoPosition(from, to);
+    case AXIS::X_AND_Z: return GetYangleFromTwoPosition(from, to);
+    }
+    return 0.f;
 }
+
+namespace {
+
+float angleOfOffset(float dx, float dUp) { return -VlyUtil::Get360Angle(std::atan2(dx, dUp) * engine::kRad2Deg); }
+
+} // namespace
 
 float VlyUtil::GetZangleFromTwoPosition(const engine::Transform* from, const engine::Transform* to) {
     if (!from || !to) return 0.f;
     const engine::Vec3 a = from->position();
     const engine::Vec3 b = to->position();
-    const float degrees = std::atan2(b.x - a.x, b.y - a.y) * engine::kRad2Deg;
-    return -Get360Angle(degrees);
+    return angleOfOffset(b.x - a.x, b.y - a.y);
+}
+
+float VlyUtil::GetYangleFromTwoPosition(const engine::Transform* from, const engine::Transform* to) {
+    if (!from || !to) return 0.f;
+    const engine::Vec3 a = from->position();
+    const engine::Vec3 b = to->position();
+    return angleOfOffset(b.x - a.x, b.z - a.z);
 }
 
 float VlyUtil::DeltaAngle(float from, float to) {

@@ -12,6 +12,10 @@ class Transform;
 // counter-clockwise: 90 = left, 180 = down, 270 (or -90) = right.
 class VlyUtil final {
 public:
+    // The plane bullets fly in: the game's own (facing = rotation about z, moving along the
+    // up vector), or the ground plane (facing = minus the rotation about y, moving forward).
+    enum class AXIS : int { X_AND_Y = 0, X_AND_Z = 1 };
+
     // Waits `waitTime` seconds of the bullet clock, checked once per frame; it holds while
     // the game is paused. A wait of 0 or less ends at once.
     static engine::Routine WaitForSeconds(float waitTime);
@@ -30,10 +34,13 @@ public:
     // Into 0..360 by whole turns; 360 itself stays.
     static float Get360Angle(float angle);
 
-    // The direction from `from` to `to` as a bullet angle, between 0 and -360 (up 0, right
-    // -90, down -180, left -270); 0 when either is missing.
-    static float GetAngleFromTwoPosition(const engine::Transform* from, const engine::Transform* to);
+    // The direction from `from` to `to` as a bullet angle in the axis' plane, between 0 and
+    // -360 (up 0, right -90, down -180, left -270); 0 when either is missing.
+    static float GetAngleFromTwoPosition(const engine::Transform* from, const engine::Transform* to,
+                                         AXIS axisMove = AXIS::X_AND_Y);
     static float GetZangleFromTwoPosition(const engine::Transform* from, const engine::Transform* to);
+    // The same in the ground plane, z standing for y.
+    static float GetYangleFromTwoPosition(const engine::Transform* from, const engine::Transform* to);
 
     // Turns `current` toward `target` the shorter way round by at most maxDelta degrees.
     static float MoveTowardsAngle(float current, float target, float maxDelta);

@@ -1,16 +1,7 @@
 #pragma once
 
-#include "battle/bullets/VlyLockOnTarget.h"
 #include "battle/bullets/VlyWavingNwayShot.h"
+#include "battle/bullets/VlyLockOnShot.h"
 
 // The waving fan swinging round the target; with m_aiming it follows the target while firing.
-class VlyWavingNwayLockOnShot : public VlyWavingNwayShot, public VlyLockOnTarget {
-public:
-    bool m_aiming = false;
-
-    void Shoot() override;
-    void AimTarget();
-
-protected:
-    engine::Routine AimingCoroutine();
-};
+class VlyWavingNwayLockOnShot : public VlyLockOnShot<VlyWavingNwayShot, &VlyWavingNwayShot::m_waveCenterAngle, VlyLockOnRules{.follows = true}> {};

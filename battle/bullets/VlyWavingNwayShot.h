@@ -17,7 +17,4 @@ public:
     bool isRotatitonFollowObj = false;
 
     void Shoot() override;
-
-private:
-    engine::Routine ShotCoroutine();
 };

@@ -213,7 +213,7 @@ void Parser::timelines(Animation& animation, const json& bones, const std::strin
             continue;
         }
         for (const auto& [kindName, list] : record.items()) {
-            const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const auto& k) { return kindName == k.first; });
+            const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&name = kindName](const auto& k) { return name == k.first; });
             if (kind == std::end(kKinds)) {
                 error(at, ": unknown timeline '", kindName, "' (rotate, translate, scale, color), skipped");
                 continue;

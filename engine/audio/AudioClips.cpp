@@ -5,6 +5,7 @@
 #include "engine/audio/WavCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +55,9 @@ bool validName(std::string_view name) {
 fs::path soundsDir(const Registry& r) { return fs::path(r.assetsDir) / "sounds"; }
 
 std::optional<std::vector<std::uint8_t>> readFile(const fs::path& path) {
+    // A folder opens as a stream and throws once read.
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -63,11 +67,10 @@ const nlohmann::json& synthTable(Registry& r) {
     if (r.synth) return *r.synth;
     r.synth = nlohmann::json::object();
     fs::path path = soundsDir(r) / "synth.json";
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return *r.synth;
-    std::ifstream in(path);
-    auto parsed = nlohmann::json::parse(in, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    auto read = TextFile::readJson(path.string(), "sound descriptions", {.missingIsNormal = true});
+    if (read.problem == TextFile::Problem::Missing) return *r.synth;
+    auto parsed = std::move(read.json).value_or(nlohmann::json());
+    if (!parsed.is_object()) {
         Log::error("sound descriptions ", path.string(), " are not a JSON object; no synthesized sounds");
     } else {
         r.synth = std::move(parsed);

@@ -83,7 +83,7 @@ SynthSound SynthSound::fromJson(const std::string& name, const nlohmann::json& j
     static const char* kKeys[] = {"wave",   "freq",  "freqEnd", "duration",   "volume",
                                   "attack", "decay", "notes",   "noteLength", "seed"};
     for (const auto& [key, value] : j.items()) {
-        if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }) ==
+        if (std::find_if(std::begin(kKeys), std::end(kKeys), [&field = key](const char* k) { return field == k; }) ==
             std::end(kKeys))
             Log::warning("sound '", name, "': unknown field \"", key, "\" ignored");
     }

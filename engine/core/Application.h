@@ -9,6 +9,11 @@ class Application final {
 public:
     static void quit();
     static bool quitRequested();
+    // Forgets a quit request: a new runtime is a new game.
+    static void clearQuit();
+    // What the process returns at exit; a failure somewhere (a screenshot not saved) sets it.
+    static int exitStatus();
+    static void setExitStatus(int status);
     static int targetFrameRate();
     static void setTargetFrameRate(int fps);
     static const std::string& version();

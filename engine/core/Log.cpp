@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,11 +11,19 @@
 namespace engine {
 namespace {
 
+// Lines written before the log file opens (the window being set up) wait for it, up to this many.
+constexpr std::size_t kEarlyLines = 256;
+
 struct LogState {
     std::mutex mutex;
     std::map<int, Log::Sink> sinks;
     int nextSink = 1;
     std::ofstream file;
+    std::filesystem::path filePath;
+    std::uintmax_t fileBytes = 0;
+    std::uintmax_t fileLimit = Log::kDefaultFileLimit;
+    bool fileEverOpened = false;
+    std::vector<std::string> early;
     bool toStderr = true;
 };
 
@@ -31,6 +41,37 @@ const char* prefix(LogLevel level) {
     return "";
 }
 
+std::string timestamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[40];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    std::snprintf(text + n, sizeof text - n, ".%03dZ", static_cast<int>(millis));
+    return text;
+}
+
+// The previous file is kept as log.1.txt, so a long session never fills the disk yet the run
+// before it can still be read.
+void rotate(LogState& s) {
+    s.file.close();
+    std::error_code ec;
+    std::filesystem::rename(s.filePath, std::filesystem::path(s.filePath).replace_filename("log.1.txt"), ec);
+    s.file.open(s.filePath, std::ios::trunc);
+    s.fileBytes = 0;
+}
+
+void writeFileLine(LogState& s, const std::string& line) {
+    if (s.fileBytes >= s.fileLimit) rotate(s);
+    if (!s.file.is_open()) return;
+    s.file << line << '\n';
+    s.file.flush();
+    s.fileBytes += line.size() + 1;
+}
+
 } // namespace
 
 void Log::write(LogLevel level, std::string_view message) {
@@ -41,9 +82,11 @@ void Log::write(LogLevel level, std::string_view message) {
         if (s.toStderr) {
             std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
         }
+        std::string line = timestamp() + " " + prefix(level) + std::string(message);
         if (s.file.is_open()) {
-            s.file << prefix(level) << message << '\n';
-            s.file.flush();
+            writeFileLine(s, line);
+        } else if (!s.fileEverOpened && s.early.size() < kEarlyLines) {
+            s.early.push_back(std::move(line));
         }
         sinks = s.sinks;
     }
@@ -67,7 +110,7 @@ void Log::removeSink(int id) {
     s.sinks.erase(id);
 }
 
-void Log::setFileFolder(const std::string& folder) {
+void Log::setFileFolder(const std::string& folder, const std::string& header) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.file.close();
@@ -76,10 +119,25 @@ void Log::setFileFolder(const std::string& folder) {
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    s.file.open(std::filesystem::path(folder) / "log.txt", std::ios::app);
-    if (!s.file.is_open() && s.toStderr) {
-        std::fprintf(stderr, "[warning] cannot open the log file in %s\n", folder.c_str());
+    s.filePath = std::filesystem::path(folder) / "log.txt";
+    s.file.open(s.filePath, std::ios::app);
+    if (!s.file.is_open()) {
+        if (s.toStderr) std::fprintf(stderr, "[warning] cannot open the log file in %s\n", folder.c_str());
+        return;
     }
+    const auto size = std::filesystem::file_size(s.filePath, ec);
+    s.fileBytes = ec ? 0 : size;
+    s.fileEverOpened = true;
+    if (!header.empty()) writeFileLine(s, timestamp() + " ==== " + header);
+    for (const auto& line : s.early) writeFileLine(s, line);
+    s.early.clear();
+    s.early.shrink_to_fit();
+}
+
+void Log::setFileLimit(std::uintmax_t bytes) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.fileLimit = bytes;
 }
 
 void Log::setStderrEnabled(bool enabled) {

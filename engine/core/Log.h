@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <sstream>
@@ -11,7 +12,9 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The engine's log: every line goes to stderr and to "log.txt" in the data folder.
+// The engine's log: every line goes to stderr and, with its UTC time, to "log.txt" in the data
+// folder; lines logged before that file opens are written to it once it does. Each run starts
+// the file with a header line; past a size the file becomes "log.1.txt" and a new one starts.
 // Extra sinks (tests, an on-screen console) can listen in.
 class Log {
 public:
@@ -30,8 +33,11 @@ public:
     static int addSink(Sink sink);
     static void removeSink(int id);
 
-    // Opens (or reopens) the log file in the given folder; an empty path closes it.
-    static void setFileFolder(const std::string& folder);
+    // Opens (or reopens) the log file in the given folder, writing the header line first (when
+    // given); an empty path closes it.
+    static void setFileFolder(const std::string& folder, const std::string& header = {});
+    static constexpr std::uintmax_t kDefaultFileLimit = 1u << 20;
+    static void setFileLimit(std::uintmax_t bytes);
     static void setStderrEnabled(bool enabled);
 
     template <typename... Args>

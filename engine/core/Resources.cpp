@@ -2,11 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -54,24 +53,11 @@ bool isFile(const fs::path& path) {
     return fs::is_regular_file(path, ec);
 }
 
-std::optional<std::string> readFile(const fs::path& path, std::string_view name) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::error("Resources: cannot read asset: ", name);
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+constexpr std::string_view kWhat = "Resources: asset";
 
-std::optional<nlohmann::json> parse(const std::string& text, std::string_view name) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        // The parser's message gives the line and column of the fault.
-        Log::error("Resources: malformed JSON in ", name, ": ", e.what());
-        return std::nullopt;
-    }
-}
+std::optional<std::string> readFile(const fs::path& path) { return TextFile::read(path.string(), kWhat); }
+
+std::optional<nlohmann::json> readJsonFile(const fs::path& path) { return TextFile::readJson(path.string(), kWhat); }
 
 } // namespace
 
@@ -82,7 +68,7 @@ std::optional<std::string> Resources::loadText(std::string_view relPath) {
         Log::error("Resources: asset not found: ", relPath);
         return std::nullopt;
     }
-    return readFile(*path, relPath);
+    return readFile(*path);
 }
 
 std::optional<nlohmann::json> Resources::loadJson(std::string_view relPath) {
@@ -98,9 +84,7 @@ std::optional<nlohmann::json> Resources::loadJson(std::string_view relPath) {
             return std::nullopt;
         }
     }
-    const auto text = readFile(file, name);
-    if (!text) return std::nullopt;
-    return parse(*text, name);
+    return readJsonFile(file);
 }
 
 std::vector<Resources::JsonFile> Resources::loadJsonDir(std::string_view relDir) {
@@ -123,10 +107,7 @@ std::vector<Resources::JsonFile> Resources::loadJsonDir(std::string_view relDir)
 
     std::vector<JsonFile> out;
     for (const auto& file : files) {
-        const std::string name = (fs::path(std::string(relDir)) / file.filename()).generic_string();
-        const auto text = readFile(file, name);
-        if (!text) continue;
-        if (auto json = parse(*text, name)) out.push_back({file.stem().string(), std::move(*json)});
+        if (auto json = readJsonFile(file)) out.push_back({file.stem().string(), std::move(*json)});
     }
     return out;
 }

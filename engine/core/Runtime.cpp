@@ -22,6 +22,7 @@ Runtime* currentRuntime = nullptr;
 Runtime::Runtime(RuntimeOptions options) : options_(options) {
     if (currentRuntime) Log::error("a second runtime was created; the first one stops being current");
     currentRuntime = this;
+    Application::clearQuit();
     TimeState::current() = TimeState{};
     MainThreadDispatcher::clear();
     Random::seed(options_.randomSeed);
@@ -233,14 +234,17 @@ void Runtime::step() {
     backend_->pace(start, Application::targetFrameRate());
 }
 
+bool Runtime::quitting() const { return Application::quitRequested() || backend_->quitRequested(); }
+
 void Runtime::runFrames(int frames) {
-    for (int i = 0; i < frames; ++i) step();
+    for (int i = 0; i < frames && !quitting(); ++i) step();
+    if (quitting()) forEachLive([](Component& c) { c.onApplicationQuit(); });
 }
 
 int Runtime::run() {
     lastFrameStart_ = backend_->now();
     const bool headless = backend_->headless();
-    while (!Application::quitRequested() && !backend_->quitRequested()) {
+    while (!quitting()) {
         step();
         // A headless game left running keeps real time instead of spinning a core.
         if (headless) std::this_thread::sleep_for(std::chrono::duration<double>(options_.headlessFrameTime));

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,8 +28,8 @@ struct RuntimeOptions {
     std::uint32_t randomSeed = 0;
 };
 
-// The frame loop. One runtime exists at a time; it owns the scenes, routines, input and
-// engine systems. Each frame, in order:
+// The frame loop. One runtime exists at a time; it owns the game-wide state (its World), the
+// scenes, routines, input and engine systems. Each frame, in order:
 //   1. main-thread actions posted since the last frame
 //   2. platform events, then input applied
 //   3. physics steps while the accumulator holds 0.02 s of scaled time (at most
@@ -52,8 +53,10 @@ public:
     // One frame: headless frames take the fixed frame time, windowed ones the measured time.
     void step();
     void stepFrame(double unscaledSeconds);
+    // At most that many frames: a quit request (Application::quit, the window closing) ends
+    // them early, as it ends run().
     void runFrames(int frames);
-    // Runs until quit is requested (Application::quit, the window closing); returns 0.
+    // Runs until quit is requested; returns 0.
     int run();
 
     void setBackend(std::unique_ptr<PlatformBackend> backend);
@@ -61,6 +64,7 @@ public:
     SceneManager& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
     Input& input() { return input_; }
+    World& world() { return world_; }
     // Times the frame's phases while enabled (the game's --profile option, benchmarks).
     FrameProfiler& profiler() { return profiler_; }
 
@@ -90,6 +94,7 @@ private:
     friend class Component;
     friend class Object;
 
+    bool quitting() const;
     void addSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     void registerLive(Component& component);
     void unregisterLive(Component& component);
@@ -104,6 +109,9 @@ private:
     template <typename F>
     void forEachSystem(F&& call);
 
+    // Declared first: made before anything else and dropped after the scenes, whose objects may
+    // still reach game-wide state while they are destroyed.
+    World world_;
     RuntimeOptions options_;
     FrameProfiler profiler_;
     std::unique_ptr<PlatformBackend> backend_;

@@ -5,8 +5,13 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -29,6 +34,9 @@ constexpr int kFlushCheckpointPages = 64;
 // SQLite's own automatic checkpoint, which the commit hook replaces, for a game that seldom
 // reaches a save point.
 constexpr int kAutoCheckpointPages = 1000;
+// The copier works beside the game's writes, so under a steady stream of them the log is never
+// copied whole and never starts over; past this the save point copies it itself.
+constexpr int kBackstopPages = 240;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs ("
                                      "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
@@ -134,6 +142,21 @@ StoredType storedType(const PrefsValue& value) {
     return StoredType::String;
 }
 
+// A file name as the path of a "file:" URI: the characters that URIs give a meaning escaped.
+std::string uriPath(const std::string& path) {
+    std::string out;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 PrefsStore::PrefsStore(const std::string& path) {
@@ -156,6 +179,11 @@ PrefsStore::PrefsStore(const std::string& path) {
             close();
         }
     }
+    if (!trouble->damaged && openReadOnly(path)) {
+        Log::warning("Prefs: the store ", path, " cannot be written (", trouble->reason,
+                     "); playing with the saved progress, but changes are kept in memory and will not be saved");
+        return;
+    }
     Log::error("Prefs: cannot open the store ", path, " (", trouble->reason,
                "); preferences are kept in memory and last only this session");
     if (auto memoryTrouble = open(kMemory)) {
@@ -166,6 +194,7 @@ PrefsStore::PrefsStore(const std::string& path) {
 
 std::optional<PrefsStore::OpenProblem> PrefsStore::open(const std::string& path) {
     const bool memory = path == kMemory;
+    opening_ = path;
     if (!memory) {
         if (auto why = storeHeaderProblem(path)) return OpenProblem{true, *why};
     }
@@ -182,6 +211,25 @@ std::optional<PrefsStore::OpenProblem> PrefsStore::open(const std::string& path)
     if (auto trouble = load(path)) return trouble;
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return std::nullopt;
+}
+
+bool PrefsStore::openReadOnly(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0) return false;
+    // Read-only WAL needs its -shm beside the store, which an unwritable folder cannot get;
+    // "immutable" reads the file alone, which holds everything once no log is left over.
+    const bool logLeft = std::filesystem::file_size(path + "-wal", ec) > 0 && !ec;
+    for (const char* mode : {"mode=ro", "immutable=1"}) {
+        if (logLeft && std::string_view(mode) == "immutable=1") break;
+        close();
+        sqlite3* raw = nullptr;
+        const std::string uri = "file:" + uriPath(path) + "?" + mode;
+        const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db_.reset(raw);
+        if (rc == SQLITE_OK && !check() && !load(path)) return true;
+    }
+    close();
+    return false;
 }
 
 std::optional<PrefsStore::OpenProblem> PrefsStore::check() {
@@ -206,6 +254,7 @@ std::optional<PrefsStore::OpenProblem> PrefsStore::prepareWrites(const std::stri
     if (rc != SQLITE_OK) return problem(rc);
     if (mode == "wal") {
         sqlite3_wal_hook(db, &PrefsStore::onCommit, this);
+        checkpointer_ = std::make_unique<PrefsCheckpointer>(path);
     } else if (!memory) {
         Log::warning("Prefs: the store ", path, " runs in journal mode ", mode, " instead of WAL");
     }
@@ -244,12 +293,19 @@ std::optional<PrefsStore::OpenProblem> PrefsStore::load(const std::string& path)
 PrefsStore::OpenProblem PrefsStore::problem(int rc) const {
     if (!db_) return {isDamage(rc), sqlite3_errstr(rc)};
     std::string reason = sqlite3_errmsg(db_.get());
-    // SQLite's own words for a failed open are vague; the system's say which folder trouble it is.
-    if (const int error = sqlite3_system_errno(db_.get()); error != 0) reason += std::string(": ") + std::strerror(error);
+    // SQLite's own words for a failed open are vague, and the system's error is that of its
+    // last attempt (often a -wal file that was not there); an unwritable folder is the usual cause.
+    const std::string folder = opening_ == kMemory ? std::string() : std::filesystem::path(opening_).parent_path().string();
+    if (!folder.empty() && ::access(folder.c_str(), W_OK) != 0) {
+        reason += ": the folder " + folder + " cannot be written (" + std::strerror(errno) + ")";
+    } else if (const int error = sqlite3_system_errno(db_.get()); error != 0) {
+        reason += std::string(": ") + std::strerror(error);
+    }
     return {isDamage(rc), reason};
 }
 
 void PrefsStore::close() {
+    checkpointer_.reset();
     put_.reset();
     erase_.reset();
     eraseAll_.reset();
@@ -287,17 +343,22 @@ void PrefsStore::eraseAll() {
 }
 
 void PrefsStore::flush() {
-    if (logPages_ >= kFlushCheckpointPages) checkpoint();
+    if (logPages_ >= kBackstopPages) {
+        checkpointHere();
+    } else if (logPages_ >= kFlushCheckpointPages && checkpointer_) {
+        // The next commit reports how much of the log is left (a log copied whole starts over).
+        checkpointer_->request();
+    }
 }
 
 int PrefsStore::onCommit(void* store, sqlite3*, const char*, int logPages) {
     auto* self = static_cast<PrefsStore*>(store);
     self->logPages_ = logPages;
-    if (logPages >= kAutoCheckpointPages) self->checkpoint();
+    if (logPages >= kAutoCheckpointPages) self->checkpointHere();
     return SQLITE_OK;
 }
 
-void PrefsStore::checkpoint() {
+void PrefsStore::checkpointHere() {
     int logged = 0;
     int copied = 0;
     const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
@@ -307,6 +368,10 @@ void PrefsStore::checkpoint() {
         return;
     }
     logPages_ = logged - copied;
+}
+
+void PrefsStore::waitForCheckpoints() {
+    if (checkpointer_) checkpointer_->waitIdle();
 }
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/prefs/PrefsCheckpointer.h"
 #include "engine/prefs/PrefsValue.h"
 #include "engine/prefs/SqliteHandles.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,7 +18,8 @@ class PrefsStore final {
 public:
     // Opens or creates the store at path. A damaged or unreadable file is moved aside to
     // "<path>.corrupt-<timestamp>" and a fresh store started there; when no store file can be
-    // opened at all, the store lives in memory for this session.
+    // opened at all, the store lives in memory for this session; one that opens only for
+    // reading gives its values and keeps nothing written.
     explicit PrefsStore(const std::string& path);
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -30,9 +33,12 @@ public:
     void erase(const std::string& key);
     void eraseAll();
 
-    // The save point: copies the write-ahead log into the store file once the log has grown
-    // enough to be worth the two disk syncs that costs, so the log stays small.
+    // The save point: once the write-ahead log has grown enough to be worth the two disk syncs
+    // a copy costs, has it copied into the store file off the calling thread, so the log stays
+    // small and the caller never waits for the disk.
     void flush();
+    // Returns once the copies asked for so far are done (tests, benchmarks).
+    void waitForCheckpoints();
 
 private:
     struct OpenProblem {
@@ -41,6 +47,9 @@ private:
     };
 
     std::optional<OpenProblem> open(const std::string& path);
+    // The saved values of a store that cannot be written (a read-only folder or file); no
+    // statements are prepared, so every write is left to the in-memory cache.
+    bool openReadOnly(const std::string& path);
     std::optional<OpenProblem> check();
     std::optional<OpenProblem> prepareWrites(const std::string& path, bool memory);
     std::optional<OpenProblem> load(const std::string& path);
@@ -48,8 +57,8 @@ private:
     void close();
     // Installed as SQLite's commit hook on the log, in place of its automatic checkpoint.
     static int onCommit(void* store, sqlite3* db, const char* schema, int logPages);
-    // Passive: never waits for readers, so it may copy only part of the log.
-    void checkpoint();
+    // Passive, on the calling thread: never waits for readers, so it may copy only part of the log.
+    void checkpointHere();
 
     // Declared before the statements so that it is destroyed after them.
     SqliteConnection db_;
@@ -57,8 +66,11 @@ private:
     SqliteStatement erase_;
     SqliteStatement eraseAll_;
     PrefsValues loaded_;
+    std::string opening_;  // the path being opened, for the reasons of a failure
     int logPages_ = 0;  // in the log and not yet copied into the store file
     bool persistent_ = false;
+    // Declared last, so its thread stops before the connection closes.
+    std::unique_ptr<PrefsCheckpointer> checkpointer_;
 };
 
 } // namespace engine

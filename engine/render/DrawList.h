@@ -14,10 +14,19 @@ struct Sprite;
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-// A run of text in one colour (rich-text colour tags become several runs).
+// The face of a run: weight, slant and, for <size=N>, its own size (0: the text's size).
+struct TextFace {
+    bool bold = false;
+    bool italic = false;
+    float size = 0.f;
+    constexpr bool operator==(const TextFace&) const = default;
+};
+
+// A run of text in one colour and face (rich-text tags become several runs).
 struct TextRun {
     std::string text;
     Color color;
+    TextFace face{};
 };
 
 struct ClipRect {

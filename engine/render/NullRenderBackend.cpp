@@ -8,7 +8,7 @@ namespace engine {
 Vec2 NullRenderBackend::measureText(const std::vector<TextRun>& runs, float fontSize, float wrapWidth) {
     TextMetrics metrics{
         [fontSize](std::string_view s) { return static_cast<float>(utf8Length(s)) * kGlyphWidth * fontSize; },
-        kLineHeight * fontSize};
+        kLineHeight * fontSize, fontSize, {}};
     return layoutText(runs, wrapWidth, metrics).size;
 }
 

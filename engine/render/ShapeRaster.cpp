@@ -62,23 +62,22 @@ private:
     std::vector<Vec2> polygon_;
 };
 
-float coverage(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
+// Fully covered a half-softness inside the edge, empty a half-softness outside it.
+float coverage(float distance, float softness) { return std::clamp(0.5f - distance / softness, 0.f, 1.f); }
 
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
-} // namespace
-
-RgbaImage rasterizeShape(const SpriteShape& shape, int width, int height) {
-    RgbaImage image(std::max(1, width), std::max(1, height));
-    if (shape.kind == SpriteShape::Kind::Polygon && shape.points.size() < 3) return image;
+void paintBase(RgbaImage& image, const SpriteShape& shape) {
+    if (shape.kind == SpriteShape::Kind::Polygon && shape.points.size() < 3) return;
     ShapeDistance distance(shape, static_cast<float>(image.width), static_cast<float>(image.height));
     float outline = shape.outline.a > 0.f ? shape.outlineWidth : 0.f;
+    float soft = std::max(shape.softness, 1e-3f);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             float d = distance({static_cast<float>(x) + 0.5f, static_cast<float>(image.height - y) - 0.5f});
-            float all = coverage(d);
+            float all = coverage(d, soft);
             if (all <= 0.f) continue;
-            float inner = outline > 0.f ? coverage(d + outline) : all;
+            float inner = outline > 0.f ? coverage(d + outline, soft) : all;
             // Premultiplied sum of the fill inside and the outline ring, then back to straight alpha.
             float fa = shape.fill.a * inner;
             float oa = shape.outline.a * (all - inner);
@@ -91,6 +90,47 @@ RgbaImage rasterizeShape(const SpriteShape& shape, int width, int height) {
             px[3] = byte(a);
         }
     }
+}
+
+// Straight-alpha "over": src painted on dst.
+void blendOver(std::uint8_t* dst, const std::uint8_t* src) {
+    float sa = src[3] / 255.f;
+    if (sa <= 0.f) return;
+    float da = dst[3] / 255.f;
+    float a = sa + da * (1.f - sa);
+    for (int i = 0; i < 3; ++i) {
+        dst[i] = byte((src[i] / 255.f * sa + dst[i] / 255.f * da * (1.f - sa)) / a);
+    }
+    dst[3] = byte(a);
+}
+
+void paintLayers(RgbaImage& image, const SpriteShape& shape) {
+    auto w = static_cast<float>(image.width);
+    auto h = static_cast<float>(image.height);
+    for (const SpriteShape& layer : shape.layers) {
+        int x0 = static_cast<int>(std::lround(layer.boxMin.x * w));
+        int x1 = static_cast<int>(std::lround(layer.boxMax.x * w));
+        int top = static_cast<int>(std::lround((1.f - layer.boxMax.y) * h));
+        int bottom = static_cast<int>(std::lround((1.f - layer.boxMin.y) * h));
+        if (x1 <= x0 || bottom <= top) continue;
+        RgbaImage part = rasterizeShape(layer, x1 - x0, bottom - top);
+        for (int y = 0; y < part.height; ++y) {
+            int ty = top + y;
+            if (ty < 0 || ty >= image.height) continue;
+            for (int x = 0; x < part.width; ++x) {
+                int tx = x0 + x;
+                if (tx >= 0 && tx < image.width) blendOver(image.at(tx, ty), part.at(x, y));
+            }
+        }
+    }
+}
+
+} // namespace
+
+RgbaImage rasterizeShape(const SpriteShape& shape, int width, int height) {
+    RgbaImage image(std::max(1, width), std::max(1, height));
+    paintBase(image, shape);
+    paintLayers(image, shape);
     return image;
 }
 

@@ -6,7 +6,8 @@
 namespace engine {
 
 // Paints a shape sprite (without its label, which needs a font) into an image of the
-// given size, anti-aliased over about one pixel, the outline drawn inside the edge.
+// given size, anti-aliased over its softness, the outline drawn inside the edge, then its
+// layers painted over it.
 RgbaImage rasterizeShape(const SpriteShape& shape, int width, int height);
 
 } // namespace engine

@@ -19,6 +19,13 @@ struct SpriteShape {
     std::vector<Vec2> points;  // polygon, in 0..1 of the sprite's box
     std::string label;         // optional text drawn on it
     Color labelColor{0, 0, 0, 1};
+    // Pixels over which the edge fades out: about one for crisp art, more for soft shadows.
+    float softness = 1.f;
+    // Painted over this shape in order, each inside its box (0..1 of the sprite's box, y up):
+    // icons made of a few simple parts.
+    Vec2 boxMin{0.f, 0.f};
+    Vec2 boxMax{1.f, 1.f};
+    std::vector<SpriteShape> layers;
 };
 
 // A named sprite asset: a PNG under assets/, or a shape. Sizes are in pixels; the world

@@ -106,10 +106,58 @@ public:
         for (std::size_t i = 0; i < 4; ++i) out[i] = (*v)[i].get<float>();
     }
 
+    // [x0, y0, x1, y1] in 0..1 of the sprite's box, y up.
+    void box(Vec2& min, Vec2& max) const {
+        const json* v = field("box");
+        if (!v) return;
+        bool ok = v->is_array() && v->size() == 4;
+        for (std::size_t i = 0; ok && i < 4; ++i) ok = (*v)[i].is_number();
+        ok = ok && (*v)[2].get<double>() > (*v)[0].get<double>() && (*v)[3].get<double>() > (*v)[1].get<double>();
+        if (!ok) {
+            bad("box", "four numbers [x0, y0, x1, y1] with x1 > x0 and y1 > y0");
+            return;
+        }
+        min = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+        max = {(*v)[2].get<float>(), (*v)[3].get<float>()};
+    }
+
+    const std::string& name() const { return name_; }
+
 private:
     const std::string& name_;
     const json& entry_;
 };
+
+// The fields a shape and each of its layers share.
+void readShape(const EntryReader& read, SpriteShape& shape) {
+    read.kind(shape.kind);
+    read.color("fill", shape.fill);
+    read.color("outline", shape.outline);
+    read.number("outlineWidth", shape.outlineWidth, 0.f);
+    read.number("radius", shape.cornerRadius, 0.f);
+    read.number("softness", shape.softness, 1e-3f);
+    read.points(shape.points);
+    if (shape.kind == SpriteShape::Kind::Polygon && shape.points.empty()) {
+        Log::warning("shapes.json: polygon sprite '", read.name(), "' has no points; drawing its box");
+        shape.points = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    }
+    const json* layers = read.field("layers");
+    if (!layers) return;
+    if (!layers->is_array()) {
+        read.bad("layers", "a list of shapes");
+        return;
+    }
+    for (const json& entry : *layers) {
+        if (!entry.is_object()) {
+            read.bad("layers", "a list of shape objects");
+            continue;
+        }
+        SpriteShape& layer = shape.layers.emplace_back();
+        EntryReader layerRead(read.name(), entry);
+        layerRead.box(layer.boxMin, layer.boxMax);
+        readShape(layerRead, layer);
+    }
+}
 
 } // namespace
 
@@ -122,22 +170,13 @@ Sprite spriteFromShapeJson(const std::string& name, const json& entry) {
     }
     EntryReader read(name, entry);
     SpriteShape& shape = sprite.shape;
-    read.kind(shape.kind);
-    read.color("fill", shape.fill);
-    read.color("outline", shape.outline);
-    read.number("outlineWidth", shape.outlineWidth, 0.f);
-    read.number("radius", shape.cornerRadius, 0.f);
-    read.points(shape.points);
+    readShape(read, shape);
     read.text("label", shape.label);
     read.color("labelColor", shape.labelColor);
     read.pair("size", sprite.pixelSize, 1.f);
     read.number("ppu", sprite.pixelsPerUnit, 1e-3f);
     read.pair("pivot", sprite.pivot, -1e9f);
     read.border(sprite.border);
-    if (shape.kind == SpriteShape::Kind::Polygon && shape.points.empty()) {
-        Log::warning("shapes.json: polygon sprite '", name, "' has no points; drawing its box");
-        shape.points = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    }
     return sprite;
 }
 

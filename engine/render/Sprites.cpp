@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 #include "engine/render/PngHeader.h"
 #include "engine/render/SpriteShapeData.h"
 
@@ -34,11 +35,10 @@ fs::path spritesDir() { return fs::path(Paths::assetsDir()) / "Sprites"; }
 void loadShapes(Registry& r) {
     r.shapesLoaded = true;
     fs::path path = spritesDir() / "shapes.json";
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return;
-    std::ifstream in(path);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    auto read = TextFile::readJson(path.string(), "sprite shapes", {.missingIsNormal = true});
+    if (read.problem == TextFile::Problem::Missing) return;
+    nlohmann::json doc = std::move(read.json).value_or(nlohmann::json());
+    if (!doc.is_object()) {
         Log::error("shapes.json: ", path.string(), " is not a JSON object; no shape sprites loaded");
         return;
     }

@@ -9,17 +9,10 @@
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
 namespace {
-
-bool parseSize(const std::string& text, int& w, int& h) {
-    char x = 0;
-    char rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') && w > 0 && h > 0;
-}
 
 bool displayAvailable() {
     auto set = [](const char* name) {
@@ -35,7 +28,13 @@ void scheduleScreenshot(Runtime& runtime, const CommandLine& args) {
     if (!path) return;
     int frames = args.intValue("--frames").value_or(1);
     runtime.system<RenderSystem>().requestScreenshot(*path, frames, [file = *path](bool saved) {
-        if (saved) Log::info("screenshot saved to ", file);
+        if (saved) {
+            Log::info("screenshot saved to ", file);
+        } else {
+            // The backend has logged why; a script waiting for the picture must hear of it.
+            Log::error("no screenshot was saved to ", file);
+            Application::setExitStatus(1);
+        }
         Application::quit();
     });
 }
@@ -51,8 +50,14 @@ bool SdlApp::configure(Runtime& runtime, const CommandLine& args) {
         }
         WindowOptions options;
         options.fullscreen = args.has("--fullscreen");
-        if (auto size = args.value("--window"); size && !parseSize(*size, options.width, options.height)) {
-            Log::error("--window needs WIDTHxHEIGHT, got '", *size, "'; using ", options.width, "x", options.height);
+        if (auto text = args.value("--window")) {
+            if (auto size = CommandLine::parseSize(*text)) {
+                options.width = size->width;
+                options.height = size->height;
+            } else {
+                Log::error("--window needs WIDTHxHEIGHT (each 1 to ", CommandLine::kMaxSide, "), got '", *text,
+                           "'; using ", options.width, "x", options.height);
+            }
         }
         auto window = SdlWindow::open(options);
         if (!window) {

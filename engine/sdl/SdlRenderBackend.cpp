@@ -139,12 +139,19 @@ void SdlRenderBackend::addPiece(const DrawCommand& cmd, float s0, float s1, floa
     float r = cmd.rotation * kDeg2Rad;
     float c = std::cos(r), sn = std::sin(r);
     float mx = cmd.flipX ? -1.f : 1.f, my = cmd.flipY ? -1.f : 1.f;
+    // Unturned pieces land on whole pixels, so the pieces of a sliced panel meet without a
+    // seam (the software renderer blits such quads with rounded edges of its own).
+    bool snap = cmd.rotation == 0.f;
     auto corner = [&](float s, float t, float u, float v) {
         float lx = (s - 0.5f) * cmd.size.x * mx;
         float ly = (t - 0.5f) * cmd.size.y * my;
         float x = cmd.center.x + lx * c - ly * sn;
-        float y = cmd.center.y + lx * sn + ly * c;
-        vertices_.push_back(SDL_Vertex{{x, height_ - y}, {255, 255, 255, 255}, {u, 1.f - v}});
+        float y = height_ - (cmd.center.y + lx * sn + ly * c);
+        if (snap) {
+            x = std::round(x);
+            y = std::round(y);
+        }
+        vertices_.push_back(SDL_Vertex{{x, y}, {255, 255, 255, 255}, {u, 1.f - v}});
     };
     int base = static_cast<int>(vertices_.size());
     corner(s0, t0, u0, v0);
@@ -234,23 +241,23 @@ void SdlRenderBackend::drawText(const DrawCommand& cmd) {
     float left = cmd.center.x - cmd.size.x * 0.5f;
     float bottom = cmd.center.y - cmd.size.y * 0.5f;
     float top = alignedBlockTop(cmd.align, bottom, cmd.size.y, layout.size.y);
-    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-        const TextLine& line = layout.lines[i];
-        float lineTop = top - static_cast<float>(i) * layout.lineHeight;
+    float lineTop = top;
+    for (const TextLine& line : layout.lines) {
         float x0 = alignedLineX(cmd.align, left, cmd.size.x, line.width);
         for (const TextSegment& segment : line.segments) {
             Color c = times(segment.color, cmd.color);
             if (cmd.grey) c = greyed(c);
-            SdlText::Texture glyphs = text_->texture(segment.text, cmd.fontSize);
+            SdlText::Texture glyphs = text_->texture(segment.text, cmd.fontSize, segment.face);
             if (!glyphs.texture) {
                 // No font: a box where the text would be, so layouts stay visible.
-                SDL_FRect box{x0 + segment.x, height_ - lineTop + layout.lineHeight * 0.15f, segment.width,
-                              layout.lineHeight * 0.7f};
+                SDL_FRect box{x0 + segment.x, height_ - lineTop + line.height * 0.15f, segment.width, line.height * 0.7f};
                 SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
                 SDL_RenderDrawRectF(renderer_, &box);
                 continue;
             }
-            SDL_FRect rect{x0 + segment.x, height_ - lineTop, static_cast<float>(glyphs.width),
+            // Smaller faces on a line with a larger one sit on its bottom.
+            float drop = std::max(0.f, line.height - static_cast<float>(glyphs.height));
+            SDL_FRect rect{x0 + segment.x, height_ - lineTop + drop, static_cast<float>(glyphs.width),
                            static_cast<float>(glyphs.height)};
             SDL_SetTextureColorMod(glyphs.texture, byte(c.r), byte(c.g), byte(c.b));
             SDL_SetTextureAlphaMod(glyphs.texture, byte(c.a));
@@ -261,6 +268,7 @@ void SdlRenderBackend::drawText(const DrawCommand& cmd) {
                 SDL_RenderCopyExF(renderer_, glyphs.texture, nullptr, &rect, -cmd.rotation, &pivot, SDL_FLIP_NONE);
             }
         }
+        lineTop -= line.height;
     }
 }
 

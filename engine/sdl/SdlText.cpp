@@ -20,17 +20,22 @@ constexpr int kMaxSize = 256;
 // Frames an unused text texture survives once the cache is past its soft limit.
 constexpr std::uint64_t kIdleFrames = 120;
 
-std::string findFont() {
+constexpr const char* kFontFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                                       "DejaVuSans-BoldOblique.ttf"};
+
+std::string findFont(const char* file) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    for (const fs::path& p : {fs::path(Paths::assetsDir()) / "fonts" / "DejaVuSans.ttf",
-                              fs::path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")}) {
+    for (const fs::path& p : {fs::path(Paths::assetsDir()) / "fonts" / file,
+                              fs::path("/usr/share/fonts/truetype/dejavu") / file}) {
         if (fs::is_regular_file(p, ec)) return p.string();
     }
     return {};
 }
 
 int pixelSize(float fontSize) { return std::clamp(static_cast<int>(std::lround(fontSize)), kMinSize, kMaxSize); }
+
+int faceIndex(const TextFace& face) { return (face.bold ? 1 : 0) + (face.italic ? 2 : 0); }
 
 } // namespace
 
@@ -40,9 +45,15 @@ SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
         return;
     }
     ttfStarted_ = true;
-    fontPath_ = findFont();
-    if (fontPath_.empty()) {
+    for (int i = 0; i < 4; ++i) fontPaths_[i] = findFont(kFontFiles[i]);
+    if (fontPaths_[0].empty()) {
         Log::warning("DejaVuSans.ttf not found under assets/fonts or the system fonts; text is drawn as boxes");
+        return;
+    }
+    for (int i = 1; i < 4; ++i) {
+        if (!fontPaths_[i].empty()) continue;
+        Log::warning(kFontFiles[i], " not found; that face is drawn in the regular one");
+        fontPaths_[i] = fontPaths_[0];
     }
 }
 
@@ -52,17 +63,19 @@ SdlText::~SdlText() {
     if (ttfStarted_) TTF_Quit();
 }
 
-TTF_Font* SdlText::font(float fontSize) {
-    if (fontPath_.empty()) return nullptr;
-    int size = pixelSize(fontSize);
-    if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), size);
+TTF_Font* SdlText::font(float fontSize, const TextFace& face) {
+    int index = faceIndex(face);
+    if (fontPaths_[index].empty()) return nullptr;
+    int size = pixelSize(face.size > 0.f ? face.size : fontSize);
+    std::pair key{index, size};
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontPaths_[index].c_str(), size);
     if (!f) {
-        Log::warning("cannot open ", fontPath_, ": ", TTF_GetError(), "; text is drawn as boxes");
-        fontPath_.clear();
+        Log::warning("cannot open ", fontPaths_[index], ": ", TTF_GetError(), "; text is drawn as boxes");
+        fontPaths_[index].clear();
         return nullptr;
     }
-    fonts_.emplace(size, f);
+    fonts_.emplace(key, f);
     return f;
 }
 
@@ -72,27 +85,28 @@ TextMetrics SdlText::metrics(float fontSize) {
         return {[fontSize](std::string_view s) {
                     return static_cast<float>(utf8Length(s)) * NullRenderBackend::kGlyphWidth * fontSize;
                 },
-                NullRenderBackend::kLineHeight * fontSize};
+                NullRenderBackend::kLineHeight * fontSize, fontSize, {}};
     }
-    return {[f](std::string_view s) {
-                int w = 0, h = 0;
-                std::string text(s);
-                TTF_SizeUTF8(f, text.c_str(), &w, &h);
-                return static_cast<float>(w);
-            },
-            static_cast<float>(TTF_FontLineSkip(f))};
+    auto width = [](TTF_Font* font, std::string_view s) {
+        int w = 0, h = 0;
+        std::string text(s);
+        if (font) TTF_SizeUTF8(font, text.c_str(), &w, &h);
+        return static_cast<float>(w);
+    };
+    return {[f, width](std::string_view s) { return width(f, s); }, static_cast<float>(TTF_FontLineSkip(f)), fontSize,
+            [this, fontSize, width](std::string_view s, const TextFace& face) { return width(font(fontSize, face), s); }};
 }
 
 TextLayout SdlText::layout(const std::vector<TextRun>& runs, float fontSize, float wrapWidth) {
     return layoutText(runs, wrapWidth, metrics(fontSize));
 }
 
-SdlText::Texture SdlText::texture(std::string_view text, float fontSize) {
+SdlText::Texture SdlText::texture(std::string_view text, float fontSize, const TextFace& face) {
     if (text.empty()) return {};
-    TTF_Font* f = font(fontSize);
+    TTF_Font* f = font(fontSize, face);
     if (!f) return {};
-    std::string key = std::to_string(pixelSize(fontSize));
-    key.append(1, '\x1f').append(text);
+    std::string key = std::to_string(pixelSize(face.size > 0.f ? face.size : fontSize));
+    key.append(1, static_cast<char>('0' + faceIndex(face))).append(1, '\x1f').append(text);
     if (auto it = cache_.find(key); it != cache_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;

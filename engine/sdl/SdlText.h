@@ -16,9 +16,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// DejaVu Sans at any pixel size, and white text textures (tinted when drawn, so a fade
-// does not make new ones) cached by text and size. Without the font file, text is
-// measured with the null backend's metric and drawn as boxes.
+// DejaVu Sans (regular, bold, oblique, bold oblique) at any pixel size, and white text textures
+// (tinted when drawn, so a fade does not make new ones) cached by text, face and size. Without
+// the regular font file, text is measured with the null backend's metric and drawn as boxes; a
+// missing bold or oblique file falls back to the regular face.
 class SdlText final {
 public:
     explicit SdlText(SDL_Renderer* renderer);
@@ -26,7 +27,7 @@ public:
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
 
-    bool hasFont() const { return !fontPath_.empty(); }
+    bool hasFont() const { return !fontPaths_[0].empty(); }
     TextMetrics metrics(float fontSize);
     TextLayout layout(const std::vector<TextRun>& runs, float fontSize, float wrapWidth);
 
@@ -36,7 +37,7 @@ public:
         int height = 0;
     };
     // Null texture when the font is missing or the text is empty.
-    Texture texture(std::string_view text, float fontSize);
+    Texture texture(std::string_view text, float fontSize, const TextFace& face = {});
     // A surface of the text in one colour (shape labels); the caller frees it.
     SDL_Surface* renderSurface(const std::string& text, float fontSize, Color color);
 
@@ -48,15 +49,16 @@ public:
     static constexpr std::size_t kCacheHardLimit = 1024;
 
 private:
-    TTF_Font* font(float fontSize);
+    TTF_Font* font(float fontSize, const TextFace& face = {});
 
     struct Entry {
         Texture texture;
         std::uint64_t lastUsed = 0;
     };
     SDL_Renderer* renderer_;
-    std::string fontPath_;
-    std::map<int, TTF_Font*> fonts_;
+    // Regular, bold, oblique, bold oblique.
+    std::string fontPaths_[4];
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> cache_;
     std::uint64_t frame_ = 0;
     bool ttfStarted_ = false;

@@ -14,15 +14,34 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 } // namespace
 
+std::pair<int, int> SdlWindow::fitWithin(int width, int height, int maxWidth, int maxHeight) {
+    if (maxWidth <= 0 || maxHeight <= 0 || (width <= maxWidth && height <= maxHeight)) return {width, height};
+    // Keeps the shape: the scale of the side that overflows most.
+    const double scale = std::min(static_cast<double>(maxWidth) / width, static_cast<double>(maxHeight) / height);
+    return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
+}
+
 std::shared_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         Log::warning("SDL video could not start: ", SDL_GetError());
         return nullptr;
     }
+    int width = options.width;
+    int height = options.height;
+    SDL_Rect usable{};
+    if (!options.fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const auto fitted = fitWithin(width, height, usable.w, usable.h);
+        if (fitted.first != width || fitted.second != height) {
+            Log::info("a ", width, "x", height, " window does not fit the screen (", usable.w, "x", usable.h,
+                      "); using ", fitted.first, "x", fitted.second);
+            width = fitted.first;
+            height = fitted.second;
+        }
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          std::max(1, options.width), std::max(1, options.height), flags);
+                                          std::max(1, width), std::max(1, height), flags);
     if (!window) {
         Log::warning("SDL could not open a window: ", SDL_GetError());
         SDL_QuitSubSystem(kSubsystems);

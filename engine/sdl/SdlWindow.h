@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 
@@ -21,8 +22,10 @@ struct WindowOptions {
 // renderer, so whichever goes last closes it.
 class SdlWindow final {
 public:
-    // Null, with a logged reason, when there is no display or SDL cannot open a window.
+    // Null, with a logged reason, when there is no display or SDL cannot open a window. A size
+    // larger than the screen's usable area is shrunk to fit, keeping its shape.
     static std::shared_ptr<SdlWindow> open(const WindowOptions& options);
+    static std::pair<int, int> fitWithin(int width, int height, int maxWidth, int maxHeight);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -75,6 +75,8 @@ public:
     bool showing() const { return show_.kind != AdKind::None; }
     AdKind shownKind() const { return show_.kind; }
     double remainingSeconds() const { return show_.kind == AdKind::None ? 0.0 : show_.remaining; }
+    // The placement the shown rewarded video was asked for (what it gives), empty otherwise.
+    const std::string& shownPlacement() const { return show_.placement; }
     // The placeholder's close button. Closing a rewarded video before its end forfeits the reward.
     void close();
     // A tap on a shown interstitial.

@@ -8,17 +8,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace engine::services {
 namespace {
 
 constexpr Color kBackdrop{0.04f, 0.04f, 0.06f, 0.96f};
-constexpr Color kCloseFace{0.25f, 0.25f, 0.3f, 1.f};
 constexpr float kMargin = 40.f;
+constexpr float kCloseSize = 100.f;
 
 // The run's ads when the button is pressed, looked up then rather than kept.
 AdMediation* runAds() {
@@ -26,13 +30,10 @@ AdMediation* runAds() {
     return services ? &services->ads() : nullptr;
 }
 
-ui::Text& label(Object& parent, const char* name, std::string text, float fontSize, TextAlign align) {
-    ui::RectTransform& rect = ui::createUIObject(name, parent);
-    ui::Text& t = rect.object().addComponent<ui::Text>();
+ui::Text& label(Object& parent, const char* name, std::string text, const ui::TextStyle& style, Vec2 size,
+                TextAlign align) {
+    ui::Text& t = ui::createLabel(name, parent, size, style, align);
     t.setText(std::move(text));
-    t.setFontSize(fontSize);
-    t.setAlignment(align);
-    t.setRaycastTarget(false);
     return t;
 }
 
@@ -46,46 +47,64 @@ void pinTop(ui::RectTransform& rect, float side, Vec2 size) {
 
 } // namespace
 
+std::string AdPlaceholder::describePlacement(const std::string& placement) {
+    std::string words;
+    std::string_view rest = placement;
+    if (rest.starts_with("X2_")) {
+        words = "double ";
+        rest.remove_prefix(3);
+    }
+    for (char c : rest) words += c == '_' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return words;
+}
+
 AdPlaceholder& AdPlaceholder::create(AdMediation& ads) {
     ui::Canvas& canvas = ui::createCanvas("AdPlaceholder");
     canvas.setSortingOrder(kSortingOrder);
     Runtime::current().scenes().dontDestroyOnLoad(canvas.object());
     AdPlaceholder& placeholder = canvas.object().addComponent<AdPlaceholder>();
-    placeholder.build();
+    placeholder.build(ads);
     placeholder.refresh(ads);
     return placeholder;
 }
 
-void AdPlaceholder::build() {
+void AdPlaceholder::build(const AdMediation& ads) {
+    const ui::Theme& theme = ui::Theme::get();
     Object& root = object();
 
-    ui::RectTransform& backdrop = ui::createUIObject("Backdrop", root);
-    backdrop.stretchToParent();
-    ui::Image& shade = backdrop.object().addComponent<ui::Image>();
-    shade.setColor(kBackdrop);
+    ui::Image& shade = ui::createImage("Backdrop", root, {}, kBackdrop);
+    shade.rectTransform().stretchToParent();
     shade.setRaycastTarget(true);
 
-    ui::Text& title = label(root, "Title", "Advertisement", 72.f, TextAlign::MiddleCenter);
-    title.rectTransform().setSizeDelta({900.f, 120.f});
+    bool rewarded = ads.shownKind() == AdKind::RewardedVideo;
+    ui::Text& heading = label(root, "Title", rewarded ? "Rewarded video" : "Advertisement", theme.title,
+                              {1200.f, 120.f}, TextAlign::MiddleCenter);
+    heading.rectTransform().setAnchoredPosition({0.f, 90.f});
+    title_ = &heading;
+    if (rewarded) {
+        std::string gives = describePlacement(ads.shownPlacement());
+        std::string text = gives.empty() ? "Watch to the end for your reward." : "Watch to the end to get: " + gives + ".";
+        text += "\nClosing it early forfeits the reward.";
+        ui::Text& more = label(root, "Details", std::move(text), theme.body, {1400.f, 140.f}, TextAlign::MiddleCenter);
+        more.rectTransform().setAnchoredPosition({0.f, -60.f});
+        details_ = &more;
+    }
 
-    ui::Text& seconds = label(root, "Countdown", "", 56.f, TextAlign::UpperLeft);
-    pinTop(seconds.rectTransform(), 0.f, {200.f, 100.f});
+    ui::Text& seconds = label(root, "Countdown", "", theme.body, {240.f, 100.f}, TextAlign::UpperLeft);
+    pinTop(seconds.rectTransform(), 0.f, {240.f, 100.f});
     countdown_ = &seconds;
 
-    ui::RectTransform& closeRect = ui::createUIObject("Close", root);
-    pinTop(closeRect, 1.f, {100.f, 100.f});
-    closeRect.object().addComponent<ui::Image>().setColor(kCloseFace);
-    ui::Button& button = closeRect.object().addComponent<ui::Button>();
+    ui::Button& button = ui::createCloseButton("Close", root, kCloseSize, theme);
+    pinTop(*ui::findRectTransform(button.object()), 1.f, {kCloseSize, kCloseSize});
     button.onClick.add(this, [] {
-        if (AdMediation* ads = runAds()) ads->close();
+        if (AdMediation* running = runAds()) running->close();
     });
     close_ = &button;
-    label(closeRect.object(), "X", "X", 56.f, TextAlign::MiddleCenter).rectTransform().stretchToParent();
 }
 
 void AdPlaceholder::refresh(const AdMediation& ads) {
     if (ui::Text* text = countdown_.get()) {
-        text->setText(std::to_string(static_cast<long long>(std::ceil(ads.remainingSeconds()))));
+        text->setText(std::to_string(static_cast<long long>(std::ceil(ads.remainingSeconds()))) + " s");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 #include "engine/services/UnixMillis.h"
 
 #include <nlohmann/json.hpp>
@@ -44,10 +45,9 @@ void Attribution::start(const std::string& developerKey, const std::string& call
 
 const std::string& Attribution::deviceId() {
     if (!deviceId_.empty()) return deviceId_;
-    std::error_code ec;
-    if (fs::exists(filePath(), ec)) {
-        std::ifstream in(filePath());
-        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const auto read = TextFile::readJson(filePath(), "attribution", {.missingIsNormal = true});
+    if (read.problem != TextFile::Problem::Missing) {
+        const nlohmann::json json = read.json.value_or(nlohmann::json());
         if (json.is_object() && json.contains("deviceId") && json["deviceId"].is_string() &&
             !json["deviceId"].get<std::string>().empty()) {
             deviceId_ = json["deviceId"].get<std::string>();

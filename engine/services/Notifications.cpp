@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -114,11 +115,10 @@ std::size_t Notifications::dropDelivered() {
 }
 
 void Notifications::load() {
-    std::error_code ec;
-    if (!fs::exists(filePath(), ec)) return;
-    std::ifstream in(filePath());
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("notifications") ||
+    const auto read = TextFile::readJson(filePath(), "notifications", {.missingIsNormal = true});
+    if (read.problem == TextFile::Problem::Missing) return;
+    const nlohmann::json json = read.json.value_or(nlohmann::json());
+    if (!json.is_object() || !json.contains("notifications") ||
         !json["notifications"].is_array()) {
         Log::warning("notifications: ", filePath(), " is unreadable; starting with none scheduled");
         return;

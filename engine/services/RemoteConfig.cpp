@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 #include "engine/services/Network.h"
 
 #include <nlohmann/json.hpp>
@@ -100,13 +101,17 @@ std::optional<RemoteConfig::Values> RemoteConfig::readServer(std::string& error)
     if (settings_.remoteConfigFile.empty()) return Values{};
     fs::path path(settings_.remoteConfigFile);
     if (path.is_relative()) path = fs::path(Paths::dataDir()) / path;
-    std::ifstream in(path);
-    if (!in) {
+    const auto read = TextFile::readJson(path.string(), "remote configuration", {.missingIsNormal = true});
+    if (read.problem == TextFile::Problem::Missing) {
         error = "cannot read " + path.string();
         return std::nullopt;
     }
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    if (!read.json) {
+        error = path.string() + " is unreadable";
+        return std::nullopt;
+    }
+    const nlohmann::json& json = *read.json;
+    if (!json.is_object()) {
         error = path.string() + " is not a JSON object";
         Log::error("remote configuration: ", error);
         return std::nullopt;
@@ -117,11 +122,10 @@ std::optional<RemoteConfig::Values> RemoteConfig::readServer(std::string& error)
 }
 
 std::optional<RemoteConfig::Cache> RemoteConfig::readCache() const {
-    std::error_code ec;
-    if (!fs::exists(cachePath(), ec)) return std::nullopt;
-    std::ifstream in(cachePath());
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("fetchTime") ||
+    const auto read = TextFile::readJson(cachePath(), "remote configuration cache", {.missingIsNormal = true});
+    if (read.problem == TextFile::Problem::Missing) return std::nullopt;
+    const nlohmann::json json = read.json.value_or(nlohmann::json());
+    if (!json.is_object() || !json.contains("fetchTime") ||
         !json["fetchTime"].is_number_integer() || !json.contains("values") || !json["values"].is_object()) {
         Log::warning("remote configuration: ignoring the unreadable cache ", cachePath());
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/TextFile.h"
 
 #include <array>
 #include <filesystem>
@@ -49,11 +50,10 @@ void readBehaviour(const nlohmann::json& json, const std::string& origin, AdBeha
 }
 
 void applyFile(ServiceSettings& settings, const fs::path& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return;
-    std::ifstream in(path);
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    auto read = TextFile::readJson(path.string(), "service settings", {.missingIsNormal = true});
+    if (read.problem == TextFile::Problem::Missing) return;
+    nlohmann::json json = std::move(read.json).value_or(nlohmann::json());
+    if (!json.is_object()) {
         Log::warning("service settings ", path.string(), " is not a JSON object; ignoring it");
         return;
     }

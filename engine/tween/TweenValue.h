@@ -60,22 +60,15 @@ float distanceBetween(const T& a, const T& b) {
 // The held value as a T where that makes sense (int and float both ways, Vec2 into Vec3).
 template <Tweenable T>
 std::optional<T> tweenValueAs(const TweenValue& value) {
-    return std::visit(
-        [](const auto& v) -> std::optional<T> {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::same_as<V, T>) {
-                return v;
-            } else if constexpr (std::same_as<T, int> && std::same_as<V, float>) {
-                return static_cast<int>(std::lround(v));
-            } else if constexpr (std::same_as<T, float> && std::same_as<V, int>) {
-                return static_cast<float>(v);
-            } else if constexpr (std::same_as<T, Vec3> && std::same_as<V, Vec2>) {
-                return Vec3(v);
-            } else {
-                return std::nullopt;
-            }
-        },
-        value);
+    if (const T* same = std::get_if<T>(&value)) return *same;
+    if constexpr (std::same_as<T, int>) {
+        if (const float* f = std::get_if<float>(&value)) return static_cast<int>(std::lround(*f));
+    } else if constexpr (std::same_as<T, float>) {
+        if (const int* i = std::get_if<int>(&value)) return static_cast<float>(*i);
+    } else if constexpr (std::same_as<T, Vec3>) {
+        if (const Vec2* v = std::get_if<Vec2>(&value)) return Vec3(*v);
+    }
+    return std::nullopt;
 }
 
 } // namespace engine

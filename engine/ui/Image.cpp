@@ -7,6 +7,8 @@
 #include "engine/ui/UIDrawContext.h"
 #include "engine/ui/UISystem.h"
 
+#include <cmath>
+
 namespace engine::ui {
 
 std::shared_ptr<const Sprite> Image::sprite() const {
@@ -48,6 +50,15 @@ void Image::setPixelsPerUnitMultiplier(float value) {
     pixelsPerUnitMultiplier_ = value;
 }
 
+void Image::setTextureOffset(Vec2 offset) {
+    auto wrap = [](float v) {
+        if (!std::isfinite(v)) return 0.f;
+        float w = v - std::floor(v);
+        return w >= 1.f ? 0.f : w;
+    };
+    textureOffset_ = {wrap(offset.x), wrap(offset.y)};
+}
+
 void Image::setNativeSize() {
     if (auto s = sprite()) rectTransform().setSizeDelta(s->pixelSize);
 }
@@ -86,7 +97,7 @@ void Image::populate(UIDrawContext& context) const {
     case ImageType::Simple:
         break;
     }
-    context.quad(r, {0.f, 0.f}, {1.f, 1.f}, c, s, grey());
+    context.quad(r, textureOffset_, textureOffset_ + textureScale_, c, s, grey());
 }
 
 } // namespace engine::ui

@@ -42,6 +42,14 @@ public:
     float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
     void setPixelsPerUnitMultiplier(float value);
 
+    // Scrolls a simple image's texture inside its rectangle, repeating it (backgrounds on a
+    // canvas, as sprite renderers do). The offset is kept wrapped into [0, 1) on each axis, so a
+    // background scrolled for hours keeps its precision; the scale is the number of repeats.
+    Vec2 textureOffset() const { return textureOffset_; }
+    void setTextureOffset(Vec2 offset);
+    Vec2 textureScale() const { return textureScale_; }
+    void setTextureScale(Vec2 scale) { textureScale_ = scale; }
+
     // Sizes the rectangle to the sprite's pixel size.
     void setNativeSize();
 
@@ -62,6 +70,8 @@ private:
     float fillAmount_ = 1.f;
     bool preserveAspect_ = false;
     float pixelsPerUnitMultiplier_ = 1.f;
+    Vec2 textureOffset_{};
+    Vec2 textureScale_{1.f, 1.f};
 };
 
 } // namespace engine::ui

@@ -16,6 +16,7 @@ struct Token {
     Kind kind = Kind::Text;
     TagName name = TagName::Bold;
     Color color{};
+    float size = 0.f;
     std::string_view raw;
     bool matched = false;
 };
@@ -35,10 +36,11 @@ std::string_view unquote(std::string_view v) {
     return v;
 }
 
-bool positiveNumber(std::string_view v) {
+std::optional<float> positiveNumber(std::string_view v) {
     float value = 0.f;
     auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), value);
-    return error == std::errc{} && end == v.data() + v.size() && value > 0.f;
+    if (error != std::errc{} || end != v.data() + v.size() || !(value > 0.f)) return std::nullopt;
+    return value;
 }
 
 // The tag inside '<' and '>', or nothing when it is not one we know in a valid form.
@@ -65,9 +67,12 @@ std::optional<Token> parseTag(std::string_view inner) {
         token.color = *color;
         return token;
     }
-    case TagName::Size:
-        if (!hasValue || !positiveNumber(value)) return std::nullopt;
+    case TagName::Size: {
+        auto size = hasValue ? positiveNumber(value) : std::nullopt;
+        if (!size) return std::nullopt;
+        token.size = *size;
         return token;
+    }
     case TagName::Bold:
     case TagName::Italic:
         if (hasValue) return std::nullopt;
@@ -80,7 +85,9 @@ std::vector<Token> tokenize(std::string_view text) {
     std::vector<Token> tokens;
     std::size_t textStart = 0;
     auto flush = [&](std::size_t end) {
-        if (end > textStart) tokens.push_back({Token::Kind::Text, TagName::Bold, {}, text.substr(textStart, end - textStart)});
+        if (end > textStart) {
+            tokens.push_back({Token::Kind::Text, TagName::Bold, {}, 0.f, text.substr(textStart, end - textStart)});
+        }
     };
     std::size_t i = 0;
     while (i < text.size()) {
@@ -123,14 +130,44 @@ void matchTags(std::vector<Token>& tokens) {
     }
 }
 
-void append(std::vector<TextRun>& runs, std::string_view text, Color color) {
+void append(std::vector<TextRun>& runs, std::string_view text, Color color, const TextFace& face) {
     if (text.empty()) return;
-    if (!runs.empty() && runs.back().color == color) {
+    if (!runs.empty() && runs.back().color == color && runs.back().face == face) {
         runs.back().text.append(text);
     } else {
-        runs.push_back({std::string(text), color});
+        runs.push_back({std::string(text), color, face});
     }
 }
+
+// What the open tags set: each kind nests on its own, so </b> inside <i> ends only the bold.
+struct Open {
+    std::vector<Color> colors;
+    int bold = 0;
+    int italic = 0;
+    std::vector<float> sizes;
+
+    TextFace face() const { return {bold > 0, italic > 0, sizes.empty() ? 0.f : sizes.back()}; }
+
+    void apply(const Token& t) {
+        bool opens = t.kind == Token::Kind::Open;
+        switch (t.name) {
+        case TagName::Color:
+            if (opens) colors.push_back(t.color);
+            else if (colors.size() > 1) colors.pop_back();
+            break;
+        case TagName::Bold:
+            bold += opens ? 1 : -1;
+            break;
+        case TagName::Italic:
+            italic += opens ? 1 : -1;
+            break;
+        case TagName::Size:
+            if (opens) sizes.push_back(t.size);
+            else if (!sizes.empty()) sizes.pop_back();
+            break;
+        }
+    }
+};
 
 } // namespace
 
@@ -138,16 +175,13 @@ std::vector<TextRun> parseRichText(std::string_view text, Color base) {
     std::vector<Token> tokens = tokenize(text);
     matchTags(tokens);
     std::vector<TextRun> runs;
-    std::vector<Color> colors{base};
+    Open open;
+    open.colors.push_back(base);
     for (const Token& t : tokens) {
         if (t.kind == Token::Kind::Text || !t.matched) {
-            append(runs, t.raw, colors.back());
-        } else if (t.name == TagName::Color) {
-            if (t.kind == Token::Kind::Open) {
-                colors.push_back(t.color);
-            } else if (colors.size() > 1) {
-                colors.pop_back();
-            }
+            append(runs, t.raw, open.colors.back(), open.face());
+        } else {
+            open.apply(t);
         }
     }
     return runs;

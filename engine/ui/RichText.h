@@ -9,10 +9,12 @@
 
 namespace engine::ui {
 
-// Splits rich text into runs of one colour. Tags: <color=#RRGGBB>, <color=#RRGGBBAA>,
-// <color=name> (nested, each closed by </color>), and <b>, <i>, <size=N>, which are accepted and
-// dropped because a text command has one style. A tag that is unknown, has a bad value, or has
-// no partner in proper nesting stays in the text as typed. Untagged text takes `base`.
+// Splits rich text into runs of one colour and face. Tags: <color=#RRGGBB>, <color=#RRGGBBAA>,
+// <color=name>, <b> (bold), <i> (italic) and <size=N> (N canvas units, N > 0), each closed by
+// its own </...> and nested freely. Malformed tags are drawn as plain text, as typed: a tag
+// that is unknown, has a bad value, or has no partner in proper nesting (the partner is the
+// nearest open tag of its kind; tags opened after it and still open lose theirs). Untagged
+// text takes `base` and the plain face.
 std::vector<TextRun> parseRichText(std::string_view text, Color base);
 
 // The plain text: what parseRichText shows, without colours.

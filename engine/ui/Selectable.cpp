@@ -50,6 +50,17 @@ void Selectable::setColors(const ColorBlock& colors) {
     applyTransition();
 }
 
+void Selectable::addTintedGraphic(Graphic* graphic) {
+    if (!graphic) return;
+    followers_.emplace_back(graphic);
+    applyTransition();
+}
+
+void Selectable::setPressedScale(float scale) {
+    pressedScale_ = std::clamp(scale, 0.5f, 1.f);
+    applyTransition();
+}
+
 Selectable::State Selectable::currentState() const {
     if (!isInteractable()) return State::Disabled;
     bool inside = !pointersInside_.empty();
@@ -61,6 +72,14 @@ Selectable::State Selectable::currentState() const {
 }
 
 void Selectable::applyTransition() {
+    // Only a scale this control set is undone, so a tween or a layout owning it is left alone.
+    bool press = pressedScale_ < 1.f && currentState() == State::Pressed;
+    if (press != scaledDown_) {
+        Vec3 s = object().transform().localScale();
+        float f = press ? pressedScale_ : 1.f / pressedScale_;
+        object().transform().setLocalScale({s.x * f, s.y * f, s.z});
+        scaledDown_ = press;
+    }
     Graphic* g = targetGraphic();
     if (!g || transition_ != Transition::ColorTint) return;
     Color c = colors_.normal;
@@ -78,7 +97,11 @@ void Selectable::applyTransition() {
         break;
     }
     float m = colors_.colorMultiplier;
-    g->setTint({std::min(1.f, c.r * m), std::min(1.f, c.g * m), std::min(1.f, c.b * m), std::min(1.f, c.a * m)});
+    Color tint{std::min(1.f, c.r * m), std::min(1.f, c.g * m), std::min(1.f, c.b * m), std::min(1.f, c.a * m)};
+    g->setTint(tint);
+    for (const Ref<Graphic>& follower : followers_) {
+        if (Graphic* f = follower.get()) f->setTint(tint);
+    }
 }
 
 void Selectable::onPointerDown(PointerEventData& event) {
@@ -107,7 +130,11 @@ void Selectable::onDisable() {
     // A hidden control is let go: no up or exit will come for the fingers on it.
     pointersDown_.clear();
     pointersInside_.clear();
+    applyTransition();
     if (Graphic* g = targetGraphic(); g && transition_ == Transition::ColorTint) g->setTint(colors_.normal);
+    for (const Ref<Graphic>& follower : followers_) {
+        if (Graphic* f = follower.get(); f && transition_ == Transition::ColorTint) f->setTint(colors_.normal);
+    }
 }
 
 } // namespace engine::ui

@@ -25,7 +25,8 @@ struct ColorBlock {
 // Base of the controls the player presses. It is interactable when its own flag is set, every
 // CanvasGroup above allows interaction, and it is live. Its state (normal, highlighted while a
 // finger is on it, pressed while a finger that pressed it is on it, disabled) tints its target
-// graphic.
+// graphic and the graphics added to follow it (a label greys with its button). A pressed scale
+// below 1 shrinks the control while it is pressed, about its pivot.
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -45,6 +46,9 @@ public:
     void setTransition(Transition transition);
     const ColorBlock& colors() const { return colors_; }
     void setColors(const ColorBlock& colors);
+    void addTintedGraphic(Graphic* graphic);
+    float pressedScale() const { return pressedScale_; }
+    void setPressedScale(float scale);
 
     State currentState() const;
     bool isPressed() const { return currentState() == State::Pressed; }
@@ -68,6 +72,9 @@ private:
     bool targetGraphicGiven_ = false;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
+    std::vector<Ref<Graphic>> followers_;
+    float pressedScale_ = 1.f;
+    bool scaledDown_ = false;
     std::vector<int> pointersDown_;
     std::vector<int> pointersInside_;
 };

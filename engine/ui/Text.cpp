@@ -54,6 +54,25 @@ void Text::setBestFitSizes(float minSize, float maxSize) {
     bestFitMax_ = maxSize;
 }
 
+void Text::setBold(bool value) {
+    if (value == bold_) return;
+    bold_ = value;
+    runsValid_ = false;
+    markLayoutDirty();
+}
+
+void Text::setItalic(bool value) {
+    if (value == italic_) return;
+    italic_ = value;
+    runsValid_ = false;
+    markLayoutDirty();
+}
+
+void Text::setShadow(Color color, Vec2 offset) {
+    shadow_ = color;
+    shadowOffset_ = offset;
+}
+
 const std::vector<TextRun>& Text::runs() const {
     Color base = color().withAlpha(1.f);
     if (runsValid_ && runsBase_ == base) return runs_;
@@ -62,6 +81,10 @@ const std::vector<TextRun>& Text::runs() const {
     } else {
         runs_.clear();
         if (!text_.empty()) runs_.push_back({text_, base});
+    }
+    for (TextRun& run : runs_) {
+        run.face.bold = run.face.bold || bold_;
+        run.face.italic = run.face.italic || italic_;
     }
     runsBase_ = base;
     runsValid_ = true;
@@ -102,11 +125,21 @@ void Text::populate(UIDrawContext& context) const {
     if (alpha <= 0.f) return;
     std::vector<TextRun> drawn = runs();
     if (drawn.empty()) return;
+    float scale = context.verticalScale();
     for (TextRun& run : drawn) {
         run.color = {run.color.r * t.r, run.color.g * t.g, run.color.b * t.b, run.color.a * alpha};
+        run.face.size *= scale;
     }
-    context.text(context.rect(), std::move(drawn), displayedFontSize() * context.verticalScale(), alignment_, wraps(),
-                 grey());
+    float size = displayedFontSize() * scale;
+    if (shadow_.a > 0.f) {
+        std::vector<TextRun> shade = drawn;
+        for (TextRun& run : shade) run.color = shadow_.withAlpha(shadow_.a * run.color.a);
+        Rect r = context.rect();
+        r.x += shadowOffset_.x;
+        r.y += shadowOffset_.y;
+        context.text(r, std::move(shade), size, alignment_, wraps(), grey());
+    }
+    context.text(context.rect(), std::move(drawn), size, alignment_, wraps(), grey());
 }
 
 } // namespace engine::ui

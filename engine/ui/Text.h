@@ -11,9 +11,11 @@ namespace engine::ui {
 
 enum class HorizontalWrapMode { Wrap, Overflow };
 
-// A label. With rich text on, colour tags split it into runs (see RichText.h); tagged colours
-// still take the label's alpha and tint, so fades cover the whole label. Best fit draws at the
-// largest whole size in [bestFitMinSize, bestFitMaxSize] that fits the rectangle.
+// A label. With rich text on, tags split it into runs of colour and face (see RichText.h);
+// tagged colours still take the label's alpha and tint, so fades cover the whole label. Bold and
+// italic set on the label apply to all of it. Best fit draws at the largest whole size in
+// [bestFitMinSize, bestFitMaxSize] that fits the rectangle. A drop shadow (alpha > 0) is the
+// same text in the shadow colour, offset in canvas units and drawn first.
 class Text final : public Graphic, public ILayoutSource {
 public:
     const std::string& text() const { return text_; }
@@ -31,6 +33,13 @@ public:
     float bestFitMinSize() const { return bestFitMin_; }
     float bestFitMaxSize() const { return bestFitMax_; }
     void setBestFitSizes(float minSize, float maxSize);
+    bool bold() const { return bold_; }
+    void setBold(bool value);
+    bool italic() const { return italic_; }
+    void setItalic(bool value);
+    Color shadowColor() const { return shadow_; }
+    Vec2 shadowOffset() const { return shadowOffset_; }
+    void setShadow(Color color, Vec2 offset);
 
     // The runs in the label's colour (alpha 1 before the label's own alpha is applied).
     const std::vector<TextRun>& runs() const;
@@ -52,6 +61,10 @@ private:
     bool bestFit_ = false;
     float bestFitMin_ = 10.f;
     float bestFitMax_ = 40.f;
+    bool bold_ = false;
+    bool italic_ = false;
+    Color shadow_{0.f, 0.f, 0.f, 0.f};
+    Vec2 shadowOffset_{};
 
     mutable std::vector<TextRun> runs_;
     mutable bool runsValid_ = false;

@@ -2,8 +2,10 @@
 
 #include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/data/DataEnums.h"
+#include "foundation/data/RecordFields.h"
 
 #include <string>
+#include <tuple>
 
 // A hero's stats at one level.
 struct CharacterBaseConfig {
@@ -46,4 +48,19 @@ struct Character {
     TYPE_MOVE GetTypeMove() const;
 
     mutable CharacterBaseConfig characterConfig{};
+
+    static constexpr auto Fields() {
+        return std::tuple{IdField("ID", &Character::ID), Field{"Name", &Character::Name},
+                          Field{"Description", &Character::Description}, Field{"Class", &Character::Class},
+                          Field{"HP", &Character::HP}, Field{"Damage", &Character::Damage},
+                          Field{"Defense", &Character::Defense}, Field{"Critical", &Character::Critical},
+                          Field{"AttackTime", &Character::AttackTime}, Field{"MoveSpeed", &Character::MoveSpeed},
+                          Field{"LevelUnlock", &Character::LevelUnlock}, Field{"HPUp", &Character::HPUp},
+                          Field{"DamUp", &Character::DamUp}, Field{"DefUp", &Character::DefUp},
+                          Field{"UpgradeStart", &Character::UpgradeStart},
+                          Field{"UpgradeStep", &Character::UpgradeStep},
+                          Field{"IdSkinDefault", &Character::IdSkinDefault}, Field{"aniWin", &Character::aniWin},
+                          Field{"frameWin", &Character::frameWin}, Field{"avatar", &Character::avatar},
+                          Field{"weaponIcon", &Character::weaponIcon}};
+    }
 };

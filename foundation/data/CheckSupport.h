@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +14,6 @@ class StoneManager;
 // Shared pieces of the data checks.
 namespace CheckSupport {
 
-// "listSkill[3] ID 4", as the loader names the records.
-std::string Label(std::string_view list, std::size_t index, std::string_view key, int id);
-
 inline void Add(DataProblems& out, const std::string& file, std::string record, std::string field, std::string message) {
     out.push_back({file, std::move(record), std::move(field), std::move(message)});
 }
@@ -26,19 +22,11 @@ inline void Add(DataProblems& out, const std::string& file, std::string record, 
 // can hand out.
 int FewestStonesOfARarity(const StoneManager& stones);
 
-// Every record whose key an earlier record of the list already has.
-template <typename Record, typename KeyOf>
-void CheckUnique(DataProblems& out, const std::string& file, std::string_view list, std::string_view keyName,
-                 const std::vector<Record>& records, KeyOf keyOf) {
-    std::map<int, std::size_t> first;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const int key = keyOf(records[i]);
-        const auto [it, added] = first.emplace(key, i);
-        if (added) continue;
-        Add(out, file, Label(list, i, keyName, key), std::string(keyName),
-            std::string(keyName) + " " + std::to_string(key) + " is taken by " + std::string(list) + "[" +
-                std::to_string(it->second) + "]; lookups find only that one");
-    }
+// fn(record, label) for every record of the table, with the label the loader names it by.
+template <typename Table, typename Fn>
+void EachRecord(const Table& table, Fn fn) {
+    const auto& records = table.Records();
+    for (std::size_t i = 0; i < records.size(); ++i) fn(records[i], table.Label(i));
 }
 
 // Checks of one part of the database, each appending to `out`.

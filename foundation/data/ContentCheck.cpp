@@ -28,7 +28,7 @@ void CheckHeroContent(const GameDatabase& db, DataProblems& out) {
         const auto skills = db.skillConfigManager.GetListSkillByCharacterID(hero.ID);
         const auto free = std::count_if(skills.begin(), skills.end(), [](const Skill* s) { return s->LevelUnlock <= 1; });
         if (free < 2) {
-            Add(out, heroes.sourceFile, CheckSupport::Label("listCharacter", i, "ID", hero.ID), "",
+            Add(out, heroes.sourceFile, heroes.Label(i), "",
                 "needs two skills with LevelUnlock 1 for its first two slots");
         }
     }
@@ -51,7 +51,7 @@ void CheckItemContent(const GameDatabase& db, DataProblems& out) {
         for (const auto& [type, typeName] : EnumNames<EQUIPMENT_TYPE>::entries) {
             if (type == EQUIPMENT_TYPE::NONE) continue;
             const auto& all = db.equipConfigManager.listEquipment;
-            const bool found = std::any_of(all.begin(), all.end(), [&](const Equipment& e) { return e.Type == type && e.Rarity == rarity; });
+            const bool found = std::any_of(all.begin(), all.end(), [&, slot = type](const Equipment& e) { return e.Type == slot && e.Rarity == rarity; });
             if (!found) Add(out, db.equipConfigManager.sourceFile, "", "listEquipment", "no " + Name(rarity) + " " + std::string(typeName));
         }
         for (const auto& [type, typeName] : EnumNames<TYPE_DAILY_SHOP>::entries) {
@@ -66,7 +66,7 @@ void CheckItemContent(const GameDatabase& db, DataProblems& out) {
     }
     for (const auto& [type, name] : EnumNames<ITEM_TYPE>::entries) {
         const auto& packs = db.shopItemManager.listShopItem;
-        if (std::none_of(packs.begin(), packs.end(), [type](const ShopItem& s) { return s.itemType == type; })) {
+        if (std::none_of(packs.begin(), packs.end(), [item = type](const ShopItem& s) { return s.itemType == item; })) {
             Add(out, db.shopItemManager.sourceFile, "", "listShopItem", "no pack of " + std::string(name) + " potions");
         }
     }
@@ -84,7 +84,7 @@ void CheckLevelContent(const GameDatabase& db, DataProblems& out) {
 void CheckRewardContent(const GameDatabase& db, DataProblems& out) {
     const auto& quests = db.questManager;
     for (const auto& [type, name] : EnumNames<TYPE_QUEST>::entries) {
-        if (std::none_of(quests.listQuest.begin(), quests.listQuest.end(), [type](const Quest& q) { return q.TypeQuest == type; })) {
+        if (std::none_of(quests.listQuest.begin(), quests.listQuest.end(), [quest = type](const Quest& q) { return q.TypeQuest == quest; })) {
             Add(out, quests.sourceFile, "", "listQuest", "no achievement counts " + std::string(name));
         }
     }
@@ -92,7 +92,7 @@ void CheckRewardContent(const GameDatabase& db, DataProblems& out) {
         for (const RewardItem& reward : quests.listQuest[i].rewards) {
             // The achievement panel always flies gems to the counter.
             if (reward.typeReward != REWARD::GEM) {
-                Add(out, quests.sourceFile, CheckSupport::Label("listQuest", i, "ID", quests.listQuest[i].ID), "rewards",
+                Add(out, quests.sourceFile, quests.Label(i), "rewards",
                     "achievements pay gems");
             }
         }
@@ -113,7 +113,7 @@ void CheckRewardContent(const GameDatabase& db, DataProblems& out) {
     for (std::size_t i = 0; i < daily.listDailyQuest.size(); ++i) {
         const DailyQuest& quest = daily.listDailyQuest[i];
         if (quest.RewardType != REWARD::GOLD && quest.RewardType != REWARD::GEM) {
-            Add(out, daily.sourceFile, CheckSupport::Label("listDailyQuest", i, "ID", quest.ID), "RewardType",
+            Add(out, daily.sourceFile, daily.Label(i), "RewardType",
                 "daily quests pay gold or gems");
         }
     }
@@ -124,7 +124,7 @@ void CheckRewardContent(const GameDatabase& db, DataProblems& out) {
         const DailyLogin& day = logins.listDailyLogin[i];
         // The next day's notification names its reward.
         if (!GameEnumConverts::CONVERT_REWARD_TO_NAME.contains(day.RewardType)) {
-            Add(out, logins.sourceFile, CheckSupport::Label("listDailyLogin", i, "Day", day.Day), "RewardType",
+            Add(out, logins.sourceFile, logins.Label(i), "RewardType",
                 Name(day.RewardType) + " has no name for the login notification");
         }
     }

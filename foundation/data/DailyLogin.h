@@ -1,8 +1,10 @@
 #pragma once
 
 #include "foundation/core/enums/ProfileEnums.h"
+#include "foundation/data/RecordFields.h"
 
 #include <string>
+#include <tuple>
 
 class StoneManager;
 struct Stone;
@@ -22,4 +24,10 @@ struct DailyLogin {
     // or nothing when the table has none of it; nothing for any other day. It refills the
     // stone table's shared list (StoneManager::GetStoneByRarity).
     const Stone* GetStone(const StoneManager& stones) const;
+
+    static constexpr auto Fields() {
+        return std::tuple{IdField("Day", &DailyLogin::Day), Field{"RewardType", &DailyLogin::RewardType},
+                          Field{"Amount", &DailyLogin::Amount}, Field{"HightLight", &DailyLogin::HightLight},
+                          Field{"DoubleReward", &DailyLogin::DoubleReward}, Field{"icon", &DailyLogin::icon}};
+    }
 };

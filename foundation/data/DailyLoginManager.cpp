@@ -3,7 +3,6 @@
 #include "foundation/data/DataProblem.h"
 
 const DailyLogin& DailyLoginManager::GetDailyQuestById(int day) const {
-    const auto position = dictDailyLogin_.Find(listDailyLogin, day, [](const DailyLogin& d) { return d.Day; });
-    if (!position) throw RecordNotFoundError("dailyLoginManager", day);
-    return listDailyLogin[*position];
+    if (const DailyLogin* login = FindById(day)) return *login;
+    throw RecordNotFoundError("dailyLoginManager", day);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "foundation/data/DailyLogin.h"
-#include "foundation/data/IdIndex.h"
-#include "foundation/data/ScriptableObjectManager.h"
+#include "foundation/data/RecordTable.h"
 
 #include <vector>
 
 // The login calendar, one record per day in cycle order.
-class DailyLoginManager final : public ScriptableObjectManager {
-public:
+struct DailyLoginManager final : RecordTable<DailyLoginManager, DailyLogin> {
     const std::vector<DailyLogin>& GetAllDataDailyLogin() const { return listDailyLogin; }
     int GetNumberDayDailyLogin() const { return static_cast<int>(listDailyLogin.size()); }
     // The record of a Day (its map is built on the first call). A day the calendar does not
@@ -17,7 +15,6 @@ public:
     const DailyLogin& GetDailyQuestById(int day) const;
 
     std::vector<DailyLogin> listDailyLogin;
-
-private:
-    IdIndex dictDailyLogin_;
+    static constexpr RecordList<DailyLoginManager, DailyLogin> records{"listDailyLogin",
+                                                                       &DailyLoginManager::listDailyLogin};
 };

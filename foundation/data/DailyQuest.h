@@ -2,8 +2,10 @@
 
 #include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/core/enums/QuestEnums.h"
+#include "foundation/data/RecordFields.h"
 
 #include <string>
+#include <tuple>
 
 // Where the day's progress of each kind of daily quest is counted (the save layer's
 // "daily_quest{0}" counters).
@@ -33,4 +35,13 @@ struct DailyQuest {
     // "progress/AmountRequest".
     std::string GetProgessQuest(const DailyQuestProgress& progress) const;
     bool IsDone(const DailyQuestProgress& progress) const;
+
+    static constexpr auto Fields() {
+        return std::tuple{IdField("ID", &DailyQuest::ID), Field{"QuestType", &DailyQuest::QuestType},
+                          Field{"Content", &DailyQuest::Content}, Field{"AmountRequest", &DailyQuest::AmountRequest},
+                          Field{"LevelRequest", &DailyQuest::LevelRequest},
+                          Field{"LevelDisable", &DailyQuest::LevelDisable}, Field{"Group", &DailyQuest::Group},
+                          Field{"RewardType", &DailyQuest::RewardType},
+                          Field{"RewardNumber", &DailyQuest::RewardNumber}};
+    }
 };

@@ -6,8 +6,7 @@
 #include <utility>
 
 DailyQuestList DailyQuestManager::GetDailyQuestCanRandom(int levelCurrent) const {
-    DailyQuestList shuffled;
-    for (const auto& quest : listDailyQuest) shuffled.push_back(&quest);
+    DailyQuestList shuffled = Select([](const DailyQuest&) { return true; });
     for (int n = static_cast<int>(shuffled.size()); n > 1; --n) {
         const int k = engine::Random::range(0, n);
         std::swap(shuffled[static_cast<std::size_t>(k)], shuffled[static_cast<std::size_t>(n - 1)]);
@@ -23,27 +22,15 @@ DailyQuestList DailyQuestManager::GetDailyQuestCanRandom(int levelCurrent) const
 }
 
 DailyQuestList DailyQuestManager::GetDailyQuestByGroup(int idGroup) const {
-    DailyQuestList result;
-    for (const auto& quest : listDailyQuest) {
-        if (quest.Group == idGroup) result.push_back(&quest);
-    }
-    return result;
+    return SelectEqual(&DailyQuest::Group, idGroup);
 }
 
 DailyQuestList DailyQuestManager::GetDailyQuestByGroupAndActive(int idGroup, int levelCurrent) const {
-    DailyQuestList result;
-    for (const auto& quest : listDailyQuest) {
-        if (quest.Group == idGroup && quest.LevelRequest < levelCurrent && levelCurrent < quest.LevelDisable) {
-            result.push_back(&quest);
-        }
-    }
-    return result;
+    return Select([idGroup, levelCurrent](const DailyQuest& q) {
+        return q.Group == idGroup && q.LevelRequest < levelCurrent && levelCurrent < q.LevelDisable;
+    });
 }
 
 DailyQuestList DailyQuestManager::GetDailyQuestCanActive(int levelCurrent) const {
-    DailyQuestList result;
-    for (const auto& quest : listDailyQuest) {
-        if (quest.CanActive(levelCurrent)) result.push_back(&quest);
-    }
-    return result;
+    return Select([levelCurrent](const DailyQuest& q) { return q.CanActive(levelCurrent); });
 }

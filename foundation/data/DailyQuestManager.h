@@ -1,18 +1,16 @@
 #pragma once
 
 #include "foundation/data/DailyQuest.h"
-#include "foundation/data/IdIndex.h"
-#include "foundation/data/ScriptableObjectManager.h"
+#include "foundation/data/RecordTable.h"
 
 #include <vector>
 
 using DailyQuestList = std::vector<const DailyQuest*>;
 
 // The daily quests, in table order. Every list query answers a new list.
-class DailyQuestManager final : public ScriptableObjectManager {
-public:
+struct DailyQuestManager final : RecordTable<DailyQuestManager, DailyQuest> {
     // By id (the id map is built on the first call), or nothing.
-    const DailyQuest* GetDailyQuestById(int id) const { return dictDailyQuest_.FindById(listDailyQuest, id); }
+    const DailyQuest* GetDailyQuestById(int id) const { return FindById(id); }
     // The candidates of a day's draw: the table shuffled with the engine's random source, then
     // walked keeping each quest that CanActive(levelCurrent) whose group is not yet kept (a
     // quest that is not active does not claim its group).
@@ -25,7 +23,6 @@ public:
     const std::vector<DailyQuest>& GetListDailyQuest() const { return listDailyQuest; }
 
     std::vector<DailyQuest> listDailyQuest;
-
-private:
-    IdIndex dictDailyQuest_;
+    static constexpr RecordList<DailyQuestManager, DailyQuest> records{"listDailyQuest",
+                                                                       &DailyQuestManager::listDailyQuest};
 };

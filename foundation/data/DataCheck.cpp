@@ -2,12 +2,15 @@
 
 #include "foundation/data/CheckSupport.h"
 #include "foundation/data/GameDatabase.h"
+#include "foundation/data/SpriteCheck.h"
+#include "foundation/data/TableRegistry.h"
+
+#include "engine/core/Paths.h"
+
+#include <filesystem>
+#include <map>
 
 namespace CheckSupport {
-
-std::string Label(std::string_view list, std::size_t index, std::string_view key, int id) {
-    return std::string(list) + "[" + std::to_string(index) + "] " + std::string(key) + " " + std::to_string(id);
-}
 
 int FewestStonesOfARarity(const StoneManager& stones) {
     int fewest = -1;
@@ -21,11 +24,40 @@ int FewestStonesOfARarity(const StoneManager& stones) {
 
 } // namespace CheckSupport
 
+namespace {
+
+// Every record whose id an earlier record of its table already has.
+template <typename Table>
+void CheckUniqueIds(const Table& table, DataProblems& out) {
+    using Record = typename Table::RecordType;
+    const std::string idName(IdName<Record>());
+    const auto& records = table.Records();
+    std::map<int, std::size_t> first;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const int id = IdOf(records[i]);
+        const auto [it, added] = first.emplace(id, i);
+        if (added) continue;
+        CheckSupport::Add(out, table.sourceFile, table.Label(i), idName,
+                          idName + " " + std::to_string(id) + " is taken by " + std::string(Table::ListName()) + "[" +
+                              std::to_string(it->second) + "]; lookups find only that one");
+    }
+}
+
+} // namespace
+
 DataProblems DataCheck(const GameDatabase& db) {
     DataProblems out = db.LoadProblems();
+    ForEachTable(db, [&out](std::string_view, const auto& table) {
+        using Table = std::decay_t<decltype(table)>;
+        if constexpr (IsRecordTable<Table>) {
+            if constexpr (HasIdField<typename Table::RecordType>()) CheckUniqueIds(table, out);
+        }
+    });
     CheckSupport::CheckHeroes(db, out);
     CheckSupport::CheckItems(db, out);
     CheckSupport::CheckLevels(db, out);
     CheckSupport::CheckRewards(db, out);
+    DataProblems sprites = SpriteCheck((std::filesystem::path(engine::Paths::assetsDir()) / "Data").string());
+    out.insert(out.end(), sprites.begin(), sprites.end());
     return out;
 }

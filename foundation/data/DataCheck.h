@@ -10,7 +10,8 @@ class GameDatabase;
 // stones of materials, skins and skills of heroes, equipment of skins, chests of shop
 // offers), four difficulty records per level in the order NORMAL, HARD, HELL, EPIC, speed
 // factors above zero, at least one wave per level and one enemy per wave, paired option lists
-// of equal length, ranges and shares that the stone draw can use.
+// of equal length, ranges and shares that the stone draw can use; and every sprite name in the
+// data files of the assets folder resolving (SpriteCheck).
 DataProblems DataCheck(const GameDatabase& db);
 
 // What the shipped game needs beyond integrity: the default hero and its first-run skills,

@@ -3,9 +3,11 @@
 #include "engine/core/Math.h"
 #include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/data/DataEnums.h"
+#include "foundation/data/RecordFields.h"
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // The shared looks of the lobby and the battle screen: sprite, effect-template and material
@@ -41,4 +43,26 @@ struct DataResource {
     // The entry of a reward kind, or an empty name when the list is short of it.
     const std::string& GetRewardIcon(REWARD reward) const;
     const std::string& GetFxIconReward(REWARD reward) const;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"listBgSelectLevel", &DataResource::listBgSelectLevel},
+                          Field{"starSelect", &DataResource::starSelect},
+                          Field{"starUnSelect", &DataResource::starUnSelect},
+                          Field{"spriteLock", &DataResource::spriteLock},
+                          Field{"prizeButton", &DataResource::prizeButton},
+                          Field{"colorButton", &DataResource::colorButton},
+                          Field{"lsRewardIcon", &DataResource::lsRewardIcon},
+                          Field{"listFxIconReward", &DataResource::listFxIconReward},
+                          Field{"lsCurrency", &DataResource::lsCurrency},
+                          Field{"spriteEquipDefaults", &DataResource::spriteEquipDefaults},
+                          Field{"frameDefault", &DataResource::frameDefault},
+                          Field{"spriteRarityFrames", &DataResource::spriteRarityFrames},
+                          Field{"spriteRarityStar", &DataResource::spriteRarityStar},
+                          Field{"colorRarities", &DataResource::colorRarities},
+                          Field{"colorTextRarity", &DataResource::colorTextRarity},
+                          Field{"stringRarityStone", &DataResource::stringRarityStone},
+                          Field{"listBossAvatar", &DataResource::listBossAvatar},
+                          Field{"materialUnlockSkin", &DataResource::materialUnlockSkin},
+                          Field{"materialDefaultSkin", &DataResource::materialDefaultSkin}};
+    }
 };

@@ -2,8 +2,10 @@
 
 #include "engine/core/Math.h"
 #include "foundation/data/DataEnums.h"
+#include "foundation/data/RecordFields.h"
 
 #include <string>
+#include <tuple>
 
 // An enemy's stats at one level.
 struct EnemyBaseConfig {
@@ -33,6 +35,17 @@ struct Enemy {
 
     // The stats at a level clamped to 1..100, each truncated toward zero. A new object per call.
     EnemyBaseConfig GetBaseConfigByLevel(int level) const;
+
+    static constexpr auto Fields() {
+        return std::tuple{IdField("ID", &Enemy::ID), Field{"Name", &Enemy::Name},
+                          Field{"Description", &Enemy::Description}, Field{"HP", &Enemy::HP},
+                          Field{"Damage", &Enemy::Damage}, Field{"Defense", &Enemy::Defense},
+                          Field{"HPUp", &Enemy::HPUp}, Field{"DamUp", &Enemy::DamUp}, Field{"DefUp", &Enemy::DefUp},
+                          Field{"SpeedMove", &Enemy::SpeedMove}, Field{"AttackTime", &Enemy::AttackTime},
+                          Field{"ForceKnockback", &Enemy::ForceKnockback}, Field{"coinReward", &Enemy::coinReward},
+                          Field{"enemyPrefab", &Enemy::enemyPrefab}, Field{"avatar", &Enemy::avatar},
+                          Field{"typeAppear", &Enemy::typeAppear}};
+    }
 };
 
 // One enemy of a wave: which, how strong, when and where it appears.
@@ -42,4 +55,10 @@ struct EnemyData {
     float timeOut = 0.f; // seconds on the wave clock at which it spawns
     engine::Vec3 pos{};    // relative to the wave
     float scale = 1.f;   // size, and a factor on its health
+
+    static constexpr auto Fields() {
+        return std::tuple{RequiredField("id", &EnemyData::id), Field{"level", &EnemyData::level},
+                          Field{"timeOut", &EnemyData::timeOut}, Field{"pos", &EnemyData::pos},
+                          Field{"scale", &EnemyData::scale}};
+    }
 };

@@ -1,6 +1,7 @@
 #include "foundation/data/Equipment.h"
 
 #include "foundation/core/enums/EnumNames.h"
+#include "foundation/data/RecordRead.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,4 +74,33 @@ const EquipmentData& Equipment::GetDataLevel(int level) const {
 
 int Equipment::GetPriceUpgrade(int level) const {
     return static_cast<int>(UpgradeStart + UpgradeStep * static_cast<float>(level - 1));
+}
+
+void ReadMaterials(RecordReader& r, std::string_view field, std::vector<EquipmentMaterial>& out) {
+    const nlohmann::json* list = r.Take(field);
+    if (!list) return;
+    if (!list->is_array()) {
+        r.Problem(field, "expected a list");
+        return;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const nlohmann::json& value = (*list)[i];
+        const std::string item = std::string(field) + "[" + std::to_string(i) + "]";
+        if (value.is_string()) {
+            if (auto material = EquipmentMaterial::FromText(value.get<std::string>())) {
+                out.push_back(*material);
+            } else {
+                r.Problem(item, DataValue::Quoted(value.get<std::string>()) + " is not \"quantity|rarity|colour\"");
+            }
+            continue;
+        }
+        if (!value.is_object()) {
+            r.Problem(item, "expected \"quantity|rarity|colour\" or a record");
+            continue;
+        }
+        RecordReader reader(r.Source(), r.Record() + ", " + item, value);
+        EquipmentMaterial material;
+        RecordRead::ReadFields(reader, material);
+        out.push_back(material);
+    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "foundation/core/enums/ProfileEnums.h"
+#include "foundation/data/RecordFields.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 // An equipment piece's bonuses at one level.
@@ -29,7 +31,15 @@ struct EquipmentMaterial {
     // trimmed; an empty rarity is COMMON and an empty colour RED. Nothing for a text that does
     // not read so (a quantity that is not a whole number, an unknown name, a part too many).
     static std::optional<EquipmentMaterial> FromText(std::string_view text);
+
+    static constexpr auto Fields() {
+        return std::tuple{RequiredField("quantity", &EquipmentMaterial::quantity),
+                          Field{"type", &EquipmentMaterial::type}, Field{"rarity", &EquipmentMaterial::rarity}};
+    }
 };
+
+// The materials of a piece as "quantity|rarity|colour" texts or as records.
+void ReadMaterials(RecordReader& record, std::string_view field, std::vector<EquipmentMaterial>& out);
 
 // One piece of equipment, crafted in the forge and upgraded level by level.
 struct Equipment {
@@ -68,4 +78,20 @@ struct Equipment {
     int GetPriceUpgrade(int level) const;
 
     mutable EquipmentData equipmentData{};
+
+    static constexpr auto Fields() {
+        return std::tuple{IdField("ID", &Equipment::ID), Field{"Name", &Equipment::Name},
+                          Field{"CodeName", &Equipment::CodeName}, Field{"Material", &Equipment::Material},
+                          Field{"PriceShop", &Equipment::PriceShop}, Field{"Group", &Equipment::Group},
+                          Field{"IsActive", &Equipment::IsActive}, Field{"Type", &Equipment::Type},
+                          Field{"Rarity", &Equipment::Rarity}, Field{"TimeWait", &Equipment::TimeWait},
+                          Field{"GoldPrice", &Equipment::GoldPrice}, Field{"GemPrice", &Equipment::GemPrice},
+                          Field{"HPBonus", &Equipment::HPBonus}, Field{"DamBonus", &Equipment::DamBonus},
+                          Field{"DefBonus", &Equipment::DefBonus}, Field{"CritBonus", &Equipment::CritBonus},
+                          Field{"HPUp", &Equipment::HPUp}, Field{"DamUp", &Equipment::DamUp},
+                          Field{"DefUp", &Equipment::DefUp}, Field{"CritUp", &Equipment::CritUp},
+                          Field{"UpgradeStart", &Equipment::UpgradeStart},
+                          Field{"UpgradeStep", &Equipment::UpgradeStep}, Field{"ZoneUnlock", &Equipment::ZoneUnlock},
+                          Field{"materials", &Equipment::materials, &ReadMaterials}, Field{"icon", &Equipment::icon}};
+    }
 };

@@ -2,16 +2,8 @@
 
 #include "foundation/data/RecordSort.h"
 
-const Equipment* EquipmentConfigManager::GetEquipmentByID(int id) const {
-    return dictEquipment_.FindById(listEquipment, id);
-}
-
 EquipmentList EquipmentConfigManager::GetEquipmentByRarity(RARITY rarity) const {
-    EquipmentList list;
-    for (const auto& equipment : listEquipment) {
-        if (equipment.Rarity == rarity) list.push_back(&equipment);
-    }
-    return list;
+    return SelectEqual(&Equipment::Rarity, rarity);
 }
 
 EquipmentList EquipmentConfigManager::GetEquipment(RARITY rarity) const {
@@ -19,25 +11,18 @@ EquipmentList EquipmentConfigManager::GetEquipment(RARITY rarity) const {
 }
 
 EquipmentList& EquipmentConfigManager::GetEquipment(EQUIPMENT_TYPE type) const {
-    result_.clear();
-    for (const auto& equipment : listEquipment) {
-        if (equipment.Type == type) result_.push_back(&equipment);
-    }
+    Collect(result_, [type](const Equipment& e) { return e.Type == type; });
     SwapOrderByRarity(result_, false);
     return result_;
 }
 
 EquipmentList& EquipmentConfigManager::GetEquipment(EQUIPMENT_TYPE type, RARITY rarity) const {
-    result_.clear();
-    for (const auto& equipment : listEquipment) {
-        if (equipment.Type == type && equipment.Rarity == rarity) result_.push_back(&equipment);
-    }
+    Collect(result_, [type, rarity](const Equipment& e) { return e.Type == type && e.Rarity == rarity; });
     return result_;
 }
 
 EquipmentList& EquipmentConfigManager::GetAllEquipmentOrderByRarity() const {
-    result_.clear();
-    for (const auto& equipment : listEquipment) result_.push_back(&equipment);
+    Collect(result_, [](const Equipment&) { return true; });
     SwapOrderByRarity(result_, false);
     return result_;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "foundation/data/Equipment.h"
-#include "foundation/data/IdIndex.h"
-#include "foundation/data/ScriptableObjectManager.h"
+#include "foundation/data/RecordTable.h"
 
 #include <vector>
 
@@ -14,10 +13,10 @@ using EquipmentList = std::vector<const Equipment*>;
 // GetAllEquipmentOrderByRarity clear and refill the table's one `result` list and return it,
 // so a list kept by a caller changes with the next of these calls. Callers may reorder it;
 // one that needs it past the next call copies it.
-class EquipmentConfigManager final : public ScriptableObjectManager {
+class EquipmentConfigManager final : public RecordTable<EquipmentConfigManager, Equipment> {
 public:
     // By id (the id map is built on the first call), or nothing.
-    const Equipment* GetEquipmentByID(int id) const;
+    const Equipment* GetEquipmentByID(int id) const { return FindById(id); }
     // New lists of the pieces of a rarity, in table order (two names, one answer).
     EquipmentList GetEquipmentByRarity(RARITY rarity) const;
     EquipmentList GetEquipment(RARITY rarity) const;
@@ -33,8 +32,9 @@ public:
     static void SwapOrderByRarity(EquipmentList& list, bool rarityDecrease);
 
     std::vector<Equipment> listEquipment;
+    static constexpr RecordList<EquipmentConfigManager, Equipment> records{"listEquipment",
+                                                                           &EquipmentConfigManager::listEquipment};
 
 private:
-    IdIndex dictEquipment_;
     mutable EquipmentList result_;
 };

@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "foundation/data/DataCheck.h"
 #include "foundation/data/DataRepair.h"
-#include "foundation/data/TableLoaders.h"
+#include "foundation/data/RecordRead.h"
+#include "foundation/data/TableRegistry.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,18 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<GameDatabase>& Cached() {
-    static std::unique_ptr<GameDatabase> instance;
-    return instance;
-}
-
-using TableLoader = void (*)(RecordReader&, GameDatabase&);
-
-struct TableFile {
-    std::string_view name;
-    ScriptableObjectManager* table; // null for the asset table, which has no folder
-    TableLoader load;               // null for the level table, whose records are files
+// The loaded database belongs to the world: a fresh runtime loads the data again.
+struct LoadedDatabase {
+    std::unique_ptr<GameDatabase> database;
 };
+
+std::unique_ptr<GameDatabase>& Cached() { return engine::World::get<LoadedDatabase>().database; }
 
 // The root object of a table file, or null after reporting why there is none.
 std::optional<nlohmann::json> ReadRoot(DataFileReader& file) {
@@ -42,6 +38,21 @@ std::optional<nlohmann::json> ReadRoot(DataFileReader& file) {
         return std::nullopt;
     }
     return json;
+}
+
+// The level table's file names only its folder; the levels are read after every table.
+void ReadTableFile(RecordReader& root, LevelConfigManager& levels) {
+    root.Read("folderPath", levels.folderPath);
+}
+
+void ReadTableFile(RecordReader& root, DataResource& resources) {
+    RecordRead::ReadFields(root, resources);
+}
+
+template <IsRecordTable Table>
+void ReadTableFile(RecordReader& root, Table& table) {
+    root.Read("folderPath", table.folderPath);
+    RecordRead::ReadTable(root, table);
 }
 
 void LoadLevels(GameDatabase& db, DataProblems& problems) {
@@ -71,7 +82,7 @@ void LoadLevels(GameDatabase& db, DataProblems& problems) {
         level.sourceFile = file.File();
         {
             RecordReader reader(file, level.name, *json);
-            TableLoaders::LoadLevel(reader, level);
+            RecordRead::ReadFields(reader, level, RecordRead::KeyNaming::Replace);
         }
         levels.listLevel.push_back(std::move(level));
     }
@@ -91,37 +102,14 @@ void GameDatabase::Unload() {
 
 std::unique_ptr<GameDatabase> GameDatabase::LoadRaw(std::string_view path) {
     auto db = std::make_unique<GameDatabase>();
-    const TableFile files[] = {
-        {"levelConfigManager", &db->levelConfigManager, nullptr},
-        {"enemyConfigManager", &db->enemyConfigManager, &TableLoaders::LoadEnemies},
-        {"editorEnemyManager", &db->editorEnemyManager, &TableLoaders::LoadEditorEnemies},
-        {"characterConfigManager", &db->characterConfigManager, &TableLoaders::LoadCharacters},
-        {"skillConfigManager", &db->skillConfigManager, &TableLoaders::LoadSkills},
-        {"skinConfigManager", &db->skinConfigManager, &TableLoaders::LoadSkins},
-        {"stoneManager", &db->stoneManager, &TableLoaders::LoadStones},
-        {"equipConfigManager", &db->equipConfigManager, &TableLoaders::LoadEquipment},
-        {"dataResource", nullptr, &TableLoaders::LoadDataResource},
-        {"chestConfigManager", &db->chestConfigManager, &TableLoaders::LoadChests},
-        {"dailyRequestManager", &db->dailyRequestManager, &TableLoaders::LoadDailyQuests},
-        {"questManager", &db->questManager, &TableLoaders::LoadQuests},
-        {"dailyLoginManager", &db->dailyLoginManager, &TableLoaders::LoadDailyLogins},
-        {"dailyShopManager", &db->dailyShopManager, &TableLoaders::LoadDailyShops},
-        {"shopGoldManager", &db->shopGoldManager, &TableLoaders::LoadShopGold},
-        {"shopItemManager", &db->shopItemManager, &TableLoaders::LoadShopItems},
-        {"shopChestManager", &db->shopChestManager, &TableLoaders::LoadShopChests},
-        {"shopFuelManager", &db->shopFuelManager, &TableLoaders::LoadShopFuel},
-        {"starRewardManager", &db->starRewardManager, &TableLoaders::LoadStarRewards},
-    };
-    for (const TableFile& entry : files) {
-        DataFileReader file(std::string(path) + "/" + std::string(entry.name) + ".json", db->loadProblems_);
-        if (entry.table) entry.table->sourceFile = file.File();
-        if (entry.name == "dataResource") db->dataResource.sourceFile = file.File();
+    ForEachTable(*db, [&](std::string_view name, auto& table) {
+        DataFileReader file(std::string(path) + "/" + std::string(name) + ".json", db->loadProblems_);
+        table.sourceFile = file.File();
         const auto json = ReadRoot(file);
-        if (!json) continue;
+        if (!json) return;
         RecordReader root(file, "", *json);
-        if (entry.table) root.Read("folderPath", entry.table->folderPath);
-        if (entry.load) entry.load(root, *db);
-    }
+        ReadTableFile(root, table);
+    });
     LoadLevels(*db, db->loadProblems_);
     return db;
 }

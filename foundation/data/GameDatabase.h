@@ -35,7 +35,7 @@ public:
     static constexpr std::string_view PATH = "Data/GameDB";
 
     // The game's database: loaded from PATH on the first call (checked, with every problem
-    // logged and repaired, see Load), then cached for the run.
+    // logged and repaired, see Load), then kept in the game's world: a new runtime loads it anew.
     static GameDatabase& Instance();
     // Drops the cached database; the next Instance() loads it again.
     static void Unload();

@@ -18,10 +18,7 @@ bool IsHeroSkillAnimation(std::string_view name) {
 void CheckCharacters(const GameDatabase& db, DataProblems& out) {
     const auto& table = db.characterConfigManager;
     const std::string& file = table.sourceFile;
-    CheckUnique(out, file, "listCharacter", "ID", table.listCharacter, [](const Character& c) { return c.ID; });
-    for (std::size_t i = 0; i < table.listCharacter.size(); ++i) {
-        const Character& hero = table.listCharacter[i];
-        const std::string record = Label("listCharacter", i, "ID", hero.ID);
+    EachRecord(table, [&](const Character& hero, const std::string& record) {
         const Skin* skin = db.skinConfigManager.GetSkinConfig(hero.IdSkinDefault);
         if (!skin) {
             Add(out, file, record, "IdSkinDefault", "no skin with ID " + std::to_string(hero.IdSkinDefault));
@@ -30,16 +27,13 @@ void CheckCharacters(const GameDatabase& db, DataProblems& out) {
                 "skin " + std::to_string(skin->ID) + " belongs to hero " + std::to_string(skin->IdChacter));
         }
         if (hero.MoveSpeed <= 0.f) Add(out, file, record, "MoveSpeed", "must be above 0");
-    }
+    });
 }
 
 void CheckSkills(const GameDatabase& db, DataProblems& out) {
     const auto& table = db.skillConfigManager;
     const std::string& file = table.sourceFile;
-    CheckUnique(out, file, "listSkill", "ID", table.listSkill, [](const Skill& s) { return s.ID; });
-    for (std::size_t i = 0; i < table.listSkill.size(); ++i) {
-        const Skill& skill = table.listSkill[i];
-        const std::string record = Label("listSkill", i, "ID", skill.ID);
+    EachRecord(table, [&](const Skill& skill, const std::string& record) {
         if (!db.characterConfigManager.GetCharacterConfig(skill.CharacterID)) {
             Add(out, file, record, "CharacterID", "no hero with ID " + std::to_string(skill.CharacterID));
         }
@@ -47,16 +41,13 @@ void CheckSkills(const GameDatabase& db, DataProblems& out) {
             Add(out, file, record, "animName", DataValue::Quoted(skill.animName) + " is not a hero skill animation (skill1 to skill8)");
         }
         if (skill.Cooldown < 0.f) Add(out, file, record, "Cooldown", "must not be below 0");
-    }
+    });
 }
 
 void CheckSkins(const GameDatabase& db, DataProblems& out) {
     const auto& table = db.skinConfigManager;
     const std::string& file = table.sourceFile;
-    CheckUnique(out, file, "listSkin", "ID", table.listSkin, [](const Skin& s) { return s.ID; });
-    for (std::size_t i = 0; i < table.listSkin.size(); ++i) {
-        const Skin& skin = table.listSkin[i];
-        const std::string record = Label("listSkin", i, "ID", skin.ID);
+    EachRecord(table, [&](const Skin& skin, const std::string& record) {
         if (!db.characterConfigManager.GetCharacterConfig(skin.IdChacter)) {
             Add(out, file, record, "IdChacter", "no hero with ID " + std::to_string(skin.IdChacter));
         }
@@ -74,7 +65,7 @@ void CheckSkins(const GameDatabase& db, DataProblems& out) {
         if (skin.conditionBuy == CONDITION_BUY_SKIN::EQUIP_COLLECTION && skin.PriceEquip.empty()) {
             Add(out, file, record, "PriceEquip", "a skin unlocked by a collection needs its equipment");
         }
-    }
+    });
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include "engine/core/Math.h"
 #include "foundation/core/enums/BattleEnums.h"
 #include "foundation/data/Enemy.h"
+#include "foundation/data/RecordFields.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
-class EnemyConfigManager;
+struct EnemyConfigManager;
 
 // How many stones, of how many kinds and of which rarities a battle hands out. Shares are
 // fractions of the stone count.
@@ -18,6 +20,15 @@ struct StoneDropConfig {
     float percentRare = 0.f;
     float percentSuperRare = 0.f;
     float percentEpic = 0.f;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"rangeStone", &StoneDropConfig::rangeStone},
+                          Field{"rangeTypeStone", &StoneDropConfig::rangeTypeStone},
+                          Field{"percentCommon", &StoneDropConfig::percentCommon},
+                          Field{"percentRare", &StoneDropConfig::percentRare},
+                          Field{"percentSuperRare", &StoneDropConfig::percentSuperRare},
+                          Field{"percentEpic", &StoneDropConfig::percentEpic}};
+    }
 };
 
 // One difficulty of one level.
@@ -33,6 +44,17 @@ struct LevelDifficultData {
 
     LevelDifficultData() = default;
     explicit LevelDifficultData(LEVEL_DIFFICULT diff) : difficult(diff) {}
+
+    static constexpr auto Fields() {
+        return std::tuple{KeyField("difficult", &LevelDifficultData::difficult),
+                          Field{"levelBonus", &LevelDifficultData::levelBonus},
+                          Field{"speedAttackBonus", &LevelDifficultData::speedAttackBonus},
+                          Field{"speedMoveBonus", &LevelDifficultData::speedMoveBonus},
+                          Field{"timeToPass", &LevelDifficultData::timeToPass},
+                          Field{"stoneDropConfig", &LevelDifficultData::stoneDropConfig},
+                          Field{"coinReward", &LevelDifficultData::coinReward},
+                          Field{"stoneReward", &LevelDifficultData::stoneReward}};
+    }
 };
 
 // One wave of a level.
@@ -52,6 +74,14 @@ struct WaveData {
              float delay_, std::vector<EnemyData> enemies)
         : id(id_), pos(pos_), length(length_), borderL(borderL_), borderR(borderR_), healthScale(healthScale_),
           delay(delay_), listEnemyData(std::move(enemies)) {}
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"id", &WaveData::id}, Field{"pos", &WaveData::pos},
+                          Field{"length", &WaveData::length}, Field{"borderL", &WaveData::borderL},
+                          Field{"borderR", &WaveData::borderR}, Field{"healthScale", &WaveData::healthScale},
+                          Field{"delay", &WaveData::delay}, Field{"listEnemyData", &WaveData::listEnemyData},
+                          Field{"isEndless", &WaveData::isEndless}};
+    }
 };
 
 // One level: its waves and its four difficulties (NORMAL, HARD, HELL, EPIC in that order).
@@ -77,4 +107,12 @@ struct LevelConfig {
     // The gold of every enemy of every wave. An enemy id that the table does not hold is an
     // error (RecordNotFoundError), as its lookup is.
     int TotalCoin(const EnemyConfigManager& enemies) const;
+
+    static constexpr auto Fields() {
+        return std::tuple{KeyField("level", &LevelConfig::level),
+                          Field{"levelSpeedMove", &LevelConfig::levelSpeedMove},
+                          Field{"levelSpeedAttack", &LevelConfig::levelSpeedAttack},
+                          Field{"listWave", &LevelConfig::listWave},
+                          Field{"levelDifficult", &LevelConfig::levelDifficult}};
+    }
 };

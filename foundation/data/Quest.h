@@ -2,14 +2,21 @@
 
 #include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/core/enums/QuestEnums.h"
+#include "foundation/data/RecordFields.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 // A reward kind and amount.
 struct RewardItem {
     REWARD typeReward = REWARD::GOLD;
     int numberReward = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{RequiredField("typeReward", &RewardItem::typeReward),
+                          RequiredField("numberReward", &RewardItem::numberReward)};
+    }
 };
 
 // One achievement: a ladder of targets of one counted kind, each with its reward.
@@ -25,4 +32,10 @@ struct Quest {
     int GetAmount(int numberClaim) const;
     RewardItem GetReward(int numberClaim) const;
     std::string GetName(int numberClaim) const;
+
+    static constexpr auto Fields() {
+        return std::tuple{IdField("ID", &Quest::ID), Field{"Name", &Quest::Name},
+                          Field{"TypeQuest", &Quest::TypeQuest}, Field{"Amount", &Quest::Amount},
+                          Field{"rewards", &Quest::rewards}};
+    }
 };

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "foundation/data/IdIndex.h"
 #include "foundation/data/Quest.h"
-#include "foundation/data/ScriptableObjectManager.h"
+#include "foundation/data/RecordTable.h"
 
 #include <vector>
 
 // The achievements, one per counted kind, in table order.
-class QuestManager final : public ScriptableObjectManager {
-public:
+struct QuestManager final : RecordTable<QuestManager, Quest> {
     // By id (the id map is built on the first call), or nothing.
-    const Quest* GetQuestById(int id) const { return dictQuest_.FindById(listQuest, id); }
+    const Quest* GetQuestById(int id) const { return FindById(id); }
     const std::vector<Quest>& GetAllQuest() const { return listQuest; }
 
     std::vector<Quest> listQuest;
-
-private:
-    IdIndex dictQuest_;
+    static constexpr RecordList<QuestManager, Quest> records{"listQuest", &QuestManager::listQuest};
 };

@@ -17,25 +17,21 @@ void CheckOptions(DataProblems& out, const std::string& file, const std::string&
 void CheckQuests(const GameDatabase& db, DataProblems& out) {
     const auto& table = db.questManager;
     const std::string& file = table.sourceFile;
-    CheckUnique(out, file, "listQuest", "ID", table.listQuest, [](const Quest& q) { return q.ID; });
-    for (std::size_t i = 0; i < table.listQuest.size(); ++i) {
-        const Quest& quest = table.listQuest[i];
-        const std::string record = Label("listQuest", i, "ID", quest.ID);
+    EachRecord(table, [&](const Quest& quest, const std::string& record) {
         if (quest.Amount.empty()) Add(out, file, record, "Amount", "an achievement needs at least one tier");
         if (quest.rewards.empty()) Add(out, file, record, "rewards", "an achievement needs at least one reward");
         if (!std::is_sorted(quest.Amount.begin(), quest.Amount.end())) {
             Add(out, file, record, "Amount", "the tiers' targets must not go down");
         }
-    }
+    });
 }
 
 void CheckDailyLogins(const GameDatabase& db, DataProblems& out) {
     const auto& table = db.dailyLoginManager;
     const std::string& file = table.sourceFile;
-    CheckUnique(out, file, "listDailyLogin", "Day", table.listDailyLogin, [](const DailyLogin& d) { return d.Day; });
     for (std::size_t i = 0; i < table.listDailyLogin.size(); ++i) {
         const DailyLogin& day = table.listDailyLogin[i];
-        const std::string record = Label("listDailyLogin", i, "Day", day.Day);
+        const std::string record = table.Label(i);
         if (day.Day != static_cast<int>(i) + 1) {
             Add(out, file, record, "Day", "the day at cycle position " + std::to_string(i) + " is Day " + std::to_string(i + 1));
         }
@@ -46,25 +42,21 @@ void CheckDailyLogins(const GameDatabase& db, DataProblems& out) {
 void CheckDailyQuests(const GameDatabase& db, DataProblems& out) {
     const auto& table = db.dailyRequestManager;
     const std::string& file = table.sourceFile;
-    CheckUnique(out, file, "listDailyQuest", "ID", table.listDailyQuest, [](const DailyQuest& q) { return q.ID; });
-    for (std::size_t i = 0; i < table.listDailyQuest.size(); ++i) {
-        const DailyQuest& quest = table.listDailyQuest[i];
-        const std::string record = Label("listDailyQuest", i, "ID", quest.ID);
+    EachRecord(table, [&](const DailyQuest& quest, const std::string& record) {
         if (quest.QuestType == TYPE_DAILY_QUEST::NONE) Add(out, file, record, "QuestType", "NONE is never counted");
         if (quest.AmountRequest <= 0) Add(out, file, record, "AmountRequest", "must be above 0");
         if (quest.LevelRequest > quest.LevelDisable) {
             Add(out, file, record, "LevelDisable", "is below LevelRequest: the quest is never drawn");
         }
-    }
+    });
 }
 
 void CheckDailyShops(const GameDatabase& db, DataProblems& out) {
     const auto& table = db.dailyShopManager;
     const std::string& file = table.sourceFile;
-    CheckUnique(out, file, "listDailyShop", "ID", table.listDailyShop, [](const DailyShop& d) { return d.ID; });
     for (std::size_t i = 0; i < table.listDailyShop.size(); ++i) {
         const DailyShop& offer = table.listDailyShop[i];
-        const std::string record = Label("listDailyShop", i, "ID", offer.ID);
+        const std::string record = table.Label(i);
         for (std::size_t j = 0; j < i; ++j) {
             const DailyShop& earlier = table.listDailyShop[j];
             if (earlier.typeShop == offer.typeShop && earlier.Rarity == offer.Rarity) {
@@ -78,26 +70,17 @@ void CheckDailyShops(const GameDatabase& db, DataProblems& out) {
 }
 
 void CheckShops(const GameDatabase& db, DataProblems& out) {
-    const auto& gold = db.shopGoldManager;
-    CheckUnique(out, gold.sourceFile, "listShopCoin", "ID", gold.listShopCoin, [](const ShopCoin& s) { return s.ID; });
     const auto& chests = db.shopChestManager;
-    CheckUnique(out, chests.sourceFile, "listShopChest", "ID", chests.listShopChest, [](const ShopChest& s) { return s.ID; });
-    for (std::size_t i = 0; i < chests.listShopChest.size(); ++i) {
-        const ShopChest& offer = chests.listShopChest[i];
-        const std::string record = Label("listShopChest", i, "ID", offer.ID);
+    EachRecord(chests, [&](const ShopChest& offer, const std::string& record) {
         if (!db.chestConfigManager.GetChestByID(offer.ID)) {
             Add(out, chests.sourceFile, record, "ID", "a chest offer's ID names its chest; there is no chest " + std::to_string(offer.ID));
         }
         CheckOptions(out, chests.sourceFile, record, offer.Amount, offer.Price);
-    }
+    });
     const auto& items = db.shopItemManager;
-    CheckUnique(out, items.sourceFile, "listShopItem", "ID", items.listShopItem, [](const ShopItem& s) { return s.ID; });
-    for (std::size_t i = 0; i < items.listShopItem.size(); ++i) {
-        const ShopItem& offer = items.listShopItem[i];
-        CheckOptions(out, items.sourceFile, Label("listShopItem", i, "ID", offer.ID), offer.Amount, offer.Price);
-    }
-    const auto& fuel = db.shopFuelManager;
-    CheckUnique(out, fuel.sourceFile, "listShopFuel", "ID", fuel.listShopFuel, [](const ShopFuel& s) { return s.ID; });
+    EachRecord(items, [&](const ShopItem& offer, const std::string& record) {
+        CheckOptions(out, items.sourceFile, record, offer.Amount, offer.Price);
+    });
 }
 
 void CheckStarRewards(const GameDatabase& db, DataProblems& out) {
@@ -105,8 +88,7 @@ void CheckStarRewards(const GameDatabase& db, DataProblems& out) {
     const std::string& file = table.sourceFile;
     for (std::size_t i = 0; i < table.lsStarReward.size(); ++i) {
         const StarReward& reward = table.lsStarReward[i];
-        const std::string record = "lsStarReward[" + std::to_string(i) + "] Zone " + std::to_string(reward.Zone) + " " +
-                                   std::string(enumName(reward.Difficult));
+        const std::string record = table.Label(i);
         for (std::size_t j = 0; j < i; ++j) {
             const StarReward& earlier = table.lsStarReward[j];
             if (earlier.Zone == reward.Zone && earlier.Difficult == reward.Difficult) {

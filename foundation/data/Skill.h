@@ -1,8 +1,10 @@
 #pragma once
 
 #include "foundation/core/enums/BattleEnums.h"
+#include "foundation/data/RecordFields.h"
 
 #include <string>
+#include <tuple>
 
 // A skill's values at one level.
 struct SkillData {
@@ -48,4 +50,21 @@ struct Skill {
     SkillData GetSkillDataByLevel(int level) const;
     // Gold for the upgrade from `level`; unlike the values it has no lower bound on the level.
     int GetPriceUpgrade(int level) const;
+
+    static constexpr auto Fields() {
+        return std::tuple{IdField("ID", &Skill::ID), Field{"Name", &Skill::Name},
+                          Field{"CharacterID", &Skill::CharacterID}, Field{"Description", &Skill::Description},
+                          Field{"LevelUnlock", &Skill::LevelUnlock}, Field{"Price", &Skill::Price},
+                          Field{"Cooldown", &Skill::Cooldown}, Field{"Power", &Skill::Power},
+                          Field{"PowerPercent", &Skill::PowerPercent}, Field{"PowerPerTick", &Skill::PowerPerTick},
+                          Field{"Duration", &Skill::Duration}, Field{"PriceUpgradeStart", &Skill::PriceUpgradeStart},
+                          Field{"UpgradeStep", &Skill::UpgradeStep}, Field{"PowerUp", &Skill::PowerUp},
+                          Field{"PowerPercentUp", &Skill::PowerPercentUp},
+                          Field{"PowerPerTickUp", &Skill::PowerPerTickUp}, Field{"DurationUp", &Skill::DurationUp},
+                          Field{"animName", &Skill::animName}, Field{"indexSkill", &Skill::indexSkill},
+                          Field{"TypeSkill", &Skill::TypeSkill}, Field{"TickTime", &Skill::TickTime},
+                          Field{"MoveType", &Skill::MoveType},
+                          Field{"CanChangeDirection", &Skill::CanChangeDirection}, Field{"Force", &Skill::Force},
+                          Field{"IconSkill", &Skill::IconSkill}};
+    }
 };

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "foundation/data/ScriptableObjectManager.h"
+#include "foundation/data/RecordTable.h"
 #include "foundation/data/Skill.h"
 
 #include <vector>
 
 // Every hero's skills, in table order. Skill ids are unique over all heroes.
-class SkillConfigManager final : public ScriptableObjectManager {
-public:
+struct SkillConfigManager final : RecordTable<SkillConfigManager, Skill> {
     // The first skill with the id, or nothing.
-    const Skill* GetSkillConfig(int id) const;
+    const Skill* GetSkillConfig(int id) const { return FirstWithId(id); }
     // A new list of the hero's skills in table order.
-    std::vector<const Skill*> GetListSkillByCharacterID(int characterID) const;
+    Selection GetListSkillByCharacterID(int characterID) const { return SelectEqual(&Skill::CharacterID, characterID); }
     const std::vector<Skill>& GetAllSkill() const { return listSkill; }
 
     std::vector<Skill> listSkill;
+    static constexpr RecordList<SkillConfigManager, Skill> records{"listSkill", &SkillConfigManager::listSkill};
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "foundation/data/DataEnums.h"
+#include "foundation/data/RecordFields.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 // One skin of one hero: a look that carries stat bonuses. Bonuses are fractions (0.05 is 5 %).
@@ -25,4 +27,16 @@ struct Skin {
     std::string heroPrefab{};   // object template of the hero in battle
     std::string aniDataAsset{}; // skeletal animation shown in the lobby
     std::string avatar{};       // sprite
+
+    static constexpr auto Fields() {
+        return std::tuple{IdField("ID", &Skin::ID), Field{"IdChacter", &Skin::IdChacter}, Field{"Name", &Skin::Name},
+                          Field{"conditionBuy", &Skin::conditionBuy}, Field{"PriceGem", &Skin::PriceGem},
+                          Field{"PriceAds", &Skin::PriceAds}, Field{"PriceEquip", &Skin::PriceEquip},
+                          Field{"RewardGold", &Skin::RewardGold}, Field{"RewardEnegry", &Skin::RewardEnegry},
+                          Field{"RewardDamage", &Skin::RewardDamage}, Field{"RewardDefense", &Skin::RewardDefense},
+                          Field{"RewardHp", &Skin::RewardHp}, Field{"RewardSpeed", &Skin::RewardSpeed},
+                          Field{"RewardCritical", &Skin::RewardCritical},
+                          Field{"RewardTimeSkill", &Skin::RewardTimeSkill}, Field{"heroPrefab", &Skin::heroPrefab},
+                          Field{"aniDataAsset", &Skin::aniDataAsset}, Field{"avatar", &Skin::avatar}};
+    }
 };

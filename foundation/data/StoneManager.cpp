@@ -2,15 +2,8 @@
 
 #include "foundation/data/RecordSort.h"
 
-const Stone* StoneManager::GetStoneByID(int id) const {
-    return dictStone_.FindById(listStone, id);
-}
-
 const Stone* StoneManager::GetStoneByTypeAndRarity(STONE_TYPE type, RARITY rarity) const {
-    for (const auto& stone : listStone) {
-        if (stone.Type == type && stone.Rarity == rarity) return &stone;
-    }
-    return nullptr;
+    return FindFirst([type, rarity](const Stone& s) { return s.Type == type && s.Rarity == rarity; });
 }
 
 const Stone* StoneManager::GetStone(STONE_TYPE type, RARITY rarity) const {
@@ -18,19 +11,13 @@ const Stone* StoneManager::GetStone(STONE_TYPE type, RARITY rarity) const {
 }
 
 std::shared_ptr<StoneList> StoneManager::GetStoneByType(STONE_TYPE type) const {
-    result_->clear();
-    for (const auto& stone : listStone) {
-        if (stone.Type == type) result_->push_back(&stone);
-    }
+    Collect(*result_, [type](const Stone& s) { return s.Type == type; });
     SwapOrderByRarity(*result_);
     return result_;
 }
 
 std::shared_ptr<StoneList> StoneManager::GetStoneByRarity(RARITY rarity) const {
-    result_->clear();
-    for (const auto& stone : listStone) {
-        if (stone.Rarity == rarity) result_->push_back(&stone);
-    }
+    Collect(*result_, [rarity](const Stone& s) { return s.Rarity == rarity; });
     return result_;
 }
 
@@ -59,6 +46,6 @@ void StoneManager::SwapOrderByRarityAndType(StoneList& list) {
 std::shared_ptr<StoneList> StoneManager::FreshSharedList() const {
     result_->clear();
     result_ = std::make_shared<StoneList>();
-    for (const auto& stone : listStone) result_->push_back(&stone);
+    Collect(*result_, [](const Stone&) { return true; });
     return result_;
 }

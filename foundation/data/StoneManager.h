@@ -1,7 +1,6 @@
 #pragma once
 
-#include "foundation/data/IdIndex.h"
-#include "foundation/data/ScriptableObjectManager.h"
+#include "foundation/data/RecordTable.h"
 #include "foundation/data/Stone.h"
 
 #include <memory>
@@ -18,10 +17,10 @@ using StoneList = std::vector<const Stone*>;
 // becomes the shared one. The lists are held by shared pointers so that a list a caller keeps
 // stays valid after it has been replaced. Callers may reorder the lists (the daily shop
 // shuffles one in place).
-class StoneManager final : public ScriptableObjectManager {
+class StoneManager final : public RecordTable<StoneManager, Stone> {
 public:
     // By id (the id map is built on the first call), or nothing.
-    const Stone* GetStoneByID(int id) const;
+    const Stone* GetStoneByID(int id) const { return FindById(id); }
     // The first stone of the colour and rarity, or nothing (two names, one answer).
     const Stone* GetStoneByTypeAndRarity(STONE_TYPE type, RARITY rarity) const;
     const Stone* GetStone(STONE_TYPE type, RARITY rarity) const;
@@ -39,10 +38,10 @@ public:
     static void SwapOrderByRarityAndType(StoneList& list);
 
     std::vector<Stone> listStone;
+    static constexpr RecordList<StoneManager, Stone> records{"listStone", &StoneManager::listStone};
 
 private:
     std::shared_ptr<StoneList> FreshSharedList() const;
 
-    IdIndex dictStone_;
     mutable std::shared_ptr<StoneList> result_ = std::make_shared<StoneList>();
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -23,11 +24,6 @@
 
 namespace {
 
-engine::Ref<DataController>& instanceRef() {
-    static engine::Ref<DataController> instance;
-    return instance;
-}
-
 constexpr const char* kSoundTable = "sounds/effects";
 constexpr double kSecondsPerDay = 86400.0;
 // The name table has no entry for energy; like gold, it takes no plural.
@@ -35,7 +31,7 @@ constexpr std::string_view kEnergyName = "Energy";
 
 } // namespace
 
-DataController* DataController::Instance() { return instanceRef().get(); }
+DataController* DataController::Instance() { return engine::SceneSingleton<DataController>::live(); }
 
 void DataController::Build(engine::Object& root) {
     root.addComponent<UserProfileController>();
@@ -50,11 +46,10 @@ void DataController::Build(engine::Object& root) {
 }
 
 void DataController::awake() {
-    if (DataController* current = Instance(); current && current != this) {
+    if (!engine::SceneSingleton<DataController>::claim(*this)) {
         engine::Object::destroy(&object());
         return;
     }
-    instanceRef() = this;
     engine::Runtime::current().scenes().dontDestroyOnLoad(object());
     Init();
 }

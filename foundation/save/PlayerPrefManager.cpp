@@ -7,6 +7,12 @@
 
 using namespace SaveStore;
 
+void PlayerPrefManager::ResetRelays() {
+    UpdateData.removeAll();
+    UpdateDataItem.removeAll();
+    UpdateDataStone.removeAll();
+}
+
 int PlayerPrefManager::GetInt(const std::string& key, int defaultValue) { return PlayerPrefsX::GetInt(key, defaultValue); }
 
 void PlayerPrefManager::SetInt(const std::string& key, int value) { storeInt(key, value); }

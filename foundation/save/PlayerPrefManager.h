@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Relay.h"
+#include "engine/core/World.h"
 #include "foundation/core/enums/BattleEnums.h"
 #include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/core/enums/QuestEnums.h"
@@ -27,6 +28,8 @@ public:
     static inline engine::Relay<ITEM_TYPE> UpdateDataItem;
     // Raised by every write of a stone count (with the stone id), after its flush.
     static inline engine::Relay<int> UpdateDataStone;
+    // The three relays without listeners; every new world (a new runtime) runs it.
+    static void ResetRelays();
 
     static constexpr std::string_view keyVersionInstallGame = "keyVersionInstallGame";
     static constexpr std::string_view keyDayInstallGame = "keyDayInstallGame";
@@ -214,3 +217,5 @@ private:
         }
     }
 };
+
+inline const bool kPlayerPrefRelaysJoinWorld = engine::World::addReset(&PlayerPrefManager::ResetRelays);

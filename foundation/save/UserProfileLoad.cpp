@@ -21,14 +21,26 @@ constexpr LEVEL_DIFFICULT kModes[] = {LEVEL_DIFFICULT::NORMAL, LEVEL_DIFFICULT::
 constexpr EQUIPMENT_TYPE kSlots[] = {EQUIPMENT_TYPE::HELMET, EQUIPMENT_TYPE::ARMOR, EQUIPMENT_TYPE::BOOT,
                                      EQUIPMENT_TYPE::GLOVE,  EQUIPMENT_TYPE::RING,  EQUIPMENT_TYPE::AMULET};
 
-// The first-run flag is one key among many: should it be lost from a save that has been
-// played (the install version is written by the first run only), the first run must not
-// run again over the player's choices.
-bool isFirstRun() {
-    if (!PP::IsFirstTimePlayGame()) return false;
-    if (!engine::Prefs::instance().hasKey(std::string(PP::keyVersionInstallGame))) return true;
-    engine::Log::warning("save: the first-run flag is missing from a save that has been played; keeping the save");
-    PP::MarkAsNotFirstTime();
+// Saved amounts go into sums and differences (energy missing below the cap, a reward added);
+// a hand-edited one beyond this magnitude would overflow them, so it reads as its default.
+constexpr int kMaxSavedAmount = 1'000'000'000;
+
+int bounded(int value, int fallback, std::string_view what) {
+    if (value >= -kMaxSavedAmount && value <= kMaxSavedAmount) return value;
+    engine::Log::warning("save: ", what, " holds ", value, ", beyond +-", kMaxSavedAmount, "; reading it as ", fallback);
+    return fallback;
+}
+
+int simpleAmount(USER_DATA_SIMPLE kind, int fallback) {
+    return bounded(PP::GetDataUserSimple(kind, fallback), fallback, toString(kind));
+}
+
+// The first run's set-up picks the default hero and each hero's starting skills; over tables
+// that did not load it would mark the first run done with nothing set up, for good.
+bool firstRunDataLoaded(const GameDatabase& db) {
+    if (!db.characterConfigManager.GetAllCharacter().empty() && !db.skillConfigManager.GetAllSkill().empty()) return true;
+    engine::Log::error("save: the game's data did not load (no heroes or no skills); the first-run set-up waits "
+                       "for a start with the game's data");
     return false;
 }
 
@@ -43,18 +55,20 @@ void UserProfileController::LoadData() {
     const GameDatabase& db = database();
     DataPlayer& d = dataPlayer_;
     d = DataPlayer{};
-    d.coin = PP::GetDataUserSimple(USER_DATA_SIMPLE::COIN, 0);
-    d.gem = PP::GetDataUserSimple(USER_DATA_SIMPLE::GEM, 0);
-    d.fuel = PP::GetDataUserSimple(USER_DATA_SIMPLE::FUEL, GameConst::FUEL::MAX_FUEL);
-    d.fuelMax = PP::GetDataUserSimple(USER_DATA_SIMPLE::MAX_FUEL, GameConst::FUEL::MAX_FUEL);
+    d.coin = simpleAmount(USER_DATA_SIMPLE::COIN, 0);
+    d.gem = simpleAmount(USER_DATA_SIMPLE::GEM, 0);
+    d.fuel = simpleAmount(USER_DATA_SIMPLE::FUEL, GameConst::FUEL::MAX_FUEL);
+    d.fuelMax = simpleAmount(USER_DATA_SIMPLE::MAX_FUEL, GameConst::FUEL::MAX_FUEL);
     d.isUnlimitedEnergy = PP::GetDataUserSimpleBool(USER_DATA_SIMPLE::IS_UNLIMITED_ENERGY, false);
-    d.key = PP::GetDataUserSimple(USER_DATA_SIMPLE::KEY, 0);
+    d.key = simpleAmount(USER_DATA_SIMPLE::KEY, 0);
     d.indexDayRewardIndex = PP::GetDataUserSimple(USER_DATA_SIMPLE::LAST_DAY_REWARD_INDEX, 0);
     d.numberRoundLogin = PP::GetDataUserSimple(USER_DATA_SIMPLE::NUMBER_ROUND_LOGIN, 0);
     d.idHeroCurrent = PP::GetDataUserSimple(USER_DATA_SIMPLE::ID_HERO_CURRENT, 0);
 
-    for (ITEM_TYPE item : kItems) d.itemAmounts[item] = PP::GetAmountItem(item);
-    for (const Stone& stone : db.stoneManager.GetAllStone()) d.stones[stone.ID] = PP::GetNumberStone(stone.ID);
+    for (ITEM_TYPE item : kItems) d.itemAmounts[item] = bounded(PP::GetAmountItem(item), 0, "an item amount");
+    for (const Stone& stone : db.stoneManager.GetAllStone()) {
+        d.stones[stone.ID] = bounded(PP::GetNumberStone(stone.ID), 0, "a stone count");
+    }
     const auto& heroes = db.characterConfigManager.GetAllCharacter();
     for (const Character& hero : heroes) d.levelHeroes[hero.ID] = PP::GetLevelHero(hero.ID);
     const auto& equipments = db.equipConfigManager.GetAllEquipments();
@@ -74,7 +88,9 @@ void UserProfileController::LoadData() {
         d.skinHero[hero.ID] = stored == -1 ? hero.IdSkinDefault : stored;
     }
 
-    if (isFirstRun()) {
+    // The flag alone says whether the first run is done: it is cleared only once every set-up
+    // step is saved, so a run stopped halfway sets up again at the next start.
+    if (PP::IsFirstTimePlayGame() && firstRunDataLoaded(db)) {
         SetUpDataFirstTime();
         PP::MarkAsNotFirstTime();
     }

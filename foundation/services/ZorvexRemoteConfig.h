@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/World.h"
 #include "engine/services/RemoteConfig.h"
 
 #include <map>
@@ -38,7 +39,7 @@ public:
     static inline bool LoadingConfig = false;
     static inline std::map<std::string, std::string> playfabConfig;
 
-    // Back to an unconfigured run (tests).
+    // Back to an unconfigured run; every new world (a new runtime) runs it.
     static void Reset();
 
 private:
@@ -48,3 +49,5 @@ private:
     static inline bool isInit_ = false;
     static inline bool initSuccess_ = false;
 };
+
+inline const bool kRemoteConfigJoinsWorld = engine::World::addReset(&ZorvexRemoteConfig::Reset);

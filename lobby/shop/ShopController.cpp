@@ -1,33 +1,20 @@
 #include "lobby/shop/ShopController.h"
 
-#include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
+#include "foundation/core/ui/ShopTab.h"
 
-namespace {
+using LiveView = engine::SceneSingleton<ShopController>;
 
-TAP_SHOP& storedTab() {
-    static TAP_SHOP tab = TAP_SHOP::CHEST_PACK;
-    return tab;
-}
-
-engine::Ref<ShopController>& liveView() {
-    static engine::Ref<ShopController> view;
-    return view;
-}
-
-} // namespace
-
-TAP_SHOP ShopController::TapShop() { return storedTab(); }
+TAP_SHOP ShopController::TapShop() { return ShopTab::TapShop(); }
 
 void ShopController::SetTapShop(TAP_SHOP tab) {
-    storedTab() = tab;
-    if (ShopController* view = liveView().get()) view->SelectTab(tab);
+    ShopTab::Remember(tab);
+    if (ShopController* view = LiveView::live()) view->SelectTab(tab);
 }
 
 void ShopController::Init() {
-    liveView() = this;
-    SelectTab(storedTab());
+    LiveView::assign(*this);
+    SelectTab(ShopTab::TapShop());
 }
 
-void ShopController::onDestroy() {
-    if (liveView().get() == this) liveView().reset();
-}
+void ShopController::onDestroy() { LiveView::release(*this); }

@@ -1,17 +1,20 @@
 #include "foundation/core/events/EventDispatcher.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneSingleton.h"
+
+using DispatcherSlot = engine::SceneSingleton<EventDispatcher>;
 
 EventDispatcher& EventDispatcher::Instance() {
-    if (EventDispatcher* live = s_instance.get()) return *live;
+    if (EventDispatcher* live = DispatcherSlot::live()) return *live;
     engine::Object& holder = engine::Object::create("Singleton - EventDispatcher");
     EventDispatcher& made = holder.addComponent<EventDispatcher>();
     // Kept at once: an object made while a scene builds wakes only after the build.
-    s_instance = &made;
+    DispatcherSlot::assign(made);
     return made;
 }
 
-bool EventDispatcher::HasInstance() { return static_cast<bool>(s_instance); }
+bool EventDispatcher::HasInstance() { return DispatcherSlot::live() != nullptr; }
 
 void EventDispatcher::RemoveListener(EventID eventID, const void* key) {
     if (auto it = _listeners.find(eventID); it != _listeners.end()) it->second.remove(key);
@@ -32,15 +35,11 @@ void EventDispatcher::PostEvent(EventID eventID, const std::any& param) {
 void EventDispatcher::ClearAllListener() { _listeners.clear(); }
 
 void EventDispatcher::awake() {
-    if (EventDispatcher* live = s_instance.get(); live && live != this) {
-        engine::Object::destroy(&object());
-        return;
-    }
-    s_instance = this;
+    if (!DispatcherSlot::claim(*this)) engine::Object::destroy(&object());
 }
 
 void EventDispatcher::onDestroy() {
-    if (s_instance.get() != this) return;
+    if (DispatcherSlot::live() != this) return;
     ClearAllListener();
-    s_instance.reset();
+    DispatcherSlot::release(*this);
 }

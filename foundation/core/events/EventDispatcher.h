@@ -50,7 +50,6 @@ public:
 
 private:
     std::unordered_map<EventID, Callback> _listeners;
-    static inline engine::Ref<EventDispatcher> s_instance;
 };
 
 // The dispatcher's operations callable from any component, as listeners and posters write

@@ -1,8 +1,9 @@
 #include "foundation/core/events/EventGlobalManager.h"
 
+#include "engine/core/World.h"
+
 EventGlobalManager& EventGlobalManager::Instance() {
-    static EventGlobalManager instance;
-    return instance;
+    return engine::World::get<EventGlobalManager>();
 }
 
 void EventGlobalManager::OnExtraScreenOpen(const std::string& nameScreen, bool isPopUp) {

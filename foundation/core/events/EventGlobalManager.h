@@ -12,7 +12,7 @@ namespace engine {
 class Transform;
 }
 
-// The application-wide hub: one object for the whole run. Its callbacks and relays outlive
+// The application-wide hub: one object per game world (runtime). Its callbacks and relays outlive
 // every scene, so a scene object that listens must remove itself when it is destroyed.
 // Callbacks run in registration order (duplicates twice); relays take each listener once and
 // call the newest first.
@@ -23,7 +23,12 @@ public:
     using GetTransform = engine::Multicast<engine::Transform*(REWARD giftType)>;
     using ShowHeroAppear = engine::Multicast<void()>;
 
+    // The world's hub: a fresh runtime starts with no listeners.
     static EventGlobalManager& Instance();
+    // For the world, which makes the one hub; copies are not hubs.
+    EventGlobalManager() = default;
+    EventGlobalManager(const EventGlobalManager&) = delete;
+    EventGlobalManager& operator=(const EventGlobalManager&) = delete;
 
     SimpleMethod delegateExtraScreenClose;
     ExtraScreenOpen delegateExtraScreenOpen;
@@ -43,7 +48,4 @@ public:
     engine::Transform* OnGetRewardTransform(REWARD giftType);
     void OnCounterShow(engine::TimeSpan timeSpan);
     void OnStateCounterEnergyChange(bool isShow);
-
-private:
-    EventGlobalManager() = default;
 };

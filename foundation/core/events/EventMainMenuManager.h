@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Multicast.h"
-#include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Relay.h"
 #include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/core/events/RecordTypes.h"
@@ -15,8 +15,8 @@ public:
     using MethodOneIntOneBool = engine::Multicast<void(int index, bool isHighPreority, bool isParallel)>;
     using NormalMethod = engine::Multicast<void()>;
 
-    static EventMainMenuManager* instance() { return instance_.get(); }
-    void Init() { instance_ = this; }
+    static EventMainMenuManager* instance() { return engine::SceneSingleton<EventMainMenuManager>::live(); }
+    void Init() { engine::SceneSingleton<EventMainMenuManager>::assign(*this); }
 
     // index is an IndexExtraUIObject value.
     void OnClickOpenExtraPanel(int index, bool isHighPreority, bool isParallel) {
@@ -59,7 +59,4 @@ public:
     engine::Relay<int> OnUnlockSkin;
     engine::Relay<> OnSelectedSkin;
     engine::Relay<> OnClaimSkin;
-
-private:
-    static inline engine::Ref<EventMainMenuManager> instance_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/World.h"
 #include "foundation/core/enums/BattleEnums.h"
 
 #include <functional>
@@ -53,10 +54,12 @@ public:
     // Always true: it checks nothing (ask ZorvexRewardAds::IsReady for a real answer).
     static bool IsVideoAvailable() { return true; }
 
-    // Every field back to its default (tests and a fresh run).
+    // Every field back to its default; every new world (a new runtime) runs it.
     static void Reset();
 
 private:
     static const std::function<void()>& OpenShopCoinAction();
     static const std::function<void()>& OpenShopGemAction();
 };
+
+inline const bool kContextJoinsWorld = engine::World::addReset(&Context::Reset);

@@ -4,6 +4,7 @@
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/enums/GameString.h"
 #include "foundation/core/ui/TextFormat.h"
+#include "foundation/data/GameDatabase.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/UserProfileController.h"
 
@@ -18,6 +19,21 @@ int GameUtils::GetSlotCapacity(int idHero) const {
     const int level = root ? root->UserProfile().dataPlayer().levelHeroes.get(idHero, 1) : 1;
     return SlotCapacityForLevel(level);
 }
+
+StoneDropGenerator& GameUtils::Generator() {
+    const DataController* root = DataController::Instance();
+    const GameDatabase& database = root ? root->GameDataBase() : GameDatabase::Instance();
+    generator_.SetStones(database.stoneManager.GetAllStone());
+    return generator_;
+}
+
+const GameUtils::StoneDrops& GameUtils::OpenChest(const Chest& chestConfig) { return Generator().OpenChest(chestConfig); }
+
+const GameUtils::StoneDrops& GameUtils::GetDropDetail(const StoneDropConfig& dropConfig) {
+    return Generator().GetDropDetail(dropConfig);
+}
+
+std::vector<std::string> GameUtils::GetDrop(const StoneDropConfig& dropConfig) { return Generator().GetDrop(dropConfig); }
 
 RARITY GameUtils::GetRarityHigh(RARITY rarity) {
     switch (rarity) {

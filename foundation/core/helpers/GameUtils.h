@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/Find.h"
-#include "engine/core/Random.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenTarget.h"
 #include "foundation/core/enums/ProfileEnums.h"
+#include "foundation/core/helpers/MzU.h"
 #include "foundation/core/helpers/Singleton.h"
+#include "foundation/core/helpers/StoneDropGenerator.h"
 #include "foundation/data/Stone.h"
 
 #include <cstddef>
@@ -14,31 +15,19 @@
 #include <utility>
 #include <vector>
 
-struct Chest;
-struct StoneDropConfig;
-
-// Small helpers of the game's screens and battles. The stone-drop generator lives in the
-// scene's one instance (it keeps its working values there); the rest is static.
-//
-// The generator hands out N stones by four rarity shares (fractions of N, not necessarily
-// adding up to 1) as a few distinct stones: first the whole stones each share guarantees, from
-// EPIC down, then each remaining stone by the left-over fractions (COMMON when none applies),
-// then the line of stones, COMMON first, is cut at random places into pieces until the number
-// of kinds drawn between the bounds is reached, and each piece gets a stone of its rarity that
-// no other piece has. Every call clears and refills one result list and returns it: a caller
-// that keeps a result past the next call copies it.
+// Small helpers of the game's screens and battles. The stone drops come from the scene's one
+// instance, which holds a StoneDropGenerator over the game's stone table; the rest is static.
 class GameUtils final : public Singleton<GameUtils> {
 public:
-    using StoneDrops = std::vector<StoneDropDetail>;
+    using StoneDrops = StoneDropGenerator::StoneDrops;
 
-    // N = the chest's stones, between MinType and min(N, MaxType) kinds.
+    // StoneDropGenerator's, over the stone table of the app root's database (else the loaded one).
     const StoneDrops& OpenChest(const Chest& chestConfig);
-    // N drawn from rangeStone (both ends included), kinds from rangeTypeStone; empty for N <= 0.
     const StoneDrops& GetDropDetail(const StoneDropConfig& dropConfig);
-    // The battle pickups of a drop: each stone's template, as many times as its amount.
     std::vector<std::string> GetDrop(const StoneDropConfig& dropConfig);
-    // A stone of the rarity from the list, uniformly at random; null when it has none.
-    static const Stone* GetStoneFromList(RARITY rarity, const std::vector<const Stone*>& listStone);
+    static const Stone* GetStoneFromList(RARITY rarity, const std::vector<const Stone*>& listStone) {
+        return StoneDropGenerator::GetStoneFromList(rarity, listStone);
+    }
 
     using TextSetter = std::function<void(const std::string&)>;
     using FillSetter = std::function<void(float)>;
@@ -53,11 +42,7 @@ public:
     // In place, with the engine's random source.
     template <typename List>
     static void Shuffle(List& list) {
-        for (int i = static_cast<int>(std::size(list)); i > 1; --i) {
-            const int j = engine::Random::range(0, i);
-            using std::swap;
-            swap(list[static_cast<std::size_t>(j)], list[static_cast<std::size_t>(i - 1)]);
-        }
+        MzU::Shuffle(list);
     }
 
     // Counts a number up (or down) from start to end over duration seconds of real time,
@@ -78,23 +63,7 @@ public:
     }
 
 private:
-    static constexpr int kRarities = 4;
+    StoneDropGenerator& Generator();
 
-    void StartDrop(int total, int maxType, int minType, const float (&shares)[kRarities]);
-    void CalculateGuaranteedCards();
-    void CalculateRemainingStone();
-    void CalculateDetailStone();
-    // Gives the piece its own stone; see the source for a rarity the stones run out of.
-    void AddPiece(RARITY rarity, int amount, std::vector<const Stone*>& pool);
-
-    int numberStone_ = 0;
-    int totalStone_ = 0;
-    int maxTypeStone_ = 0;
-    int minType_ = 0;
-    int numberTypeStone_ = 0;
-    int numberStoneByRarity_[kRarities] = {};
-    float percentAfterGuaranteed_[kRarities] = {};
-    int numberStoneGuaranteed_[kRarities] = {};
-    std::vector<int> nodes_;
-    StoneDrops listStoneDropDetail_;
+    StoneDropGenerator generator_;
 };

@@ -18,9 +18,4 @@ int RandomExcept(int start, int end, int except) {
     return value;
 }
 
-engine::Rng& rng() {
-    static engine::Rng generator;
-    return generator;
-}
-
 } // namespace MzU

@@ -15,15 +15,13 @@ namespace MzU {
 // rather than drawing for ever.
 int RandomExcept(int start, int end, int except);
 
-// The shuffle's own generator, seeded from the engine's source when first used.
-engine::Rng& rng();
-
-// Shuffles a random-access list in place.
+// Shuffles a random-access list in place, with the engine's source like every game draw, so a
+// seeded runtime shuffles the same way each time.
 template <typename List>
 void Shuffle(List& list) {
     auto n = static_cast<int>(std::size(list));
     while (n > 1) {
-        const int k = rng().next(n);
+        const int k = engine::Random::range(0, n);
         using std::swap;
         swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n - 1)]);
         --n;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/core/World.h"
 
 #include <deque>
 #include <map>
@@ -22,9 +23,12 @@ private:
 
 namespace {
 
+struct Pools {
+    std::map<std::string, std::unique_ptr<SimplePool::Pool>, std::less<>> byTemplate;
+};
+
 std::map<std::string, std::unique_ptr<SimplePool::Pool>, std::less<>>& pools() {
-    static std::map<std::string, std::unique_ptr<SimplePool::Pool>, std::less<>> all;
-    return all;
+    return engine::World::get<Pools>().byTemplate;
 }
 
 SimplePool::Pool* poolOf(std::string_view templatePath) {

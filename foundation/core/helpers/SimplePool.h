@@ -10,8 +10,8 @@
 
 // Object pools keyed by object template path (engine::Templates). A released object is
 // deactivated and queued; a spawn takes the oldest queued object that still exists or makes a
-// new copy. Pools live for the whole run, so their queues may outlast the scene of an entry:
-// entries are weak handles and dead ones are skipped. Main thread only.
+// new copy. Pools live as long as the game's world (its runtime), so their queues may outlast
+// the scene of an entry: entries are weak handles and dead ones are skipped. Main thread only.
 class SimplePool final {
 public:
     static constexpr int DEFAULT_POOL_SIZE = 3;

@@ -1,5 +1,7 @@
 #include "foundation/core/helpers/Yielders.h"
 
+#include "engine/core/World.h"
+
 #include <bit>
 #include <cstdint>
 #include <unordered_map>
@@ -7,10 +9,11 @@
 namespace {
 
 // Keyed by the float's bits, so that every value (NaN included) has one entry; -0 is 0.
-std::unordered_map<std::uint32_t, engine::WaitAwaiter>& cache() {
-    static std::unordered_map<std::uint32_t, engine::WaitAwaiter> waits(10);
-    return waits;
-}
+struct WaitCache {
+    std::unordered_map<std::uint32_t, engine::WaitAwaiter> waits{10};
+};
+
+std::unordered_map<std::uint32_t, engine::WaitAwaiter>& cache() { return engine::World::get<WaitCache>().waits; }
 
 } // namespace
 

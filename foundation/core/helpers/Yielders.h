@@ -7,7 +7,7 @@
 // Timed waits of scaled game time, cached per duration (the exact float value is the key), so
 // that the many timed sequences waiting the same durations share one entry each:
 //   co_await Yielders::Get(0.5f);
-// A wait holds while the time scale is 0. The cache lives for the whole run.
+// A wait holds while the time scale is 0. The cache lives as long as the game's world (its runtime).
 class Yielders final {
 public:
     static engine::WaitAwaiter Get(float seconds);

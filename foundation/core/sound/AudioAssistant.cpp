@@ -3,6 +3,8 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/core/World.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/prefs/Prefs.h"
@@ -17,19 +19,12 @@
 
 namespace {
 
-engine::Ref<AudioAssistant>& instanceRef() {
-    static engine::Ref<AudioAssistant> instance;
-    return instance;
-}
+struct MixBuffer {
+    MixBuffer() { sounds.reserve(AudioAssistant::kMixBufferCapacity); }
+    std::vector<TYPE_SOUND> sounds;
+};
 
-std::vector<TYPE_SOUND>& mixBuffer() {
-    static std::vector<TYPE_SOUND> buffer = [] {
-        std::vector<TYPE_SOUND> b;
-        b.reserve(AudioAssistant::kMixBufferCapacity);
-        return b;
-    }();
-    return buffer;
-}
+std::vector<TYPE_SOUND>& mixBuffer() { return engine::World::get<MixBuffer>().sounds; }
 
 // A stored volume is outside input: anything but a number in 0..1 is logged and corrected.
 float storedVolume(std::string_view key) {
@@ -44,7 +39,7 @@ float validVolume(float volume) { return std::isfinite(volume) ? std::clamp(volu
 
 } // namespace
 
-AudioAssistant* AudioAssistant::Instance() { return instanceRef().get(); }
+AudioAssistant* AudioAssistant::Instance() { return engine::SceneSingleton<AudioAssistant>::live(); }
 
 const std::vector<TYPE_SOUND>& AudioAssistant::MixBuffer() { return mixBuffer(); }
 
@@ -117,13 +112,12 @@ bool AudioAssistant::HasSound(TYPE_SOUND type) const {
 }
 
 void AudioAssistant::InitConstant() {
-    if (AudioAssistant* current = Instance(); current && current != this) {
+    if (!engine::SceneSingleton<AudioAssistant>::claim(*this)) {
         engine::Object::destroy(&object());
         return;
     }
     if (initialised_) return;
     initialised_ = true;
-    instanceRef() = this;
     auto sources = object().getComponents<engine::AudioSource>();
     while (sources.size() < 2) sources.push_back(&object().addComponent<engine::AudioSource>());
     music_ = sources[0];

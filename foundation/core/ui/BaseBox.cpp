@@ -1,13 +1,19 @@
 #include "foundation/core/ui/BaseBox.h"
 
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
 
-std::vector<engine::Ref<BaseBox>>& BaseBox::StackBox() {
-    static std::vector<engine::Ref<BaseBox>> stack;
-    return stack;
-}
+namespace {
+
+struct BoxStack {
+    std::vector<engine::Ref<BaseBox>> boxes;
+};
+
+} // namespace
+
+std::vector<engine::Ref<BaseBox>>& BaseBox::StackBox() { return engine::World::get<BoxStack>().boxes; }
 
 void BaseBox::PruneTop() {
     auto& stack = StackBox();

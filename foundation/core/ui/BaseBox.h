@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-// Base of the popup boxes. The open boxes form one stack for the whole run: opening a box
+// Base of the popup boxes. The open boxes form one stack for the game's world: opening a box
 // hides the one beneath it, closing the top one shows the one beneath again. Entries whose
 // box is gone (its scene unloaded) count as absent.
 class BaseBox : public engine::Component {

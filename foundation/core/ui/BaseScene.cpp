@@ -3,16 +3,22 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "foundation/core/ui/BackObj.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/save/PlayerPrefManager.h"
 
 #include <algorithm>
 
-std::vector<engine::Ref<BackObj>>& BaseScene::backObjs() {
-    static std::vector<engine::Ref<BackObj>> stack;
-    return stack;
-}
+namespace {
+
+struct BackKeyStack {
+    std::vector<engine::Ref<BackObj>> popups;
+};
+
+} // namespace
+
+std::vector<engine::Ref<BackObj>>& BaseScene::backObjs() { return engine::World::get<BackKeyStack>().popups; }
 
 void BaseScene::update() {
     if (engine::Input::getKeyUp(engine::Key::Back) && !Context::IsPlayingTut) ProcessBackBtn();

@@ -2,8 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasure.h"
+#include "engine/ui/Theme.h"
+#include "foundation/core/ui/ConfirmBoxLayout.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/core/ui/ConfirmBoxTemplate.h"
 #include "foundation/core/enums/GameConfig.h"
@@ -33,11 +40,31 @@ ConfirmBox* makeBox() {
     return engine::Templates::build("ConfirmBox", BuildConfirmBox).getComponent<ConfirmBox>();
 }
 
+void place(engine::Object* part, const engine::ui::Rect& rect) {
+    engine::ui::RectTransform* t = part ? engine::ui::findRectTransform(*part) : nullptr;
+    if (!t) return;
+    t->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    t->setPivot({0.5f, 0.5f});
+    t->setSizeDelta({rect.width, rect.height});
+    t->setAnchoredPosition({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f});
+}
+
+template <typename T>
+engine::Object* objectOf(const engine::Ref<T>& part) {
+    T* p = part.get();
+    return p ? &p->object() : nullptr;
+}
+
+engine::Vec2 measureStyled(const std::string& text, const engine::ui::TextStyle& style, float wrap) {
+    engine::TextFace face{style.bold, style.italic, 0.f};
+    return engine::ui::measureText({{text, engine::Color::white(), face}}, style.size, wrap);
+}
+
 } // namespace
 
 ConfirmBox& ConfirmBox::Setup() {
-    if (!instance_) instance_ = makeBox();
-    ConfirmBox& box = *instance_;
+    if (!instance()) engine::SceneSingleton<ConfirmBox>::assign(*makeBox());
+    ConfirmBox& box = *instance();
     box.object().setActive(true);
     AudioAssistant::Shot(TYPE_SOUND::OPEN_POP_UP);
     return box;
@@ -122,6 +149,42 @@ void ConfirmBox::OnClickNoButton() {
     Action action = _onNoClick;
     OnClickCloseButton();
     if (action) action();
+}
+
+void ConfirmBox::Relayout() {
+    ConfirmBoxContent content{title_, message_, yes_, no_, yesShown(), noShown(), closeShown()};
+    laidOut_ = layoutKey();
+    ConfirmBoxRects rects = layoutConfirmBox(content, engine::ui::Theme::get(), measureStyled);
+    if (engine::ui::RectTransform* panel = mainPanel ? engine::ui::findRectTransform(*mainPanel) : nullptr) {
+        panel->setSizeDelta(rects.panel);
+    }
+    if (engine::Object* title = objectOf(titleMessage)) title->setActive(!title_.empty());
+    if (engine::Object* message = objectOf(messageLabel)) message->setActive(!message_.empty());
+    place(objectOf(titleMessage), rects.title);
+    place(objectOf(messageLabel), rects.message);
+    place(objectOf(yesButton), rects.yes);
+    place(objectOf(noButton), rects.no);
+    place(objectOf(closeButton), rects.close);
+}
+
+std::string ConfirmBox::layoutKey() const {
+    char shownParts = static_cast<char>('0' + (yesShown() ? 1 : 0) + (noShown() ? 2 : 0) + (closeShown() ? 4 : 0));
+    return title_ + '\x1f' + message_ + '\x1f' + yes_ + '\x1f' + no_ + '\x1f' + shownParts;
+}
+
+void ConfirmBox::lateUpdate() {
+    if (layoutKey() != laidOut_) Relayout();
+}
+
+void ConfirmBox::DoAppear() {
+    BaseBox::DoAppear();
+    engine::Object* background = blackGround.get();
+    auto* dim = background ? background->getComponent<engine::ui::Image>() : nullptr;
+    if (!dim) return;
+    const engine::ui::Theme& theme = engine::ui::Theme::get();
+    engine::Tweens::killAll(dim);
+    dim->setColor(theme.dim.withAlpha(0.f));
+    engine::Tweens::fade(*dim, theme.dim.a, theme.dimFadeSeconds, engine::TimeBase::Unscaled);
 }
 
 bool ConfirmBox::yesShown() const { return shown(yesButton); }

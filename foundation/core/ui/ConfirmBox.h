@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
 #include "foundation/core/ui/BaseBox.h"
 #include "foundation/core/enums/GameString.h"
 
@@ -19,6 +20,8 @@ class Text;
 //   ConfirmBox::Setup().AddMessageOK(GameString::NOTICE, GameString::NO_AD_CONTENT);
 // A button's action runs after the box has closed, so it may open the box again. Whatever the
 // message, the player can close the box: a message without buttons shows the close button.
+// The box lays itself out to what it shows (see ConfirmBoxLayout.h) at the end of each frame
+// its content changed, and its dimmer fades in as the panel scales in.
 class ConfirmBox final : public BaseBox {
 public:
     using Action = std::function<void()>;
@@ -26,7 +29,7 @@ public:
     // The scene's box, made from the template "Prefabs/Panel/ConfirmBox" on first use and
     // after a scene change; shown, with the popup sound.
     static ConfirmBox& Setup();
-    static ConfirmBox* instance() { return instance_.get(); }
+    static ConfirmBox* instance() { return engine::SceneSingleton<ConfirmBox>::live(); }
 
     ConfirmBox& AddMessageYesNo(std::string_view titleString, std::string_view messageString, Action onYesClick = {},
                                 Action onNoClick = {}, std::string_view yesString = GameString::YES,
@@ -48,6 +51,11 @@ public:
 
     void OnClickYesButton();
     void OnClickNoButton();
+
+    // Lays the box out now (the end of the frame does it when the content changed).
+    void Relayout();
+    void lateUpdate() override;
+    void DoAppear() override;
 
     // What the box shows.
     const std::string& title() const { return title_; }
@@ -71,6 +79,8 @@ public:
 
 private:
     void SetTexts(std::string_view title, std::string_view message, std::string_view yes, std::string_view no);
+    // What the layout depends on, to lay out again only when it changes.
+    std::string layoutKey() const;
 
     std::string title_;
     std::string message_;
@@ -78,6 +88,5 @@ private:
     std::string no_;
     Action _onYesClick;
     Action _onNoClick;
-
-    static inline engine::Ref<ConfirmBox> instance_;
+    std::string laidOut_;
 };

@@ -52,7 +52,7 @@ class PauseWindow : public BulletScene, public ::testing::WithParamInterface<Pau
 TEST_P(PauseWindow, BulletStandsStillInsideItsWindowOnly) {
     const auto& c = GetParam();
     VlyBullet& b = take();
-    b.Shot(1.f, 0.f, 90.f, false, nullptr, 0.f, false, 0.f, 0.f, true, c.pauseTime, c.resumeTime);
+    b.Shot({.speed = 1.f, .angle = 0.f, .accelTurn = 90.f, .pauseAndResume = true, .pauseTime = c.pauseTime, .resumeTime = c.resumeTime});
     seconds(0.5f);
     EXPECT_NEAR(b.transform().position().y, c.yAfterHalf, 0.03f);
     seconds(0.5f);
@@ -74,7 +74,7 @@ class Motion : public BulletScene {};
 
 TEST_F(Motion, PausedBulletDoesNotTurn) {
     VlyBullet& b = take();
-    b.Shot(1.f, 0.f, 90.f, false, nullptr, 0.f, false, 0.f, 0.f, true, 0.5f, 1.f);
+    b.Shot({.speed = 1.f, .angle = 0.f, .accelTurn = 90.f, .pauseAndResume = true, .pauseTime = 0.5f, .resumeTime = 1.f});
     seconds(0.6f);
     const float turn = b.transform().localRotationZ();
     const engine::Vec3 place = b.transform().position();
@@ -85,7 +85,7 @@ TEST_F(Motion, PausedBulletDoesNotTurn) {
 
 TEST_F(Motion, SteadyTurnAddsItsRatePerStep) {
     VlyBullet& b = take();
-    b.Shot(0.f, 0.f, 50.f, false, nullptr, 0.f, false, 0.f, 0.f, false, 0.f, 0.f);
+    b.Shot({.speed = 0.f, .angle = 0.f, .accelTurn = 50.f});
     frames(10);
     EXPECT_NEAR(b.transform().localRotationZ(), 10.f, 1e-3f);
     EXPECT_NEAR(b.transform().position().y, 0.f, 1e-6f) << "speed 0 turns in place";
@@ -93,7 +93,7 @@ TEST_F(Motion, SteadyTurnAddsItsRatePerStep) {
 
 TEST_F(Motion, SteadyTurnClosesItsCircle) {
     VlyBullet& b = take();
-    b.Shot(1.f, 0.f, 90.f, false, nullptr, 0.f, false, 0.f, 0.f, false, 0.f, 0.f);
+    b.Shot({.speed = 1.f, .angle = 0.f, .accelTurn = 90.f});
     seconds(1.f);
     // Each step turns 1.8 degrees, then moves 0.02 along the new facing.
     double x = 0.0, y = 0.0;
@@ -122,7 +122,7 @@ TEST_F(Motion, HomingTurnsTheShorterWayAtItsRate) {
     engine::Object& target = engine::Object::create("target");
     target.transform().setPosition({5.f, 0.f, 0.f});  // to the right: -90, i.e. clockwise
     VlyBullet& b = take();
-    b.Shot(0.f, 0.f, 1000.f, true, &target, 45.f, false, 0.f, 0.f, false, 0.f, 0.f);
+    b.Shot({.speed = 0.f, .angle = 0.f, .accelTurn = 1000.f, .homing = true, .homingTarget = &target, .homingAngleSpeed = 45.f});
     frames(50);
     EXPECT_NEAR(b.transform().localRotationZ(), -45.f, 1e-2f) << "the turn rate is not applied while homing";
     frames(50);
@@ -136,11 +136,11 @@ TEST_F(Motion, HomingWithoutALiveTargetOrSpeedFliesStraight) {
     target.transform().setPosition({5.f, 0.f, 0.f});
     target.setActive(false);
     VlyBullet& inactiveTarget = take();
-    inactiveTarget.Shot(1.f, 0.f, 0.f, true, &target, 45.f, false, 0.f, 0.f, false, 0.f, 0.f);
+    inactiveTarget.Shot({.speed = 1.f, .angle = 0.f, .homing = true, .homingTarget = &target, .homingAngleSpeed = 45.f});
     engine::Object& other = engine::Object::create("other");
     other.transform().setPosition({5.f, 0.f, 0.f});
     VlyBullet& noSpeed = take();
-    noSpeed.Shot(1.f, 0.f, 0.f, true, &other, 0.f, false, 0.f, 0.f, false, 0.f, 0.f);
+    noSpeed.Shot({.speed = 1.f, .angle = 0.f, .homing = true, .homingTarget = &other});
     seconds(1.f);
     for (VlyBullet* b : {&inactiveTarget, &noSpeed}) {
         EXPECT_FLOAT_EQ(b->transform().localRotationZ(), 0.f);
@@ -150,7 +150,7 @@ TEST_F(Motion, HomingWithoutALiveTargetOrSpeedFliesStraight) {
 
 TEST_F(Motion, WaveSwingsRoundItsTurningAngle) {
     VlyBullet& b = take();
-    b.Shot(0.f, 90.f, 10.f, false, nullptr, 0.f, true, 5.f, 40.f, false, 0.f, 0.f);
+    b.Shot({.speed = 0.f, .angle = 90.f, .accelTurn = 10.f, .wave = true, .waveSpeed = 5.f, .waveRangeSize = 40.f});
     frames(1);
     EXPECT_NEAR(b.transform().localRotationZ(), 90.2f, 1e-3f) << "the first step swings from a counter of 0";
     frames(1);
@@ -160,7 +160,7 @@ TEST_F(Motion, WaveSwingsRoundItsTurningAngle) {
 
 TEST_F(Motion, WaveOfNoSizeKeepsItsFacingDespiteATurnRate) {
     VlyBullet& b = take();
-    b.Shot(1.f, 90.f, 30.f, false, nullptr, 0.f, true, 5.f, 0.f, false, 0.f, 0.f);
+    b.Shot({.speed = 1.f, .angle = 90.f, .accelTurn = 30.f, .wave = true, .waveSpeed = 5.f});
     seconds(1.f);
     EXPECT_FLOAT_EQ(b.transform().localRotationZ(), 90.f);
     EXPECT_NEAR(b.transform().position().x, -1.f, 1e-3f);
@@ -168,7 +168,7 @@ TEST_F(Motion, WaveOfNoSizeKeepsItsFacingDespiteATurnRate) {
 
 TEST_F(Motion, SecondShotOfAFlyingBulletIsIgnored) {
     VlyBullet& b = shoot(1.f, 0.f);
-    b.Shot(5.f, 90.f, 0.f, false, nullptr, 0.f, false, 0.f, 0.f, false, 0.f, 0.f);
+    b.Shot({.speed = 5.f, .angle = 90.f});
     EXPECT_FLOAT_EQ(b.m_speed, 1.f);
     EXPECT_FLOAT_EQ(b.transform().localRotationZ(), 0.f);
 }

@@ -57,6 +57,31 @@ INSTANTIATE_TEST_SUITE_P(Bullets, ArenaExit,
                                            ExitCase{"BelowMinusSix", {0.f, -5.75f, 0.f}, 180.f, 2}),
                          [](const ::testing::TestParamInfo<ExitCase>& tp) { return std::string(tp.param.name); });
 
+TEST_F(ArenaExit, BordersMovedBetweenStepsHoldFromTheNextStep) {
+    auto& level = engine::Object::create("level2").addComponent<Borders>();
+    ArenaBorders::set(level, level);
+    VlyBullet& b = shoot(0.f, 0.f, kArenaBullet, {2.f, 0.f, 0.f});
+    frames(2);
+    EXPECT_TRUE(live(b));
+    level.right = 1.f;
+    frames(1);
+    EXPECT_FALSE(live(b));
+}
+
+// Under a parent that is not an unmoved root the test reads the world position.
+TEST_F(ArenaExit, BulletUnderAMovedParentIsTestedWhereItIsInTheWorld) {
+    VlyBullet& inside = shoot(0.f, 0.f, kArenaBullet, {0.f, 0.f, 0.f});
+    engine::Object& carrier = engine::Object::create("carrier");
+    carrier.transform().setPosition({3.5f, 0.f, 0.f});
+    VlyBullet& carried = take(kArenaBullet);
+    carried.transform().setParent(&carrier.transform(), false);
+    carried.transform().setLocalPosition({1.f, 0.f, 0.f});
+    carried.Shot({.speed = 0.f, .angle = 0.f});
+    frames(1);
+    EXPECT_TRUE(live(inside));
+    EXPECT_FALSE(live(carried)) << "at x 4.5, past the right border at 4";
+}
+
 class Release : public BulletScene {};
 
 TEST_F(Release, ContactRuleDecidesWhatATouchDoes) {

@@ -99,7 +99,7 @@ protected:
     }
     VlyBullet& shoot(float speed, float angle, const char* prefab = kBullet, engine::Vec3 at = {}) {
         VlyBullet& b = take(prefab, at);
-        b.Shot(speed, angle, 0.f, false, nullptr, 0.f, false, 0.f, 0.f, false, 0.f, 0.f);
+        b.Shot({.speed = speed, .angle = angle});
         return b;
     }
     static bool live(const VlyBullet& b) { return b.object().activeInHierarchy(); }

@@ -7,6 +7,7 @@
 #include "battle/bullets/VlyOverTakeNwayLockOnShot.h"
 #include "battle/bullets/VlyPaintLockOnShot.h"
 #include "battle/bullets/VlyRandomLockOnShot.h"
+#include "battle/bullets/VlyShotCtrl.h"
 #include "battle/bullets/VlySinWaveBulletNwayLockOnShot.h"
 #include "battle/bullets/VlySpreadNwayLockOnShot.h"
 #include "battle/bullets/VlyWavingNwayLockOnShot.h"
@@ -86,6 +87,46 @@ INSTANTIATE_TEST_SUITE_P(
         LockOnCase{"HoleCircle", lockOn<VlyHoleCircleLockOnShot>([](auto& s) { s.m_bulletNum = 4; }), 0.f}),
     [](const ::testing::TestParamInfo<LockOnCase>& tp) { return std::string(tp.param.name); });
 
+struct PlaneCase {
+    const char* name;
+    Make make;
+    bool followsSequencer;
+};
+
+void PrintTo(const PlaneCase& c, std::ostream* os) { *os << c.name; }
+
+class LockOnUnderASequencer : public BulletScene, public ::testing::WithParamInterface<PlaneCase> {};
+
+// The hero stands above the shot and behind it: straight up in the game's plane, straight
+// back in the ground plane.
+TEST_P(LockOnUnderASequencer, AimsInTheSequencersPlaneOrAlwaysInTheGames) {
+    engine::Object& h = engine::Object::create("hero");
+    h.setTag("Player");
+    h.transform().setPosition({0.f, 5.f, -5.f});
+    engine::Object& root = engine::Object::create("ctrl");
+    VlyShotCtrl& ctrl = root.addComponent<VlyShotCtrl>();
+    ctrl.m_startOnAwake = false;
+    ctrl.m_axisMove = VlyUtil::AXIS::X_AND_Z;
+    engine::Object& host = engine::Object::create("shot");
+    host.transform().setParent(&root.transform());
+    VlyBaseShot& shot = GetParam().make(host, log);
+    shot.Shoot();
+    ASSERT_FALSE(log.empty());
+    EXPECT_NEAR(VlyUtil::Get360Angle(log[0].angle), GetParam().followsSequencer ? 180.f : 0.f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bullets, LockOnUnderASequencer,
+    ::testing::Values(
+        PlaneCase{"Linear", lockOn<VlyLinearLockOnShot>(), false},
+        PlaneCase{"Nway", lockOn<VlyNwayLockOnShot>(), false},
+        PlaneCase{"SpreadNway", lockOn<VlySpreadNwayLockOnShot>([](auto& s) { s.m_wayNum = 1; }), false},
+        PlaneCase{"WavingNway", lockOn<VlyWavingNwayLockOnShot>([](auto& s) { s.m_waveRangeSize = 0.f; }), false},
+        PlaneCase{"OverTakeNway", lockOn<VlyOverTakeNwayLockOnShot>([](auto& s) { s.m_wayNum = 1; }), true},
+        PlaneCase{"SinWaveNway", lockOn<VlySinWaveBulletNwayLockOnShot>([](auto& s) { s.m_wayNum = 1; }), true},
+        PlaneCase{"Random", lockOn<VlyRandomLockOnShot>([](auto& s) { s.m_randomRangeSize = 0.f; }), true}),
+    [](const ::testing::TestParamInfo<PlaneCase>& tp) { return std::string(tp.param.name); });
+
 class Aiming : public LockOn {};
 
 TEST_F(Aiming, LaterBulletsFollowAMovingTargetOnlyWhenAiming) {
@@ -153,6 +194,20 @@ TEST_F(Aiming, HomingMissilesStartTowardAndChaseTheTarget) {
     EXPECT_NEAR(log[0].angle, -90.f, 1e-3f);
     EXPECT_EQ(log[0].bullet->m_homingTarget.get(), &h);
     EXPECT_FLOAT_EQ(log[0].bullet->m_homingAngleSpeed, 20.f);
+}
+
+TEST_F(Aiming, HomingMissilesWithoutATargetFlyStraightUpDespiteTheShotsTurn) {
+    auto& shot = engine::Object::create("shot").addComponent<Recorded<VlyHomingShot>>(log);
+    shot.m_bulletPrefab = bullet_test::kBullet;
+    shot.m_bulletNum = 1;
+    shot.m_accelerationTurn = 90.f;
+    shot.Shoot();
+    ASSERT_EQ(log.size(), 1u);
+    seconds(1.f);
+    const engine::Transform& t = log[0].bullet->transform();
+    EXPECT_FLOAT_EQ(t.localRotationZ(), 0.f);
+    EXPECT_NEAR(t.position().x, 0.f, 1e-4f);
+    EXPECT_NEAR(t.position().y, 2.f, 1e-3f);
 }
 
 } // namespace

@@ -113,16 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {45, 135, 225, 315}},
         PatternCase{"HoleCircleSkipsBothEdges", pattern<VlyHoleCircleShot>([](VlyHoleCircleShot& s) { s.m_bulletNum = 36; }),
                     every(0, 10, 36, {170, 180, 190})},
-        PatternCase{"HoleCircleGapWrapsRoundZero", pattern<VlyHoleCircleShot>([](VlyHoleCircleShot& s) {
+        PatternCase{"HoleCircleGapRoundZeroDoesNotWrap", pattern<VlyHoleCircleShot>([](VlyHoleCircleShot& s) {
                         s.m_bulletNum = 36;
                         s.m_holeCenterAngle = 0.f;
                     }),
-                    every(10, 10, 35, {10, 350})},
-        PatternCase{"HoleCircleGapWrapsRoundThreeSixty", pattern<VlyHoleCircleShot>([](VlyHoleCircleShot& s) {
+                    every(20, 10, 34)},
+        PatternCase{"HoleCircleGapRoundThreeSixtyDoesNotWrap", pattern<VlyHoleCircleShot>([](VlyHoleCircleShot& s) {
                         s.m_bulletNum = 36;
                         s.m_holeCenterAngle = 355.f;
                     }),
-                    every(10, 10, 34)},
+                    every(0, 10, 36, {350})},
         PatternCase{"HoleCircleCentreBroughtIntoATurn", pattern<VlyHoleCircleShot>([](VlyHoleCircleShot& s) {
                         s.m_bulletNum = 4;
                         s.m_holeCenterAngle = -270.f;

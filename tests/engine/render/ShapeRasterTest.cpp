@@ -49,6 +49,38 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelCase{"TriangleTopCornerIsEmpty", SpriteShape::Kind::Polygon, 2, 2, 0, 0}),
     [](const ::testing::TestParamInfo<PixelCase>& tp) { return std::string(tp.param.name); });
 
+TEST(ShapeLayers, PaintOverTheBaseInsideTheirBox) {
+    SpriteShape shape;
+    shape.fill = {0, 0, 1, 1};
+    SpriteShape& dot = shape.layers.emplace_back();
+    dot.kind = SpriteShape::Kind::Circle;
+    dot.fill = {1, 0, 0, 0.5f};
+    dot.boxMin = {0.5f, 0.5f}; // the top-right quarter
+    RgbaImage image = engine::rasterizeShape(shape, 40, 40);
+    const auto* inDot = image.at(30, 10);
+    EXPECT_NEAR(inDot[0], 128, 1) << "half of the layer over the base";
+    EXPECT_NEAR(inDot[2], 128, 1);
+    EXPECT_EQ(inDot[3], 255);
+    const auto* outside = image.at(10, 30);
+    EXPECT_EQ(outside[0], 0);
+    EXPECT_EQ(outside[2], 255);
+}
+
+TEST(ShapeSoftness, FadesTheEdgeOverItsWidth) {
+    SpriteShape shape;
+    shape.kind = SpriteShape::Kind::RoundedRectangle;
+    shape.cornerRadius = 20;
+    shape.fill = {0, 0, 0, 1};
+    shape.softness = 20;
+    RgbaImage image = engine::rasterizeShape(shape, 80, 80);
+    int edge = image.at(0, 40)[3];
+    int inner = image.at(20, 40)[3];
+    EXPECT_GT(edge, 0);
+    EXPECT_LT(edge, 255);
+    EXPECT_EQ(inner, 255);
+    EXPECT_LT(image.at(1, 1)[3], edge) << "the corner fades more than the edge";
+}
+
 TEST(PixelLooks, GreyKeepsAlphaAndWhiteKeepsShape) {
     std::uint8_t px[8] = {255, 0, 0, 128, 0, 0, 255, 0};
     std::uint8_t white[8];

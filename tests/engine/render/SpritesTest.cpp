@@ -186,6 +186,17 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         ShapeFieldCase{"PolygonWithoutGoodPoints", R"({"kind":"polygon","points":[[0,0],[1]]})", 2,
                        [](const Sprite& s) { EXPECT_EQ(s.shape.points.size(), 4u) << "falls back to its box"; }},
+        ShapeFieldCase{"Layers",
+                       R"({"kind":"circle","softness":6,"layers":[{"kind":"polygon","points":[[0,0],[1,0],[0.5,1]],
+                           "box":[0.2,0.2,0.8,0.8],"fill":"#FF0000"},{"box":[0.5,0.5,0.4,1]},7]})",
+                       2,
+                       [](const Sprite& s) {
+                           EXPECT_EQ(s.shape.softness, 6.f);
+                           ASSERT_EQ(s.shape.layers.size(), 2u) << "the bad entry is skipped";
+                           EXPECT_EQ(s.shape.layers[0].kind, SpriteShape::Kind::Polygon);
+                           EXPECT_EQ(s.shape.layers[0].boxMin, (engine::Vec2{0.2f, 0.2f}));
+                           EXPECT_EQ(s.shape.layers[1].boxMax, (engine::Vec2{1.f, 1.f})) << "a bad box keeps the whole";
+                       }},
         ShapeFieldCase{"NotAnObject", R"([1,2])", 1,
                        [](const Sprite& s) { EXPECT_EQ(s.shape.kind, SpriteShape::Kind::Rectangle); }}),
     [](const ::testing::TestParamInfo<ShapeFieldCase>& tp) { return std::string(tp.param.name); });

@@ -17,7 +17,7 @@ namespace {
 
 // Every character is 10 pixels wide; lines are 20 tall.
 const engine::TextMetrics kMono{[](std::string_view s) { return 10.f * static_cast<float>(engine::utf8Length(s)); },
-                                20.f};
+                                20.f, 0.f, {}};
 
 std::vector<std::string> lineTexts(const engine::TextLayout& layout) {
     std::vector<std::string> out;

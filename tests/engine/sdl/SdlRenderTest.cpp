@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/UIFactory.h"
+#include "support/Picture.h"
 #include "support/WindowFixture.h"
 
 #include <SDL.h>
@@ -30,36 +31,8 @@ using engine::Vec3;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-// A screenshot read back through SDL2_image.
-class Picture {
-public:
-    explicit Picture(const fs::path& path) {
-        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(surface_); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool valid() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    // At screen pixel (x, y), origin bottom-left as the engine counts.
-    Rgb at(int x, int y) const {
-        auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(height() - 1 - y) * surface_->pitch;
-        const Uint8* p = row + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
+using testing_support::Picture;
+using testing_support::Rgb;
 
 ::testing::AssertionResult close(Rgb actual, Rgb expected, int tolerance = 12) {
     if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&

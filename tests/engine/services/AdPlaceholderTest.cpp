@@ -89,12 +89,32 @@ TEST_F(AdPlaceholderTest, AppearsOverEverythingAndTakesTheTaps) {
     EXPECT_TRUE(ads().showing());
 }
 
+TEST_F(AdPlaceholderTest, SaysWhatPlaysWhatItGivesAndWhatClosingCosts) {
+    showRewarded();
+    EXPECT_EQ(placeholder()->title()->text(), "Rewarded video");
+    const std::string& details = placeholder()->details()->text();
+    EXPECT_NE(details.find("revive"), std::string::npos) << details;
+    EXPECT_NE(details.find("forfeits"), std::string::npos) << details;
+    EXPECT_EQ(AdPlaceholder::describePlacement("X2_COIN_REWARD"), "double coin reward");
+    EXPECT_EQ(AdPlaceholder::describePlacement("FREE_FUEL"), "free fuel");
+    placeholder()->closeButton()->press();
+    runtime.runFrames(2);
+
+    ads().loadInterstitial();
+    runtime.runFrames(2);
+    ads().showInterstitial();
+    runtime.runFrames(2);
+    ASSERT_NE(placeholder(), nullptr);
+    EXPECT_EQ(placeholder()->title()->text(), "Advertisement");
+    EXPECT_EQ(placeholder()->details(), nullptr) << "an interstitial gives nothing to forfeit";
+}
+
 TEST_F(AdPlaceholderTest, CountsDownInRealTimeWhileTheGameIsPaused) {
     showRewarded();
     engine::Time::setTimeScale(0.f);
-    EXPECT_EQ(countdown(), "2");
+    EXPECT_EQ(countdown(), "2 s");
     runtime.runFrames(60);
-    EXPECT_EQ(countdown(), "1");
+    EXPECT_EQ(countdown(), "1 s");
 }
 
 TEST_F(AdPlaceholderTest, TheCloseButtonEndsARewardedVideoEarlyWithoutAReward) {

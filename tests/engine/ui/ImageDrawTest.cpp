@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -43,6 +45,38 @@ TEST(ImageDraw, FilledImageEmitsCroppedQuadsAndPolygons) {
     EXPECT_EQ(polygon.points[2], (Vec2{860.f, 530.f}));
     EXPECT_EQ(polygon.uvs[2], (Vec2{0.f, 0.f}));
 }
+
+struct OffsetCase {
+    const char* name;
+    Vec2 offset;
+    Vec2 wrapped;
+};
+
+class ImageTextureOffset : public ::testing::TestWithParam<OffsetCase> {};
+
+TEST_P(ImageTextureOffset, WrapsIntoTheUnitSquareAndScrollsTheRegion) {
+    UIScene scene;
+    auto& sky = scene.image("sky", scene.root(), {200.f, 100.f});
+    sky.setTextureScale({2.f, 1.f});
+    sky.setTextureOffset(GetParam().offset);
+    EXPECT_NEAR(sky.textureOffset().x, GetParam().wrapped.x, 1e-5f);
+    EXPECT_NEAR(sky.textureOffset().y, GetParam().wrapped.y, 1e-5f);
+    auto list = scene.draw();
+    ASSERT_EQ(list.size(), 1u);
+    const auto& c = list.commands()[0];
+    EXPECT_NEAR(c.uvMin.x, GetParam().wrapped.x, 1e-5f);
+    EXPECT_NEAR(c.uvMax.x, GetParam().wrapped.x + 2.f, 1e-5f) << "the scale repeats the texture";
+    EXPECT_NEAR(c.uvMax.y, GetParam().wrapped.y + 1.f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImageTextureOffset,
+    ::testing::Values(OffsetCase{"Inside", {0.25f, 0.5f}, {0.25f, 0.5f}},
+                      OffsetCase{"PastOne", {3.75f, 1.f}, {0.75f, 0.f}},
+                      OffsetCase{"Negative", {-0.25f, -2.5f}, {0.75f, 0.5f}},
+                      OffsetCase{"TinyNegativeDoesNotReachOne", {-1e-9f, 0.f}, {0.f, 0.f}},
+                      OffsetCase{"NotFinite", {std::numeric_limits<float>::infinity(), std::nanf("")}, {0.f, 0.f}}),
+    [](const ::testing::TestParamInfo<OffsetCase>& tp) { return std::string(tp.param.name); });
 
 TEST(ImageDraw, PreserveAspectFitsTheSpriteByThePivot) {
     UIScene scene;

@@ -8,6 +8,7 @@
 #include <vector>
 
 using engine::Color;
+using engine::TextFace;
 using engine::TextRun;
 
 namespace {
@@ -17,6 +18,9 @@ constexpr Color kRed{1.f, 0.f, 0.f, 1.f};
 constexpr Color kGreen{0.f, 1.f, 0.f, 1.f};
 constexpr Color kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr Color kHalfBlue{0.f, 0.f, 1.f, 128.f / 255.f};
+constexpr TextFace kBold{true, false, 0.f};
+constexpr TextFace kItalic{false, true, 0.f};
+constexpr TextFace kBoldItalic{true, true, 0.f};
 
 struct RichCase {
     const char* name;
@@ -28,7 +32,7 @@ std::ostream& operator<<(std::ostream& out, const RichCase& c) { return out << c
 
 class RichTextParsing : public ::testing::TestWithParam<RichCase> {};
 
-TEST_P(RichTextParsing, SplitsIntoColourRuns) {
+TEST_P(RichTextParsing, SplitsIntoColourAndFaceRuns) {
     std::vector<TextRun> runs = engine::ui::parseRichText(GetParam().text, kBase);
     ASSERT_EQ(runs.size(), GetParam().expected.size());
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -40,6 +44,7 @@ TEST_P(RichTextParsing, SplitsIntoColourRuns) {
         EXPECT_NEAR(got.g, want.g, 1e-3f);
         EXPECT_NEAR(got.b, want.b, 1e-3f);
         EXPECT_NEAR(got.a, want.a, 1e-3f);
+        EXPECT_EQ(runs[i].face, GetParam().expected[i].face);
     }
 }
 
@@ -54,8 +59,21 @@ const RichCase kRichCases[] = {
     {"Nested",
      "<color=red>a<color=#00FF00>b</color>c</color>d",
      {{"a", kRed}, {"b", kGreen}, {"c", kRed}, {"d", kBase}}},
-    {"StyleTagsDropped", "<b>bold</b> <i>it</i> <size=30>big</size>", {{"bold it big", kBase}}},
-    {"StyleInsideColour", "<color=red><b>x</b>y</color>", {{"xy", kRed}}},
+    {"StyleTags",
+     "<b>bold</b> <i>it</i> <size=30>big</size>",
+     {{"bold", kBase, kBold}, {" ", kBase}, {"it", kBase, kItalic}, {" ", kBase}, {"big", kBase, {false, false, 30.f}}}},
+    {"StyleInsideColour", "<color=red><b>x</b>y</color>", {{"x", kRed, kBold}, {"y", kRed}}},
+    {"NestedStyles",
+     "<b>a<i>b<size=20>c</size></i></b>",
+     {{"a", kBase, kBold}, {"b", kBase, kBoldItalic}, {"c", kBase, {true, true, 20.f}}}},
+    {"NestedSizesRestoreTheOuter",
+     "<size=40>a<size=20>b</size>c</size>",
+     {{"a", kBase, {false, false, 40.f}}, {"b", kBase, {false, false, 20.f}}, {"c", kBase, {false, false, 40.f}}}},
+    {"RepeatedBoldStaysBoldInside", "<b><b>a</b>b</b>c", {{"ab", kBase, kBold}, {"c", kBase}}},
+    {"ValueOnBoldIsText", "<b=1>x</b>", {{"<b=1>x</b>", kBase}}},
+    {"ZeroSizeIsText", "<size=0>x</size>", {{"<size=0>x</size>", kBase}}},
+    {"UnclosedBoldIsText", "<b>x", {{"<b>x", kBase}}},
+    {"FractionalSize", "<size=22.5>x</size>", {{"x", kBase, {false, false, 22.5f}}}},
     {"UnknownTagIsText", "<u>under</u>", {{"<u>under</u>", kBase}}},
     {"BadColourIsText", "<color=#zzzzzz>x</color>", {{"<color=#zzzzzz>x</color>", kBase}}},
     {"MissingColourValueIsText", "<color>x</color>", {{"<color>x</color>", kBase}}},

@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "support/DataFixture.h"
 
 #include "foundation/data/DataCheck.h"
 #include "foundation/data/GameDatabase.h"
@@ -50,6 +50,10 @@ TEST_F(DataCheckTest, EachFaultIsReportedWhereItIs) {
          kDb + "skinConfigManager.json", "listSkin[0] ID 1", "PriceEquip"},
         {"hero of a skill", [](T& t) { t.Table("skillConfigManager")["listSkill"][1]["CharacterID"] = 3; },
          kDb + "skillConfigManager.json", "listSkill[1] ID 2", "CharacterID"},
+        {"sprite of a hero", [](T& t) { t.Table("characterConfigManager")["listCharacter"][0]["avatar"] = "Sprites/Hero/Nobody"; },
+         kDb + "characterConfigManager.json", "listCharacter[0] ID 1", "avatar"},
+        {"sprite in a nested list", [](T& t) { t.Table("dataResource")["lsRewardIcon"] = {"Sprites/Reward/Nothing"}; },
+         kDb + "dataResource.json", "", "lsRewardIcon[0]"},
         {"animation of a skill", [](T& t) { t.Table("skillConfigManager")["listSkill"][0].erase("animName"); },
          kDb + "skillConfigManager.json", "listSkill[0] ID 1", "animName"},
         {"difficulties out of order", [](T& t) { std::swap(t.Level(1)["levelDifficult"][1], t.Level(1)["levelDifficult"][2]); },

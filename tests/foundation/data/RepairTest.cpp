@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "support/DataFixture.h"
 
 #include "engine/core/Log.h"
 #include "foundation/data/GameDatabase.h"

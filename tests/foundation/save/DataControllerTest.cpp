@@ -2,6 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/services/Services.h"
+#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/enums/GameString.h"
@@ -9,7 +10,7 @@
 #include "foundation/save/CounterRegen.h"
 #include "foundation/save/EnergyRegener.h"
 #include "foundation/save/FoundationTemplates.h"
-#include "tests/foundation/save/AppRootFixture.h"
+#include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "foundation/save/DateTimeText.h"
 #include "foundation/save/PlayerPrefsX.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "support/SaveFixture.h"
 
 #include <gtest/gtest.h>
 

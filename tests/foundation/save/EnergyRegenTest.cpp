@@ -1,12 +1,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/CounterRegen.h"
 #include "foundation/save/EnergyRegener.h"
 #include "foundation/save/PlayerPrefsX.h"
-#include "tests/foundation/save/AppRootFixture.h"
+#include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -223,5 +225,54 @@ TEST_F(EnergyTest, AnUnreadableDueTimeStartsAFreshPeriod) {
     EXPECT_EQ(fuel(), 100);
     EXPECT_NEAR(dueIn(), 120, 1e-3);
 }
+
+} // namespace
+
+namespace {
+
+struct ExtremeCase {
+    const char* name;
+    USER_DATA_SIMPLE kind;
+    int saved;
+    int readAs;
+};
+
+class ExtremeSavedAmount : public EnergyTest, public ::testing::WithParamInterface<ExtremeCase> {};
+
+// Hand-edited amounts at the ends of the int range would overflow the energy arithmetic (the
+// units missing below the cap, a regenerated unit added): they read as their defaults, with a
+// line, and the other amounts keep their saved values.
+TEST_P(ExtremeSavedAmount, ReadsAsItsDefaultAndTheEnergyArithmeticHolds) {
+    const ExtremeCase& c = GetParam();
+    spendAndClose(100);
+    PlayerPrefManager::SetDataUserSimple(USER_DATA_SIMPLE::GEM, 7);
+    PlayerPrefManager::SetDataUserSimple(c.kind, c.saved);
+    engine::Prefs::resetInstance();
+    engine::LogCapture log;
+    start();
+    frames(2);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "reading it as"));
+    EXPECT_EQ(profile().GetQuantitySimpleData(c.kind), c.readAs);
+    if (c.kind != USER_DATA_SIMPLE::GEM) {
+        EXPECT_EQ(profile().dataPlayer().gem, 7);
+    }
+    if (c.kind != USER_DATA_SIMPLE::FUEL) {
+        EXPECT_EQ(fuel(), 100);
+    }
+    // The notice of a full refill and a unit regenerated both subtract the saved amounts.
+    DataController::Instance()->ApplicationPause();
+    tamperFree->advance(600);
+    device->advance(600);
+    play(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, ExtremeSavedAmount,
+    ::testing::Values(ExtremeCase{"FuelAtIntMin", USER_DATA_SIMPLE::FUEL, INT_MIN, 150},
+                      ExtremeCase{"FuelAtIntMax", USER_DATA_SIMPLE::FUEL, INT_MAX, 150},
+                      ExtremeCase{"FuelMaxAtIntMin", USER_DATA_SIMPLE::MAX_FUEL, INT_MIN, 150},
+                      ExtremeCase{"FuelMaxAtIntMax", USER_DATA_SIMPLE::MAX_FUEL, INT_MAX, 150},
+                      ExtremeCase{"GemsAtIntMax", USER_DATA_SIMPLE::GEM, INT_MAX, 0}),
+    [](const ::testing::TestParamInfo<ExtremeCase>& tp) { return std::string(tp.param.name); });
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/PlayerPrefManager.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "support/SaveFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "foundation/core/enums/EnumNames.h"
 #include "foundation/save/DateTimeText.h"
 #include "foundation/save/PlayerPrefManager.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "support/SaveFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "foundation/data/GameDatabase.h"
 #include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/PlayerPrefsX.h"
-#include "tests/foundation/save/AppRootFixture.h"
+#include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,10 +21,6 @@ namespace {
 
 class UserProfileTest : public save_test::AppRootFixture {
 protected:
-    void TearDown() override {
-        EventGlobalManager::Instance().delegateUpdateNotify.removeAllOf(this);
-        AppRootFixture::TearDown();
-    }
     const DataPlayer& data() { return profile().dataPlayer(); }
 };
 
@@ -75,16 +75,44 @@ TEST_F(UserProfileTest, TheFirstRunRunsOnceAndLeavesLaterChoicesAlone) {
     EXPECT_EQ(PP::GetSelectedSkill(1), std::vector<int>{2});
 }
 
-TEST_F(UserProfileTest, ALostFirstRunFlagDoesNotRunTheFirstRunAgain) {
+// The flag alone marks the first run done: a run stopped after the set-up's first steps (the
+// install version and day saved, nothing else) sets up in full at the next start.
+TEST_F(UserProfileTest, AFirstRunStoppedHalfwayIsCompletedAtTheNextStart) {
+    PP::SetVersionInstallGame("0.9.0");
+    PP::SetDayInstallGame();
     start();
-    profile().UpdateHeroSelect(3);
-    close();
-    engine::Prefs::instance().deleteKey("KeyFirstTimePlayGame");
-    engine::LogCapture log;
-    start();
-    EXPECT_EQ(data().idHeroCurrent, 3);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "first-run flag"));
     EXPECT_FALSE(PP::IsFirstTimePlayGame());
+    EXPECT_EQ(data().idHeroCurrent, 1);
+    EXPECT_TRUE(PP::IsUnlockSkill(1) && PP::IsUnlockSkill(2));
+    EXPECT_EQ(PP::GetSelectedSkill(1), (std::vector<int>{1, 2}));
+}
+
+// Over tables that did not load the first run would set up nothing yet be marked done; it
+// waits instead, and the next start with the game's data completes it.
+TEST_F(UserProfileTest, AFirstRunOverBrokenDataWaitsForGoodData) {
+    const std::string pattern = (std::filesystem::temp_directory_path() / "zh-nodata-XXXXXX").string();
+    std::string empty = pattern;
+    ASSERT_NE(::mkdtemp(empty.data()), nullptr);
+    engine::Paths::setAssetsDir(empty);
+    GameDatabase::Unload();
+    {
+        engine::LogCapture log;
+        start();
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "the game's data did not load"));
+    }
+    EXPECT_TRUE(PP::IsFirstTimePlayGame());
+    EXPECT_FALSE(PP::IsUnlockSkill(1));
+    EXPECT_FALSE(engine::Prefs::instance().hasKey("keyVersionInstallGame"));
+    close();
+
+    engine::Paths::setAssetsDir("");
+    GameDatabase::Unload();
+    std::filesystem::remove_all(empty);
+    start();
+    EXPECT_FALSE(PP::IsFirstTimePlayGame());
+    EXPECT_TRUE(PP::IsUnlockSkill(1) && PP::IsUnlockSkill(2));
+    EXPECT_EQ(PP::GetSelectedSkill(1), (std::vector<int>{1, 2}));
+    EXPECT_EQ(PP::GetVersionInstallGame(), engine::Application::version());
 }
 
 // The free chest's wait is left to its reader, which takes a missing start as now.

@@ -1,4 +1,4 @@
-#include "ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "foundation/services/GameAnalytics.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 
 // Each game fact against the event the analytics service receives: its name and its
 // parameters in order, numbers as numbers and enum values by name.
@@ -25,7 +25,7 @@ void PrintTo(const EventCase& c, std::ostream* out) { *out << c.name; }
 
 class AnalyticsEvents : public ::testing::TestWithParam<EventCase> {
 protected:
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
 };
 
 TEST_P(AnalyticsEvents, SendTheNamedEventWithItsParameters) {
@@ -111,7 +111,7 @@ TEST(GameAnalyticsNames, EveryTextAsTheServiceKnowsIt) {
 }
 
 TEST(GameAnalyticsProperties, UserPropertiesAndTheScreenReachTheService) {
-    ServiceWorld world;
+    FreshWorld world;
     GameAnalytics::SetUserProperties("temp_level", "12");
     GameAnalytics::LogSceneName("MainMenu");
     const auto lines = world.analytics();

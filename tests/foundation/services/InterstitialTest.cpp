@@ -1,4 +1,4 @@
-#include "ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Object.h"
 #include "foundation/core/enums/GameConst.h"
@@ -12,12 +12,12 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 
 class Interstitials : public ::testing::Test {
 protected:
     std::vector<double> loadFailures;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
 
     ZorvexInterstitial& wrapper() {
         engine::Object::create("Interstitial").addComponent<ZorvexInterstitial>();

@@ -1,4 +1,4 @@
-#include "ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 
 struct PatternCase {
     const char* name;
@@ -37,7 +37,7 @@ class RewardedPattern : public ::testing::TestWithParam<PatternCase> {
 protected:
     std::vector<ShowResult> results;
     int goldGranted = 0;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
 };
 
 // The player hears of a refusal from the box alone: a caller is answered once, for a video
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 class RewardedAds : public ::testing::Test {
 protected:
     std::vector<std::string> journal;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
 
     ZorvexRewardAds& facade() {
         engine::Object::create("Ads").addComponent<ZorvexRewardAds>();

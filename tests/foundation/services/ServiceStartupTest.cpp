@@ -1,4 +1,4 @@
-#include "ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 using Status = ServiceDependencies::Status;
 
 // Dependencies that answer as told; the fix completes on a thread of its own, as a phone's
@@ -68,7 +68,7 @@ void PrintTo(const StartupCase& c, std::ostream* out) { *out << c.name; }
 class ServiceStartup : public ::testing::TestWithParam<StartupCase> {
 protected:
     std::vector<std::thread::id> checkThreads;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
 };
 
 TEST_P(ServiceStartup, ChecksFixesOnAWorkerAndGoesOnOnTheMainThread) {
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StartupCase>& tp) { return std::string(tp.param.name); });
 
 TEST(ServiceStartupOnTheDesktop, ConfiguresAndFetchesInTheStartFrameAndActivatesAFrameAfterTheFetch) {
-    ServiceWorld world(nlohmann::json{{"remoteConfigFile", "server.json"}});
+    FreshWorld world(nlohmann::json{{"remoteConfigFile", "server.json"}});
     std::ofstream(world.folder() / "server.json") << R"({"greeting": "hello", "lives": 3})";
     engine::LogCapture log;
     engine::Object::create("GameServices").addComponent<GameServices>();
@@ -139,7 +139,7 @@ void PrintTo(const FailedFetchCase& c, std::ostream* out) { *out << c.name; }
 class FailedFetchAtStart : public ::testing::TestWithParam<FailedFetchCase> {};
 
 TEST_P(FailedFetchAtStart, KeepsTheDefaultsSaysWhyAndStillStartsTheRewardedAds) {
-    ServiceWorld world(GetParam().settings);
+    FreshWorld world(GetParam().settings);
     std::ofstream(world.folder() / "server.json") << R"({"lives": 3})";
     engine::LogCapture log;
     engine::Object::create("GameServices").addComponent<GameServices>();
@@ -168,7 +168,7 @@ void PrintTo(const CacheCase& c, std::ostream* out) { *out << c.name; }
 class SixHourCache : public ::testing::TestWithParam<CacheCase> {};
 
 TEST_P(SixHourCache, AFetchWithinSixHoursKeepsTheCachedValues) {
-    ServiceWorld world(nlohmann::json{{"remoteConfigFile", "server.json"}});
+    FreshWorld world(nlohmann::json{{"remoteConfigFile", "server.json"}});
     std::ofstream(world.folder() / "server.json") << R"({"greeting": "from the server"})";
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count();
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, SixHourCache,
                          [](const ::testing::TestParamInfo<CacheCase>& tp) { return std::string(tp.param.name); });
 
 TEST(RemoteConfigGetters, GiveTheDefaultBeforeSetUpAndForAnUnknownKey) {
-    ServiceWorld world;
+    FreshWorld world;
     world.services().remoteConfig().setDefaults({{"lives", "5"}, {"sale", "true"}, {"speed", "1.5"}});
     EXPECT_EQ(ZorvexRemoteConfig::GetIntConfig("lives", 7), 7);
     engine::LogCapture log;
@@ -202,7 +202,7 @@ TEST(RemoteConfigGetters, GiveTheDefaultBeforeSetUpAndForAnUnknownKey) {
 }
 
 TEST(Attribution, StartsWithTheBuildsIdentifierAndTheObjectThatHearsIt) {
-    ServiceWorld world;
+    FreshWorld world;
     engine::Object::create("AppsFlyerObject").addComponent<InitAppFlyer>();
     world.step();
     auto& attribution = world.services().attribution();
@@ -214,7 +214,7 @@ TEST(Attribution, StartsWithTheBuildsIdentifierAndTheObjectThatHearsIt) {
 // What the game's start scene places: a plain start names the analytics user, starts the
 // attribution and fetches the remote configuration.
 TEST(ServiceObjects, APlainStartSetsTheUserIdStartsTheAttributionAndFetches) {
-    ServiceWorld world;
+    FreshWorld world;
     engine::LogCapture log;
     PlaceServiceObjects();
     ASSERT_TRUE(world.stepUntil([&] { return log.contains(engine::LogLevel::Info, "Remote data loaded and ready"); }));

@@ -2,11 +2,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/core/events/IDailyQuestSink.h"
 #include "foundation/data/GameDatabase.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/quests/DailyQuestCurrentManager.h"
-#include "tests/foundation/save/AppRootFixture.h"
+#include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,10 @@ protected:
         RegisterLobbyServices();
     }
     void TearDown() override {
-        EventGlobalManager::Instance().delegateUpdateNotify.removeAllOf(this);
         close();
         IDailyQuestSink::Register(nullptr);
         engine::Templates::clear();
         engine::SceneManager::unregisterAll();
-        GameDatabase::Unload();
         AppRootFixture::TearDown();
     }
     // Every hero at a level, then the app root.
@@ -113,9 +112,10 @@ TEST_F(DailyQuestTest, ARedrawTakesAGroupNoneOfTheSevenHasAndStartsItAtZero) {
 }
 
 TEST_F(DailyQuestTest, ARedrawWithNoOtherGroupLeftChangesNothing) {
+    // The session's own database: a new runtime loads the data afresh.
+    start();
     auto& table = GameDatabase::Instance().dailyRequestManager.listDailyQuest;
     std::erase_if(table, [](const DailyQuest& q) { return q.Group > 7; });
-    start();
     auto& manager = DailyQuestCurrentManager::Instance();
     const std::vector<int> before = manager.GetIdQuests();
     ASSERT_EQ(before.size(), 7u);

@@ -19,7 +19,6 @@ TEST(ShopTab, AChoiceBeforeTheShopOpensIsShownWhenItIsSetUp) {
     EXPECT_EQ(shop.currentTab(), TAP_SHOP::COIN_PACK);
     ShopController::SetTapShop(TAP_SHOP::ITEM_PACK);
     EXPECT_EQ(shop.currentTab(), TAP_SHOP::ITEM_PACK);
-    ShopController::SetTapShop(TAP_SHOP::CHEST_PACK);
 }
 
 TEST(ShopTab, AChoiceAfterTheShopIsGoneWaitsForTheNextSetUp) {
@@ -33,7 +32,6 @@ TEST(ShopTab, AChoiceAfterTheShopIsGoneWaitsForTheNextSetUp) {
     auto& again = engine::Object::create("Shop").addComponent<Shop>();
     again.Init();
     EXPECT_EQ(again.currentTab(), TAP_SHOP::COIN_PACK);
-    ShopController::SetTapShop(TAP_SHOP::CHEST_PACK);
 }
 
 } // namespace
@@ -50,6 +48,23 @@ TEST(ShopTabWiring, FoundationChoiceReachesTheShop) {
     EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::COIN_PACK);
     ShopTab::SetTapShop(TAP_SHOP::ITEM_PACK);
     EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::ITEM_PACK);
+}
+
+} // namespace
+
+namespace {
+
+// One stored tab, whichever side sets it, and a new runtime starts on the default tab.
+TEST(ShopTabStore, BothSidesShareOneTabThatANewRuntimeForgets) {
+    {
+        engine::Runtime session;
+        ShopController::SetTapShop(TAP_SHOP::ITEM_PACK);
+        EXPECT_EQ(ShopTab::TapShop(), TAP_SHOP::ITEM_PACK);
+        ShopTab::Remember(TAP_SHOP::COIN_PACK);
+        EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::COIN_PACK);
+    }
+    engine::Runtime next;
+    EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::CHEST_PACK);
 }
 
 } // namespace

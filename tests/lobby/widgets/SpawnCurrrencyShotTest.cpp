@@ -1,4 +1,4 @@
-#include "foundation/services/ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -97,7 +97,7 @@ protected:
         return lit;
     }
 
-    std::optional<services_world::ServiceWorld> world;
+    std::optional<testing_support::FreshWorld> world;
     engine::Camera* camera = nullptr;
     DataController* root = nullptr;
 };

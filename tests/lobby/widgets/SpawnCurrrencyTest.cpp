@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/events/IDailyQuestSink.h"
@@ -12,7 +13,7 @@
 #include "lobby/LobbyTemplates.h"
 #include "lobby/widgets/CurrencyIcon.h"
 #include "lobby/widgets/SpawnCurrrency.h"
-#include "tests/foundation/save/AppRootFixture.h"
+#include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
 

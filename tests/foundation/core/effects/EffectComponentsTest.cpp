@@ -1,4 +1,4 @@
-#include "foundation/services/ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
@@ -28,7 +28,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 
 constexpr const char* kTimed = "Fx/TestTimed";
 
@@ -43,7 +43,7 @@ void PrintTo(const ReleaseCase& c, std::ostream* out) { *out << c.name; }
 
 class AutoDestroyRelease : public ::testing::TestWithParam<ReleaseCase> {
 protected:
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
     void SetUp() override {
         world.emplace();
         engine::Templates::add(kTimed, [](engine::Object& root) {
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ReleaseCase>& tp) { return std::string(tp.param.name); });
 
 TEST(AutoDestroyClock, HoldsWhileTheGameIsPausedAndGoesQuietlyWithItsScene) {
-    ServiceWorld world;
+    FreshWorld world;
     engine::Object& fx = engine::Object::create("Fx");
     AutoDestroy& release = fx.addComponent<AutoDestroy>();
     release.timeOut = 0.2f;
@@ -105,7 +105,7 @@ TEST(AutoDestroyClock, HoldsWhileTheGameIsPausedAndGoesQuietlyWithItsScene) {
 }
 
 TEST(DestroyByAnimation, GoesBackToItsPoolWhenItsAnimationCompletesOncePerUse) {
-    ServiceWorld world;
+    FreshWorld world;
     constexpr const char* kBurst = "Fx/TestBurst";
     engine::Templates::add(kBurst, [](engine::Object& root) {
         root.addComponent<engine::SkeletonAnimation>("sample_chest", "idle", true);
@@ -129,7 +129,7 @@ TEST(DestroyByAnimation, GoesBackToItsPoolWhenItsAnimationCompletesOncePerUse) {
 }
 
 TEST(AutoRotation, TurnsOnGameTime) {
-    ServiceWorld world;
+    FreshWorld world;
     engine::Object& spinner = engine::Object::create("Spinner");
     spinner.addComponent<AutoRotate>().speed = {0.f, 0.f, 90.f};
     world.step(60);
@@ -141,7 +141,7 @@ TEST(AutoRotation, TurnsOnGameTime) {
 }
 
 TEST(EnableSequence, ShowsTheSecondStageAfterItsTimeAndHidesItWithTheFirst) {
-    ServiceWorld world;
+    FreshWorld world;
     engine::Object& stage = engine::Object::create("Stage");
     stage.setActive(false);
     engine::Object& second = engine::Object::create("Second");
@@ -159,7 +159,7 @@ TEST(EnableSequence, ShowsTheSecondStageAfterItsTimeAndHidesItWithTheFirst) {
 }
 
 TEST(OrderLayer, PutsTheEffectInFrontOrBehind) {
-    ServiceWorld world;
+    FreshWorld world;
     engine::Object& fx = engine::Object::create("Fx");
     ChangeOrderLayer& order = fx.addComponent<ChangeOrderLayer>();
     order.particle = &fx.addComponent<engine::SpriteRenderer>();
@@ -172,7 +172,7 @@ TEST(OrderLayer, PutsTheEffectInFrontOrBehind) {
 }
 
 TEST(Trail, AReusedProjectileStartsItsTrailAfresh) {
-    ServiceWorld world;
+    FreshWorld world;
     engine::Object& bolt = engine::Object::create("Bolt");
     bolt.addComponent<engine::LineRenderer>();
     EffectTrail& trail = bolt.addComponent<EffectTrail>();
@@ -192,7 +192,7 @@ TEST(Trail, AReusedProjectileStartsItsTrailAfresh) {
 }
 
 TEST(ParticleScale, FollowsTheWidthOfThePanelAroundIt) {
-    ServiceWorld world;
+    FreshWorld world;
     engine::ui::Canvas& canvas = engine::ui::createCanvas("Canvas");
     engine::ui::RectTransform& panel = engine::ui::createUIObject("Panel", canvas.object(), {800.f, 200.f});
     engine::Object& holder = engine::Object::create("Holder", &panel.object());
@@ -230,7 +230,7 @@ class GridFit : public ::testing::TestWithParam<GridCase> {};
 // with 2 rows 10 apart and 5 above and below (140 along).
 TEST_P(GridFit, SizesTheCellsToTheRectangle) {
     const GridCase& c = GetParam();
-    ServiceWorld world;
+    FreshWorld world;
     engine::ui::Canvas& canvas = engine::ui::createCanvas("Canvas");
     engine::ui::RectTransform& view = engine::ui::createUIObject("Scroll", canvas.object(), {400.f, 300.f});
     engine::ui::ScrollRect& scroll = view.object().addComponent<engine::ui::ScrollRect>();

@@ -1,4 +1,4 @@
-#include "foundation/services/ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 
 constexpr const char* kSlash = "Fx/TestSlash";
 constexpr const char* kDust = "Fx/TestDust";
@@ -37,7 +37,7 @@ struct Spawned {
 class FrameEffects : public ::testing::Test {
 protected:
     std::vector<Spawned> spawned;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
     engine::SkeletonAnimation* hero = nullptr;
     PlayEffectByFrame* player = nullptr;
 
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Placements, EffectPlacement,
 
 TEST(FrameEffectsInACanvas, EachStartTakesTheAnimationFromItsBeginning) {
     std::vector<float> spawnTimes;
-    ServiceWorld world;
+    FreshWorld world;
     engine::ui::SkeletonGraphic* chest = nullptr;
     engine::Templates::add(kSlash, [&](engine::Object&) { spawnTimes.push_back(chest->state().getCurrent(0)->trackTime()); });
     engine::ui::Canvas& canvas = engine::ui::createCanvas("Canvas");

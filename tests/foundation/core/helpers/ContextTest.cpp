@@ -1,9 +1,10 @@
-#include "foundation/services/ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 
 // The shared popups, each tapped through: what it says and what its yes button does.
 struct PopupCase {
@@ -46,7 +47,7 @@ void PrintTo(const PopupCase& c, std::ostream* out) { *out << c.name; }
 class SharedPopups : public ::testing::TestWithParam<PopupCase> {
 protected:
     std::vector<int> opened;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
 };
 
 TEST_P(SharedPopups, SayWhatIsShortAndOpenTheShop) {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PopupCase>& tp) { return std::string(tp.param.name); });
 
 TEST(ContextUserProperties, FirstLaunchPropertiesOnceAndTheBalancesEveryLaunch) {
-    ServiceWorld world;
+    FreshWorld world;
     auto device = std::make_shared<engine::ManualClock>(
         engine::DateTime::fromCivil(2024, 2, 10, 9, 0, 0, engine::DateTimeKind::Local));
     engine::Clocks::setDevice(device);
@@ -142,6 +143,24 @@ TEST(ContextFlags, AResetPutsEveryFieldBack) {
     EXPECT_FALSE(Context::IsShowLevelPanel || Context::IsShowLevelDetail || Context::IsShowCombine ||
                  Context::IsShowCraft || Context::IsShowDailyDeal || Context::IsShowUpgrade || Context::IsPlayingTut);
     EXPECT_EQ(Context::idCurrentHero, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The context is the game's: a new runtime starts a new game from the defaults.
+TEST(ContextFlags, ANewRuntimeStartsFromTheDefaults) {
+    {
+        engine::Runtime session;
+        Context::levelSelect = 23;
+        Context::currentScene = "GamePlay";
+        Context::IsPlayingTut = true;
+    }
+    engine::Runtime next;
+    EXPECT_EQ(Context::levelSelect, 1);
+    EXPECT_TRUE(Context::currentScene.empty());
+    EXPECT_FALSE(Context::IsPlayingTut);
 }
 
 } // namespace

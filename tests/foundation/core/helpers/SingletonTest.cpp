@@ -51,4 +51,25 @@ TEST_F(SingletonTest, AnInstanceGoneWithItsSceneIsMadeAgain) {
     EXPECT_TRUE(Director::Instance().isActiveAndEnabled());
 }
 
+// Unlike the bullet engine's managers, a second copy stays; the first found is the instance.
+TEST_F(SingletonTest, ASecondCopyIsKeptAndTheFirstStaysTheInstance) {
+    runtime.scenes().loadNow("WithDirector");
+    Director& first = Director::Instance();
+    auto& second = Object::create("second director").addComponent<Director>();
+    runtime.step();
+    EXPECT_TRUE(second.isActiveAndEnabled());
+    EXPECT_EQ(&Director::Instance(), &first);
+}
+
+TEST(SingletonRuntime, ANewRuntimeHasItsOwnInstance) {
+    Ref<Director> first;
+    {
+        engine::Runtime session;
+        first = &Director::Instance();
+    }
+    EXPECT_FALSE(first);
+    engine::Runtime next;
+    EXPECT_EQ(Director::Instance().object().name(), "Object");
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "foundation/core/helpers/GameUtils.h"
+#include "foundation/core/helpers/MzU.h"
+#include "foundation/core/helpers/StoneDropGenerator.h"
 #include "foundation/data/GameDatabase.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +32,6 @@ Chest chest(int stones, float common, float rare, float superRare, float epic, i
 class StoneDropTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Random::seed(20240506); }
-    void TearDown() override { GameDatabase::Unload(); }
 
     // Amounts sum to the stones asked for, every stone differs, and pieces come COMMON first.
     static void expectWellFormed(const GameUtils::StoneDrops& drops, int total) {
@@ -203,6 +204,65 @@ TEST_F(StoneDropTest, AStoneOfARarityFromAList) {
     }
     EXPECT_EQ(seen.size(), 6u);
     EXPECT_EQ(GameUtils::GetStoneFromList(RARITY::RARE, {}), nullptr);
+}
+
+// Six colours of each rarity, as the game's table has.
+std::vector<Stone> stoneTable() {
+    std::vector<Stone> stones;
+    for (int rarity = 0; rarity < 4; ++rarity) {
+        for (int colour = 0; colour < 6; ++colour) {
+            Stone stone;
+            stone.ID = rarity * 6 + colour + 1;
+            stone.Rarity = static_cast<RARITY>(rarity);
+            stone.Type = static_cast<STONE_TYPE>(colour);
+            stones.push_back(stone);
+        }
+    }
+    return stones;
+}
+
+std::vector<std::pair<int, int>> idsAndAmounts(const StoneDropGenerator::StoneDrops& drops) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& drop : drops) out.emplace_back(drop.stone->ID, drop.amount);
+    return out;
+}
+
+// A plain value: no runtime, no database, only the stones it is given.
+TEST(StoneDropGenerator, DrawsFromTheStonesGivenWithoutARuntime) {
+    ASSERT_FALSE(engine::Runtime::exists());
+    const std::vector<Stone> stones = stoneTable();
+    StoneDropGenerator generator(stones);
+    engine::Random::seed(3);
+    const auto& drops = generator.OpenChest(chest(10, 0.5f, 0.3f, 0.15f, 0.05f, 1, 3));
+    const int total = std::accumulate(drops.begin(), drops.end(), 0, [](int sum, const StoneDropDetail& d) { return sum + d.amount; });
+    EXPECT_EQ(total, 10);
+    for (const auto& drop : drops) {
+        EXPECT_GE(drop.stone, stones.data());
+        EXPECT_LT(drop.stone, stones.data() + stones.size());
+    }
+}
+
+TEST(StoneDropGenerator, WithNoStonesItGivesNothing) {
+    StoneDropGenerator generator;
+    engine::Random::seed(3);
+    EXPECT_TRUE(generator.OpenChest(chest(10, 0.5f, 0.3f, 0.15f, 0.05f, 1, 3)).empty());
+}
+
+// Every game draw comes from the engine's one source: two runtimes of one seed draw alike.
+TEST(SeededRuntime, ReplaysShufflesAndStoneDropsExactly) {
+    const std::vector<Stone> stones = stoneTable();
+    auto play = [&stones] {
+        engine::RuntimeOptions options;
+        options.randomSeed = 2024;
+        engine::Runtime runtime(options);
+        std::vector<int> order(12);
+        std::iota(order.begin(), order.end(), 0);
+        MzU::Shuffle(order);
+        StoneDropGenerator generator(stones);
+        return std::make_pair(order, idsAndAmounts(generator.OpenChest(chest(10, 0.5f, 0.3f, 0.15f, 0.05f, 1, 3))));
+    };
+    const auto first = play();
+    EXPECT_EQ(play(), first);
 }
 
 } // namespace

@@ -26,17 +26,16 @@ Routine waitRealThen(float seconds, bool& done) {
 }
 
 TEST(YieldersTest, CachesOneWaitPerExactDuration) {
-    // Durations no other test of this program waits, since the cache lives for the run.
-    const std::size_t before = Yielders::CachedCount();
-    Yielders::Get(0.4375f);
-    Yielders::Get(0.4375f);
-    EXPECT_EQ(Yielders::CachedCount(), before + 1);
-    Yielders::Get(0.43751f);
-    EXPECT_EQ(Yielders::CachedCount(), before + 2);
+    engine::Runtime runtime; // a fresh world, whose cache starts empty
+    EXPECT_EQ(Yielders::CachedCount(), 0u);
+    Yielders::Get(0.5f);
+    Yielders::Get(0.5f);
+    EXPECT_EQ(Yielders::CachedCount(), 1u);
+    Yielders::Get(0.50001f);
+    EXPECT_EQ(Yielders::CachedCount(), 2u);
     Yielders::Get(0.f);
-    const std::size_t withZero = Yielders::CachedCount();
     Yielders::Get(-0.f);
-    EXPECT_EQ(Yielders::CachedCount(), withZero);
+    EXPECT_EQ(Yielders::CachedCount(), 3u);
     EXPECT_EQ(Yielders::Get(0.5f).kind, engine::WaitKind::Seconds);
     EXPECT_DOUBLE_EQ(Yielders::Get(0.5f).amount, 0.5);
 }

@@ -8,8 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/core/sound/AudioAssistant.h"
+#include "support/SaveFixture.h"
 #include "tests/foundation/core/sound/Tone.h"
-#include "tests/foundation/save/SaveFixture.h"
 
 #include <gtest/gtest.h>
 

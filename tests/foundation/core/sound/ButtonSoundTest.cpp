@@ -1,4 +1,4 @@
-#include "foundation/services/ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -11,11 +11,11 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 
 class ButtonSoundTest : public ::testing::Test {
 protected:
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
     std::optional<sound_journal::SoundJournal> sounds;
 
     void SetUp() override {

@@ -8,7 +8,7 @@
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/core/sound/MusicController.h"
 #include "tests/foundation/core/sound/Tone.h"
-#include "tests/foundation/save/SaveFixture.h"
+#include "support/SaveFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/services/ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Object.h"
 #include "foundation/core/ui/AbsNotify.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 
 class ClaimBadge final : public AbsNotify {
 public:
@@ -24,7 +24,7 @@ public:
 
 class Badges : public ::testing::Test {
 protected:
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
     ClaimBadge* badge = nullptr;
     engine::Object* marker = nullptr;
 

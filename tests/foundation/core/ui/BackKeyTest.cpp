@@ -1,4 +1,4 @@
-#include "foundation/services/ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Input.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 
 // The menu scene's root in small: its back action would open the quit panel.
 class MenuRoot final : public BaseScene {
@@ -56,7 +56,7 @@ void PrintTo(const BackKeyCase& c, std::ostream* out) { *out << c.name; }
 class BackKeyStack : public ::testing::TestWithParam<BackKeyCase> {
 protected:
     int quitPanels = 0;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
     std::map<std::string, engine::Object*> popups;
 
     void SetUp() override {
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BackKeyScene, LeavingTheSceneForgetsItsPopups) {
     int quitPanels = 0;
-    ServiceWorld world;
+    FreshWorld world;
     engine::Object& menu = engine::Object::create("Menu");
     menu.addComponent<MenuRoot>(quitPanels);
     engine::Object::create("Popup").addComponent<BackObj>();
@@ -143,7 +143,7 @@ TEST(BackKeyScene, LeavingTheSceneForgetsItsPopups) {
 class PopupClosing : public ::testing::Test {
 protected:
     std::vector<std::string> journal;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
     BackObj* popup = nullptr;
     engine::ui::Button* close = nullptr;
 

@@ -1,4 +1,4 @@
-#include "foundation/services/ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Object.h"
 #include "foundation/core/ui/BaseBox.h"
@@ -11,14 +11,14 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 
 class PlainBox final : public BaseBox {};
 
 class BoxStack : public ::testing::Test {
 protected:
     std::vector<std::string> journal;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
 
     void SetUp() override { world.emplace(); }
 

@@ -1,4 +1,4 @@
-#include "foundation/services/ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 using Journal = std::vector<std::string>;
 
 class ConfirmBoxScene {
@@ -38,7 +38,7 @@ public:
     }
     static std::string label(const engine::Ref<engine::ui::Text>& text) { return text ? text->text() : "<none>"; }
 
-    ServiceWorld world;
+    FreshWorld world;
 };
 
 // Each way of filling the box: what it shows, and what one tap does.

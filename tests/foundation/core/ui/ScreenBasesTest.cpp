@@ -1,4 +1,4 @@
-#include "foundation/services/ServiceWorld.h"
+#include "support/FreshWorld.h"
 
 #include "engine/core/Object.h"
 #include "foundation/core/ui/AbsExtraScreenController.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using services_world::ServiceWorld;
+using testing_support::FreshWorld;
 using Journal = std::vector<std::string>;
 
 class ShopScreen final : public AbsExtraScreenController {
@@ -29,7 +29,7 @@ private:
 class ScreenBases : public ::testing::Test {
 protected:
     Journal journal;
-    std::optional<ServiceWorld> world;
+    std::optional<FreshWorld> world;
 
     void SetUp() override {
         world.emplace();
