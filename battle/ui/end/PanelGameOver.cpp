@@ -1,0 +1,58 @@
+#include "battle/ui/end/PanelGameOver.h"
+
+#include "battle/ui/ScreenHelpers.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "foundation/core/helpers/Context.h"
+#include "foundation/core/sound/AudioAssistant.h"
+#include "foundation/services/ZorvexInterstitial.h"
+
+namespace {
+
+void wire(const engine::Ref<engine::ui::Button>& button, PanelGameOver* panel, void (PanelGameOver::*handler)()) {
+    if (engine::ui::Button* b = button.get()) b->onClick.add(panel, handler);
+}
+
+} // namespace
+
+void PanelGameOver::onEnable() {
+    if (wired_) return;
+    wired_ = true;
+    ZorvexInterstitial::Instance().ShowAd();
+    wire(buttonForge, this, &PanelGameOver::OnClickForge);
+    wire(buttonHero, this, &PanelGameOver::OnClickUpgrade);
+    wire(buttonMenu, this, &PanelGameOver::onClickMenu);
+    wire(buttonReplay, this, &PanelGameOver::OnClickReplay);
+    AudioAssistant::Shot(TYPE_SOUND::LOSE_POP_UP);
+}
+
+void PanelGameOver::Leave() {
+    AudioAssistant::Shot(TYPE_SOUND::SOUND_BUTTON);
+    object().setActive(false);
+    engine::Time::setTimeScale(1.f);
+}
+
+void PanelGameOver::onClickMenu() {
+    Leave();
+    BattleScreen::LoadMainMenu();
+}
+
+void PanelGameOver::OnClickReplay() {
+    Leave();
+    Context::IsShowLevelPanel = true;
+    Context::IsShowLevelDetail = true;
+    BattleScreen::LoadMainMenu();
+}
+
+void PanelGameOver::OnClickUpgrade() {
+    Leave();
+    Context::IsShowCombine = true;
+    BattleScreen::LoadMainMenu();
+}
+
+void PanelGameOver::OnClickForge() {
+    Leave();
+    Context::IsShowCraft = true;
+    BattleScreen::LoadMainMenu();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Object;
+}
+class AbsSkillButtonManager;
+class GUIManager;
+
+// The builders of the battle screen's parts, each under its own canvas object.
+namespace BattleScreenParts {
+
+// The twelve buttons at their ButtonSkill indices.
+AbsSkillButtonManager& BuildControls(engine::Object& root);
+// The HUD panels, the damage overlay, the warnings and the banners.
+void BuildHud(engine::Object& root, GUIManager& gui);
+// The victory, card pick, revive, game-over and endless-result panels.
+void BuildEndPanels(engine::Object& root, GUIManager& gui);
+// The pause panel under the screen root, and the help panel on its own canvas beside it.
+void BuildPause(engine::Object& root, GUIManager& gui);
+void BuildHelp(engine::Object& root, GUIManager& gui);
+
+} // namespace BattleScreenParts
