@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 
 #include <string>
 #include <string_view>
@@ -27,6 +29,15 @@ void LoadMainMenu();
 void ReloadBattle();
 // Counts a text from start to end over seconds of real time; stops with the text.
 void CountText(const engine::Ref<engine::ui::Text>& text, int start, int end, float seconds);
+// Wires a button that may be absent to a handler of its panel.
+template <typename T>
+void Wire(const engine::Ref<engine::ui::Button>& button, T* panel, void (T::*handler)()) {
+    if (engine::ui::Button* b = button.get()) b->onClick.add(panel, handler);
+}
+// Shows or hides a button that may be absent.
+inline void Show(const engine::Ref<engine::ui::Button>& button, bool visible) {
+    if (engine::ui::Button* b = button.get()) b->object().setActive(visible);
+}
 // Sets a text that may be absent.
 void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value);
 

@@ -1,5 +1,6 @@
 #include "battle/ui/controls/MoveButtonController.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -42,5 +43,5 @@ void MoveButtonController::update() {
 }
 
 void MoveButtonController::SetIconScale(engine::Vec3 scale) {
-    if (engine::Transform* icon = buttonIcon.get()) icon->setLocalScale(scale);
+    if (engine::Object* icon = buttonIcon.get()) icon->transform().setLocalScale(scale);
 }

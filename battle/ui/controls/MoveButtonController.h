@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Transform;
+class Object;
 }
 
 // A move button: posts its DOWN event in every frame while held and unlocked, its UP event in
@@ -15,7 +15,8 @@ class MoveButtonController : public AbsSkillButtonController,
                              public engine::ui::IPointerEnterHandler,
                              public engine::ui::IPointerExitHandler {
 public:
-    engine::Ref<engine::Transform> buttonIcon;
+    // The icon object, scaled up while held.
+    engine::Ref<engine::Object> buttonIcon;
 
     void onPointerEnter(engine::ui::PointerEventData& event) override;
     void onPointerExit(engine::ui::PointerEventData& event) override;

@@ -24,14 +24,6 @@
 
 namespace {
 
-void wire(const engine::Ref<engine::ui::Button>& button, PanelComplete* panel, void (PanelComplete::*handler)()) {
-    if (engine::ui::Button* b = button.get()) b->onClick.add(panel, handler);
-}
-
-void show(const engine::Ref<engine::ui::Button>& button, bool visible) {
-    if (engine::ui::Button* b = button.get()) b->object().setActive(visible);
-}
-
 void showBonus(const engine::Ref<engine::ui::Text>& text, int bonus) {
     BattleScreen::SetText(text, "(+" + std::to_string(bonus) + ")");
     if (engine::ui::Text* t = text.get()) t->object().setActive(bonus > 0);
@@ -64,13 +56,13 @@ int PanelComplete::CoinReward(int coinReward, bool firstWin) {
 int PanelComplete::Bonus(float rewardGold, int amount) { return static_cast<int>(rewardGold * static_cast<float>(amount)); }
 
 void PanelComplete::start() {
-    wire(buttonReplay, this, &PanelComplete::OnClickReplay);
-    wire(buttonMenu, this, &PanelComplete::OnClickMenu);
-    wire(buttonNext, this, &PanelComplete::OnClickNext);
-    wire(buttonDoubleCoinReward, this, &PanelComplete::OnClickDoubleCoinReward);
-    wire(buttonDoubleCoinCollect, this, &PanelComplete::OnClickDoubleCoinCollect);
-    wire(buttonDoubleStoneReward, this, &PanelComplete::OnClickDoubleStoneReward);
-    wire(buttonDoubleStoneCollect, this, &PanelComplete::OnClickDoubleStoneCollect);
+    BattleScreen::Wire(buttonReplay, this, &PanelComplete::OnClickReplay);
+    BattleScreen::Wire(buttonMenu, this, &PanelComplete::OnClickMenu);
+    BattleScreen::Wire(buttonNext, this, &PanelComplete::OnClickNext);
+    BattleScreen::Wire(buttonDoubleCoinReward, this, &PanelComplete::OnClickDoubleCoinReward);
+    BattleScreen::Wire(buttonDoubleCoinCollect, this, &PanelComplete::OnClickDoubleCoinCollect);
+    BattleScreen::Wire(buttonDoubleStoneReward, this, &PanelComplete::OnClickDoubleStoneReward);
+    BattleScreen::Wire(buttonDoubleStoneCollect, this, &PanelComplete::OnClickDoubleStoneCollect);
     if (engine::Object* blood = imageBlood.get()) blood->setActive(false);
     AudioAssistant::Shot(TYPE_SOUND::WIN_POP_UP);
 }
@@ -86,7 +78,7 @@ engine::Routine PanelComplete::IEInit(const LevelConfig* levelConfig, LEVEL_DIFF
     // Until the sequence has credited everything, no x2 or leave button shows.
     for (const auto* button : {&buttonReplay, &buttonMenu, &buttonNext, &buttonDoubleCoinReward,
                                &buttonDoubleCoinCollect, &buttonDoubleStoneReward, &buttonDoubleStoneCollect}) {
-        show(*button, false);
+        BattleScreen::Show(*button, false);
     }
     const Skin* skin = BattleScreen::CurrentSkin();
     const float rewardGold = skin ? skin->RewardGold : 0.f;
@@ -144,18 +136,18 @@ engine::Routine PanelComplete::IEInit(const LevelConfig* levelConfig, LEVEL_DIFF
 
 void PanelComplete::ShowLeaveButtons() {
     ready_ = true;
-    show(buttonMenu, true);
-    show(buttonNext, Context::levelSelect < kLastLevel);
-    show(buttonReplay, true);
+    BattleScreen::Show(buttonMenu, true);
+    BattleScreen::Show(buttonNext, Context::levelSelect < kLastLevel);
+    BattleScreen::Show(buttonReplay, true);
     RefreshButtonX2();
 }
 
 void PanelComplete::RefreshButtonX2() {
-    show(buttonDoubleCoinReward, !isDoubleCoinReward);
-    show(buttonDoubleCoinCollect, !isDoubleCoinCollect);
+    BattleScreen::Show(buttonDoubleCoinReward, !isDoubleCoinReward);
+    BattleScreen::Show(buttonDoubleCoinCollect, !isDoubleCoinCollect);
     // A replay wins no stones: its x2 would pay nothing for a video.
-    show(buttonDoubleStoneReward, !isDoubleStoneReward && isFirstWin && !listStoneReward.empty());
-    show(buttonDoubleStoneCollect, !isDoubleStoneCollect && !dictStoneCollect.empty());
+    BattleScreen::Show(buttonDoubleStoneReward, !isDoubleStoneReward && isFirstWin && !listStoneReward.empty());
+    BattleScreen::Show(buttonDoubleStoneCollect, !isDoubleStoneCollect && !dictStoneCollect.empty());
 }
 
 void PanelComplete::RequestDouble(VideoReason reason, bool logRequest, void (PanelComplete::*apply)()) {

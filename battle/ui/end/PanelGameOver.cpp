@@ -8,22 +8,14 @@
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/services/ZorvexInterstitial.h"
 
-namespace {
-
-void wire(const engine::Ref<engine::ui::Button>& button, PanelGameOver* panel, void (PanelGameOver::*handler)()) {
-    if (engine::ui::Button* b = button.get()) b->onClick.add(panel, handler);
-}
-
-} // namespace
-
 void PanelGameOver::onEnable() {
     if (wired_) return;
     wired_ = true;
     ZorvexInterstitial::Instance().ShowAd();
-    wire(buttonForge, this, &PanelGameOver::OnClickForge);
-    wire(buttonHero, this, &PanelGameOver::OnClickUpgrade);
-    wire(buttonMenu, this, &PanelGameOver::onClickMenu);
-    wire(buttonReplay, this, &PanelGameOver::OnClickReplay);
+    BattleScreen::Wire(buttonForge, this, &PanelGameOver::OnClickForge);
+    BattleScreen::Wire(buttonHero, this, &PanelGameOver::OnClickUpgrade);
+    BattleScreen::Wire(buttonMenu, this, &PanelGameOver::onClickMenu);
+    BattleScreen::Wire(buttonReplay, this, &PanelGameOver::OnClickReplay);
     AudioAssistant::Shot(TYPE_SOUND::LOSE_POP_UP);
 }
 

@@ -8,6 +8,9 @@
 #include <map>
 #include <vector>
 
+namespace engine::ui {
+class Button;
+}
 struct LevelConfig;
 
 // The stone-card pick after the first clear of the player's highest level: a deck of 15
@@ -19,8 +22,18 @@ public:
     bool isFirstWin = false;
     int numberCoinCollect = 0;
     std::map<int, int> dictStoneCollect;
+    engine::Ref<engine::ui::Button> buttonClaim;
+    // The picked stones, merged by stone.
+    std::vector<StoneDropDetail> listStoneDrop;
 
     // The battle result, handed on to the victory panel.
     void Init(const LevelConfig* levelConfig, LEVEL_DIFFICULT diff, bool firstWin, int coinCollect,
               std::map<int, int> stoneCollect);
+    // Hands the picks to the victory panel, which credits them; once.
+    void OnClickClaim();
+
+    void start() override;
+
+private:
+    bool claimed_ = false;
 };

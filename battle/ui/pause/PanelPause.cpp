@@ -22,10 +22,6 @@
 
 namespace {
 
-void wire(const engine::Ref<engine::ui::Button>& button, PanelPause* panel, void (PanelPause::*handler)()) {
-    if (engine::ui::Button* b = button.get()) b->onClick.add(panel, handler);
-}
-
 void showSwitch(const engine::Ref<engine::ui::Text>& text, bool off) {
     if (engine::ui::Text* t = text.get()) t->setText(std::string(off ? GameString::OFF : GameString::ON));
 }
@@ -40,12 +36,12 @@ int ReplayFuelCost(int level, LEVEL_DIFFICULT difficult) {
 }
 
 void PanelPause::start() {
-    wire(buttonMenu, this, &PanelPause::OnClickMenu);
-    wire(buttonResume, this, &PanelPause::OnClickResume);
-    wire(buttonReplay, this, &PanelPause::OnClickReplay);
-    wire(buttonHelp, this, &PanelPause::OnClickHelp);
-    wire(btnMusic, this, &PanelPause::OnMusicChange);
-    wire(btnSound, this, &PanelPause::OnSoundChange);
+    BattleScreen::Wire(buttonMenu, this, &PanelPause::OnClickMenu);
+    BattleScreen::Wire(buttonResume, this, &PanelPause::OnClickResume);
+    BattleScreen::Wire(buttonReplay, this, &PanelPause::OnClickReplay);
+    BattleScreen::Wire(buttonHelp, this, &PanelPause::OnClickHelp);
+    BattleScreen::Wire(btnMusic, this, &PanelPause::OnMusicChange);
+    BattleScreen::Wire(btnSound, this, &PanelPause::OnSoundChange);
     if (AudioAssistant* audio = AudioAssistant::Instance()) {
         showSwitch(txtMusicState, audio->mute());
         showSwitch(txtSoundState, audio->quiet_mode());

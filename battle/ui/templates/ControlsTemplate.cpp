@@ -78,7 +78,7 @@ AbsSkillButtonManager& BuildControls(engine::Object& root) {
     for (std::size_t i = 0; i < kPlaces.size(); ++i) faces[i] = &Face(root, kPlaces[i]);
 
     auto move = [&](auto& button, std::size_t i) -> AbsSkillButtonController& {
-        button.buttonIcon = &faces[i]->object().children().front()->transform();
+        button.buttonIcon = faces[i]->object().children().front().get();
         return button;
     };
     const auto at = [&](std::size_t i) -> ui::Image& { return *faces[i]; };

@@ -1,0 +1,152 @@
+#include "battle/ui/GUIManager.h"
+#include "battle/ui/end/PanelComplete.h"
+#include "battle/ui/end/PanelContinue.h"
+#include "battle/ui/end/PanelFinishEndless.h"
+#include "battle/ui/end/PanelGameOver.h"
+#include "battle/ui/end/PanelRewardEndgame.h"
+#include "battle/ui/end/PanelStoneDetail.h"
+#include "battle/ui/templates/BattleScreenParts.h"
+#include "battle/ui/templates/BattleUiKit.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+
+#include <string>
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using namespace BattleUiKit;
+namespace ui = engine::ui;
+
+engine::Object& PanelRoot(engine::Object& root, const std::string& name) {
+    return ui::createUIObject(name, root, {}).object();
+}
+
+engine::Ref<ui::Button> Action(engine::Object& body, const std::string& caption, Color color, Vec2 pos,
+                               Vec2 size = {300.f, 110.f}) {
+    return &TextButton(caption, body, size, color, caption, pos);
+}
+
+void BuildContinue(engine::Object& root, GUIManager& gui) {
+    engine::Object& panel = PanelRoot(root, "PanelContinue");
+    PanelContinue& offer = panel.addComponent<PanelContinue>();
+    engine::Object& body = Window(panel, {1000.f, 640.f}, "CONTINUE?");
+    offer.textRevive = &Label("Offer", body, {300.f, 60.f}, 44.f, "1/3", Color::white(), {0.f, 160.f});
+    offer.textCountDown = &Label("CountDown", body, {200.f, 140.f}, 120.f, "5", Colors::kTitle, {0.f, 40.f});
+    ui::Text* caption = nullptr;
+    offer.buttonReviveByGem = &TextButton("Gem", body, {280.f, 120.f}, Colors::kGem, "", {-310.f, -120.f},
+                                          Anchor::kCenter, &caption);
+    offer.textPriceGem = caption;
+    offer.buttonReviveByGold = &TextButton("Gold", body, {280.f, 120.f}, Colors::kGold, "", {0.f, -120.f},
+                                           Anchor::kCenter, &caption);
+    offer.textPriceGold = caption;
+    offer.buttonReviveByVideo = &TextButton("Video", body, {280.f, 120.f}, Colors::kVideo, "", {310.f, -120.f},
+                                            Anchor::kCenter, &caption);
+    offer.textVideo = caption;
+    offer.buttonReviveFree = Action(body, "FREE", Colors::kGood, {0.f, -120.f}, {400.f, 120.f});
+    offer.buttonGiveUp = Action(body, "GIVE UP", Colors::kNeutral, {0.f, -260.f}, {300.f, 90.f});
+    Label("GemIcon", offer.buttonReviveByGem->object(), {60.f, 40.f}, 26.f, "GEMS", Color::white(), {0.f, 40.f});
+    Label("GoldIcon", offer.buttonReviveByGold->object(), {60.f, 40.f}, 26.f, "GOLD", Color::white(), {0.f, 40.f});
+    Label("VideoIcon", offer.buttonReviveByVideo->object(), {60.f, 40.f}, 26.f, "VIDEO", Color::white(), {0.f, 40.f});
+    gui.panelContinue = &offer;
+}
+
+void BuildGameOver(engine::Object& root, GUIManager& gui) {
+    engine::Object& panel = PanelRoot(root, "PanelGameOver");
+    PanelGameOver& over = panel.addComponent<PanelGameOver>();
+    engine::Object& body = Window(panel, {1000.f, 560.f}, "DEFEAT");
+    Label("Hint", body, {860.f, 80.f}, 40.f, "Grow stronger and try again!", Color::white(), {0.f, 80.f});
+    over.buttonHero = Action(body, "HEROES", Colors::kNeutral, {-320.f, -60.f});
+    over.buttonForge = Action(body, "FORGE", Colors::kNeutral, {0.f, -60.f});
+    over.buttonReplay = Action(body, "REPLAY", Colors::kGood, {320.f, -60.f});
+    over.buttonMenu = Action(body, "MENU", Colors::kBad, {0.f, -200.f});
+    gui.panelGameOver = &over;
+}
+
+void BuildFinishEndless(engine::Object& root, GUIManager& gui) {
+    engine::Object& panel = PanelRoot(root, "PanelFinishEndless");
+    PanelFinishEndless& result = panel.addComponent<PanelFinishEndless>();
+    engine::Object& body = Window(panel, {900.f, 560.f}, "ENDLESS");
+    Label("WaveCaption", body, {300.f, 60.f}, 40.f, "WAVE", Color::white(), {-180.f, 80.f});
+    result.textWave = &Label("Wave", body, {300.f, 80.f}, 64.f, "0", Colors::kTitle, {180.f, 80.f});
+    Label("GoldCaption", body, {300.f, 60.f}, 40.f, "GOLD", Color::white(), {-180.f, -20.f});
+    result.textCoin = &Label("Gold", body, {300.f, 80.f}, 64.f, "0", Colors::kGold, {180.f, -20.f});
+    result.buttonMenu = Action(body, "MENU", Colors::kGood, {0.f, -180.f});
+    gui.panelFinishEndless = &result;
+}
+
+void StoneCells(engine::Object& body, std::vector<engine::Ref<PanelStoneDetail>>& cells, float y, int count) {
+    for (int i = 0; i < count; ++i) {
+        ui::Image& cell = Box("Stone", body, {110.f, 130.f}, Colors::kPanelLight,
+                              {-330.f + static_cast<float>(i) * 132.f, y});
+        PanelStoneDetail& detail = cell.object().addComponent<PanelStoneDetail>();
+        detail.imageStone = &Box("Icon", cell.object(), {80.f, 80.f}, Color::white(), {0.f, 15.f});
+        detail.imageStar = &Box("Star", cell.object(), {36.f, 36.f}, Color::white(), {-30.f, 40.f});
+        detail.textAmount = &Label("Amount", cell.object(), {100.f, 36.f}, 30.f, "0", Color::white(), {0.f, -45.f});
+        cell.object().setActive(false);
+        cells.push_back(&detail);
+    }
+}
+
+void BuildComplete(engine::Object& root, GUIManager& gui) {
+    engine::Object& panel = PanelRoot(root, "PanelComplete");
+    PanelComplete& win = panel.addComponent<PanelComplete>();
+    engine::Object& body = Window(panel, {1500.f, 900.f}, "VICTORY");
+    win.imageFrameHero = &Box("Hero", body, {320.f, 420.f}, Colors::kPanelLight, {-520.f, 40.f});
+    win.imageBlood = &Box("Blood", body, {360.f, 80.f}, Colors::kBad, {-520.f, -210.f}).object();
+    for (int i = 0; i < 3; ++i) {
+        ui::Image& star = Box("Star", body, {120.f, 120.f}, Colors::kTitle, {-140.f + static_cast<float>(i) * 160.f, 280.f});
+        star.object().setActive(false);
+        win.imageStarDetail.push_back(&star.object());
+    }
+    win.textStar2 = &Label("Star2", body, {700.f, 44.f}, 30.f, "", Color::white(), {20.f, 190.f});
+    Label("RewardCaption", body, {300.f, 50.f}, 36.f, "REWARD", Color::white(), {-180.f, 110.f});
+    win.textCoinReward = &Label("Reward", body, {240.f, 60.f}, 50.f, "0", Colors::kGold, {60.f, 110.f});
+    win.textCoinRewardBonus = &Label("RewardBonus", body, {160.f, 44.f}, 34.f, "", Colors::kGood, {220.f, 110.f});
+    Label("CollectCaption", body, {300.f, 50.f}, 36.f, "COLLECTED", Color::white(), {-180.f, 30.f});
+    win.textCoinCollect = &Label("Collect", body, {240.f, 60.f}, 50.f, "0", Colors::kGold, {60.f, 30.f});
+    win.textCoinCollectBonus = &Label("CollectBonus", body, {160.f, 44.f}, 34.f, "", Colors::kGood, {220.f, 30.f});
+    win.buttonDoubleCoinReward = Action(body, "x2", Colors::kVideo, {400.f, 110.f}, {140.f, 70.f});
+    win.buttonDoubleCoinCollect = Action(body, "x2", Colors::kVideo, {400.f, 30.f}, {140.f, 70.f});
+    StoneCells(body, win.panelStoneRewards, -80.f, 6);
+    StoneCells(body, win.panelStoneDetails, -220.f, 6);
+    for (auto& cells : {&win.panelStoneRewards, &win.panelStoneDetails}) {
+        for (auto& cell : *cells) {
+            ui::RectTransform& rect = ui::rectTransformOf(cell->object());
+            rect.setAnchoredPositionX(rect.anchoredPositionX() + 200.f);
+        }
+    }
+    win.buttonDoubleStoneReward = Action(body, "x2", Colors::kVideo, {620.f, -80.f}, {140.f, 70.f});
+    win.buttonDoubleStoneCollect = Action(body, "x2", Colors::kVideo, {620.f, -220.f}, {140.f, 70.f});
+    win.buttonMenu = Action(body, "MENU", Colors::kNeutral, {-340.f, -370.f});
+    win.buttonReplay = Action(body, "REPLAY", Colors::kNeutral, {0.f, -370.f});
+    win.buttonNext = Action(body, "NEXT", Colors::kGood, {340.f, -370.f});
+    gui.panelComplete = &win;
+}
+
+void BuildRewardEndgame(engine::Object& root, GUIManager& gui) {
+    engine::Object& panel = PanelRoot(root, "PanelRewardEndgame");
+    PanelRewardEndgame& pick = panel.addComponent<PanelRewardEndgame>();
+    engine::Object& body = Window(panel, {1500.f, 900.f}, "PICK 3 STONES");
+    pick.buttonClaim = Action(body, "CLAIM", Colors::kGood, {0.f, -370.f});
+    gui.panelRewardEndgame = &pick;
+}
+
+} // namespace
+
+namespace BattleScreenParts {
+
+void BuildEndPanels(engine::Object& root, GUIManager& gui) {
+    BuildRewardEndgame(root, gui);
+    BuildComplete(root, gui);
+    BuildContinue(root, gui);
+    BuildGameOver(root, gui);
+    BuildFinishEndless(root, gui);
+}
+
+} // namespace BattleScreenParts

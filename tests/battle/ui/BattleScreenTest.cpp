@@ -1,0 +1,197 @@
+#include "battle/ui/BattleScreenTemplates.h"
+#include "battle/ui/GUIManager.h"
+#include "battle/ui/controls/AbsSkillButtonManager.h"
+#include "battle/ui/controls/CountDown.h"
+#include "battle/ui/end/PanelContinue.h"
+#include "battle/ui/end/PanelGameOver.h"
+#include "battle/ui/hud/AbsUIFilter.h"
+#include "battle/ui/hud/PanelLevelDetail.h"
+#include "battle/ui/pause/PanelHelpIngame.h"
+#include "battle/ui/pause/PanelPause.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "foundation/core/events/EventDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::Input;
+
+// The battle screen alone in a headless runtime, every posted control event counted.
+class BattleScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runtime = std::make_unique<engine::Runtime>();
+        BattleScreenTemplates::Register();
+        engine::Templates::instantiate(BattleScreenTemplates::kBattleScreen);
+        manager = engine::findFirstObjectOfType<AbsSkillButtonManager>();
+        manager->InitFist(nullptr);
+        manager->ReviveIgnoreOther(false);
+        for (EventID id : {EventID::GO_LEFT_UP, EventID::GO_LEFT_DOWN, EventID::GO_RIGHT_UP, EventID::GO_RIGHT_DOWN,
+                           EventID::ATTACK_NORMAL_DOWN, EventID::JUMP_DOWN}) {
+            EventDispatcher::Instance().RegisterListener(id, this, [this, id](const std::any&) { ++posts[id]; });
+        }
+        step();
+        posts.clear();
+    }
+    void TearDown() override {
+        runtime.reset();
+        engine::Time::setTimeScale(1.f);
+        engine::Templates::clear();
+    }
+
+    void step() { runtime->step(); }
+    engine::Vec2 at(ButtonSkill slot) { return engine::ui::screenCenterOf(engine::ui::rectTransformOf(manager->Button(slot)->object())); }
+    engine::Vec2 at(const engine::ui::Button* button) {
+        return engine::ui::screenCenterOf(engine::ui::rectTransformOf(button->object()));
+    }
+    void tap(engine::Vec2 where) {
+        Input::instance().pointerDown(0, where);
+        step();
+        Input::instance().pointerUp(0, where);
+        step();
+    }
+    void back() {
+        Input::instance().keyDown(engine::Key::Back);
+        step();
+        Input::instance().keyUp(engine::Key::Back);
+        step();
+    }
+
+    std::unique_ptr<engine::Runtime> runtime;
+    AbsSkillButtonManager* manager = nullptr;
+    std::map<EventID, int> posts;
+};
+
+TEST_F(BattleScreenTest, TwoFingersHoldMoveAndTapAttackIndependently) {
+    Input::instance().pointerDown(1, at(ButtonSkill::GO_RIGHT_BUTTON));
+    step();
+    Input::instance().pointerDown(2, at(ButtonSkill::ATTACK_NORMAL_BUTTON));
+    step();
+    Input::instance().pointerUp(2, at(ButtonSkill::ATTACK_NORMAL_BUTTON));
+    step();
+    EXPECT_EQ(posts[EventID::ATTACK_NORMAL_DOWN], 1);
+    posts.clear();
+    step();
+    step();
+    // Lifting the attack finger did not release the move button.
+    EXPECT_EQ(posts[EventID::GO_RIGHT_DOWN], 2);
+    EXPECT_EQ(posts[EventID::GO_RIGHT_UP], 0);
+    Input::instance().pointerUp(1, at(ButtonSkill::GO_RIGHT_BUTTON));
+    step();
+    posts.clear();
+    step();
+    EXPECT_EQ(posts[EventID::GO_RIGHT_DOWN], 0);
+    EXPECT_EQ(posts[EventID::GO_RIGHT_UP], 1);
+}
+
+TEST_F(BattleScreenTest, TheMouseAloneDrivesEveryPressButton) {
+    tap(at(ButtonSkill::JUMP_BUTON));
+    tap(at(ButtonSkill::ATTACK_NORMAL_BUTTON));
+    EXPECT_EQ(posts[EventID::JUMP_DOWN], 1);
+    EXPECT_EQ(posts[EventID::ATTACK_NORMAL_DOWN], 1);
+}
+
+TEST_F(BattleScreenTest, AHeldMoveButtonPostsUpOnceWhenLockedAndMovesAgainAfterTheUnlock) {
+    Input::instance().pointerDown(0, at(ButtonSkill::GO_LEFT_BUTTON));
+    step();
+    posts.clear();
+    manager->ReviveIgnoreOther(true);
+    EXPECT_EQ(posts[EventID::GO_LEFT_UP], 1);
+    step();
+    step();
+    EXPECT_EQ(posts[EventID::GO_LEFT_DOWN], 0);
+    EXPECT_EQ(posts[EventID::GO_LEFT_UP], 1);
+    manager->ReviveIgnoreOther(false);
+    step();
+    EXPECT_EQ(posts[EventID::GO_LEFT_DOWN], 1);
+}
+
+TEST_F(BattleScreenTest, ALockedButtonPostsNothing) {
+    manager->IgnoreAttackNormal(true);
+    tap(at(ButtonSkill::ATTACK_NORMAL_BUTTON));
+    EXPECT_EQ(posts[EventID::ATTACK_NORMAL_DOWN], 0);
+    manager->IgnoreAttackNormal(false);
+    tap(at(ButtonSkill::ATTACK_NORMAL_BUTTON));
+    EXPECT_EQ(posts[EventID::ATTACK_NORMAL_DOWN], 1);
+}
+
+TEST_F(BattleScreenTest, PauseFreezesTheBattleAndResumeRestoresIt) {
+    GUIManager& gui = GUIManager::Instance();
+    auto* pauseButton = gui.object().getComponentInChildren<engine::ui::Button>();
+    ASSERT_NE(pauseButton, nullptr);
+    for (auto* b : gui.object().getComponentsInChildren<engine::ui::Button>()) {
+        if (b->object().name() == "ButtonPause") pauseButton = b;
+    }
+    tap(at(pauseButton));
+    EXPECT_TRUE(gui.panelPause->object().activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+    tap(at(gui.panelPause->buttonResume.get()));
+    EXPECT_FALSE(gui.panelPause->object().activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+TEST_F(BattleScreenTest, TheBackKeyClosesHelpThenPauseAndIsIgnoredOverAnEndPanel) {
+    GUIManager& gui = GUIManager::Instance();
+    back();
+    ASSERT_TRUE(gui.panelPause->object().activeInHierarchy());
+    tap(at(gui.panelPause->buttonHelp.get()));
+    ASSERT_TRUE(gui.panelHelpIngame->object().activeInHierarchy());
+    EXPECT_FALSE(gui.object().activeSelf());
+    back();
+    EXPECT_FALSE(gui.panelHelpIngame->object().activeInHierarchy());
+    EXPECT_TRUE(gui.panelPause->object().activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+    back();
+    EXPECT_FALSE(gui.panelPause->object().activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+
+    gui.panelGameOver->object().setActive(true);
+    back();
+    EXPECT_FALSE(gui.panelPause->object().activeInHierarchy());
+}
+
+struct CoolDownCase {
+    float cooldown;
+    float speed;
+    float usableAfter;
+};
+
+TEST(CountDownTest, ASkillCoolsDownInCooldownOverSpeedSeconds) {
+    for (const CoolDownCase c : {CoolDownCase{10.f, 1.25f, 8.f}, CoolDownCase{10.f, 1.f, 10.f}, CoolDownCase{30.f, 1.f, 30.f}}) {
+        CountDown countDown;
+        countDown.timeCountDown = c.cooldown;
+        countDown.Start();
+        float elapsed = 0.f;
+        const float dt = 0.02f;
+        while (!countDown.Tick(dt, c.speed)) elapsed += dt;
+        EXPECT_NEAR(elapsed + dt, c.usableAfter, 0.03f) << c.cooldown << " at " << c.speed;
+    }
+    EXPECT_EQ(CountDown::SecondsText(10.f), "10");
+    EXPECT_EQ(CountDown::SecondsText(7.5f), "7.5");
+}
+
+TEST(PanelLevelDetailTest, ClockAndStageTexts) {
+    const std::pair<int, const char*> clocks[] = {{1, "00:01"}, {599, "09:59"}, {600, "10:00"}, {7385, "123:05"}};
+    for (const auto& [seconds, text] : clocks) EXPECT_EQ(PanelLevelDetail::TimeText(seconds), text);
+    EXPECT_EQ(PanelLevelDetail::StageText(13, LEVEL_DIFFICULT::HARD), "Stage 2-3 HARD");
+    EXPECT_EQ(PanelLevelDetail::StageText(10, LEVEL_DIFFICULT::NORMAL), "Stage 1-10 NORMAL");
+}
+
+TEST(HealthPercentTest, AnyHealthLeftShowsAtLeastOnePercent) {
+    const std::pair<float, int> cases[] = {{1.f, 100}, {0.5f, 50}, {0.005f, 1}, {0.f, 0}, {0.999f, 99}};
+    for (const auto& [ratio, percent] : cases) EXPECT_EQ(HealthPercent(ratio), percent) << ratio;
+}
+
+} // namespace
