@@ -1,4 +1,5 @@
 #include "battle/scene/GamePlayScene.h"
+#include "enemies/EnemyTemplates.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     RegisterLobbyTemplates();
     RegisterLobbyServices();
     RegisterBattleScenes();
+    RegisterEnemyTemplates();
     engine::SceneManager::registerScene("Start", buildStart);
     runtime.scenes().loadNow("Start");
     // Until the start screen exists, the game opens a new player's first battle, as it will.
