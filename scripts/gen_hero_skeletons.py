@@ -56,10 +56,12 @@ SKINS = [
 # ---------------------------------------------------------------- rigs
 
 
-def bone(name, parent=None, x=0.0, y=0.0, rotation=0.0, length=0.0, width=0.0, color=None):
+def bone(name, parent=None, x=0.0, y=0.0, rotation=0.0, length=0.0, width=0.0, color=None, scaleY=None):
     record = {"name": name}
     if parent:
         record["parent"] = parent
+    if scaleY is not None:
+        record["scaleY"] = scaleY
     for key, value in (("x", x), ("y", y), ("rotation", rotation), ("length", length), ("width", width)):
         if value:
             record[key] = round(value, 4)
@@ -129,6 +131,8 @@ def paladin(p):
         bone("grip", "sword", x=-0.12, length=0.22, width=0.07, color=p["dark"]),
         bone("guard", "sword", x=0.1, rotation=90, y=-0.17, length=0.34, width=0.07, color=p["trim"]),
         bone("blade", "sword", x=0.12, length=0.95, width=0.11, color=p["blade"]),
+        # The blow's flash along the blade: flat at rest, opened while the hit box is.
+        bone("slash", "sword", x=0.1, length=1.05, width=0.34, color="#FFFFFF80", scaleY=SLASH_REST),
     ]
     return body(p, 1.0, 0.74, 0.5, 0.2, 0.4, back, chest, head, front)
 
@@ -151,6 +155,7 @@ def guardian(p):
         bone("handle", "hammer", x=-0.25, length=1.45, width=0.09, color=p["handle"]),
         bone("hammer_head", "hammer", x=1.05, y=-0.34, rotation=90, length=0.68, width=0.42, color=p["blade"]),
         bone("hammer_band", "hammer", x=1.05, y=-0.36, rotation=90, length=0.72, width=0.1, color=p["trim"]),
+        bone("slash", "hammer", x=0.55, length=1.0, width=0.9, color="#FFFFFF70", scaleY=SLASH_REST),
         bone("gauntlet_f", "arm_f", x=0.42, length=0.2, width=0.26, color=p["trim"]),
         bone("pauldron", "arm_f", x=-0.1, length=0.3, width=0.44, color=p["trim"]),
         bone("pauldron_top", "arm_f", x=-0.12, length=0.16, width=0.48, color=p["armour"]),
@@ -188,6 +193,28 @@ def archer(p):
 
 
 RIGS = {"paladin": paladin, "guardian": guardian, "archer": archer}
+
+# The flash bone's set-up height factor, and what a hit multiplies it by.
+SLASH_REST = 0.01
+SLASH_OPEN = 1.0 / SLASH_REST
+
+
+def add_slash(anims):
+    """Opens the weapon's flash over each blow: from "start_attack" to "end_attack"."""
+    for name, anim in anims.items():
+        if name == "appear" or len(anim.events) < 2:
+            continue
+        start, end = anim.events[0][1], anim.events[1][1]
+        points = [(0.0, 1.0)] if start > 0.03 else []
+        points += [(max(0.0, start - 0.03), 1.0), (start, SLASH_OPEN), (end, SLASH_OPEN)]
+        if end + 0.03 <= anim.duration:
+            points.append((end + 0.03, 1.0))
+        seen = set()
+        for time, factor in points:
+            if time in seen:
+                continue
+            seen.add(time)
+            anim.key(time, **{"%slash": (1.0, factor)})
 
 # ---------------------------------------------------------------- poses
 
@@ -535,7 +562,10 @@ def archer_attacks(rest, aim, raised):
 def skeleton(rig, palette):
     bones = RIGS[rig](palette)
     setup = {b["name"]: b.get("rotation", 0.0) for b in bones}
-    animations = {name: build_animation(anim, setup) for name, anim in common_anims(rig).items()}
+    anims = common_anims(rig)
+    if rig != "archer":
+        add_slash(anims)
+    animations = {name: build_animation(anim, setup) for name, anim in anims.items()}
     return {"bones": bones, "animations": animations}
 
 
