@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the heroes' skeletons, assets/Skeletons/hero_<skin>.json, one per skin.
+"""Writes the heroes' skeletons, assets/Skeletons/hero_<skin>.json, one per skin, and the looks
+of their skill and potion effects, assets/Skeletons/skill_*.json and potion_*.json.
 
 Three rigs of coloured bones (a paladin with sword and shield, a guardian in heavy armour with
 a big hammer, an archer with a bow), recoloured per skin. Every hero faces right with its feet
@@ -14,6 +15,7 @@ Run from the repository root: scripts/gen_hero_skeletons.py
 """
 
 import json
+import math
 import os
 
 OUT = os.path.join("assets", "Skeletons")
@@ -54,10 +56,12 @@ SKINS = [
 # ---------------------------------------------------------------- rigs
 
 
-def bone(name, parent=None, x=0.0, y=0.0, rotation=0.0, length=0.0, width=0.0, color=None):
+def bone(name, parent=None, x=0.0, y=0.0, rotation=0.0, length=0.0, width=0.0, color=None, scaleY=None):
     record = {"name": name}
     if parent:
         record["parent"] = parent
+    if scaleY is not None:
+        record["scaleY"] = scaleY
     for key, value in (("x", x), ("y", y), ("rotation", rotation), ("length", length), ("width", width)):
         if value:
             record[key] = round(value, 4)
@@ -127,6 +131,8 @@ def paladin(p):
         bone("grip", "sword", x=-0.12, length=0.22, width=0.07, color=p["dark"]),
         bone("guard", "sword", x=0.1, rotation=90, y=-0.17, length=0.34, width=0.07, color=p["trim"]),
         bone("blade", "sword", x=0.12, length=0.95, width=0.11, color=p["blade"]),
+        # The blow's flash along the blade: flat at rest, opened while the hit box is.
+        bone("slash", "sword", x=0.1, length=1.05, width=0.34, color="#FFFFFF80", scaleY=SLASH_REST),
     ]
     return body(p, 1.0, 0.74, 0.5, 0.2, 0.4, back, chest, head, front)
 
@@ -149,6 +155,7 @@ def guardian(p):
         bone("handle", "hammer", x=-0.25, length=1.45, width=0.09, color=p["handle"]),
         bone("hammer_head", "hammer", x=1.05, y=-0.34, rotation=90, length=0.68, width=0.42, color=p["blade"]),
         bone("hammer_band", "hammer", x=1.05, y=-0.36, rotation=90, length=0.72, width=0.1, color=p["trim"]),
+        bone("slash", "hammer", x=0.55, length=1.0, width=0.9, color="#FFFFFF70", scaleY=SLASH_REST),
         bone("gauntlet_f", "arm_f", x=0.42, length=0.2, width=0.26, color=p["trim"]),
         bone("pauldron", "arm_f", x=-0.1, length=0.3, width=0.44, color=p["trim"]),
         bone("pauldron_top", "arm_f", x=-0.12, length=0.16, width=0.48, color=p["armour"]),
@@ -186,6 +193,28 @@ def archer(p):
 
 
 RIGS = {"paladin": paladin, "guardian": guardian, "archer": archer}
+
+# The flash bone's set-up height factor, and what a hit multiplies it by.
+SLASH_REST = 0.01
+SLASH_OPEN = 1.0 / SLASH_REST
+
+
+def add_slash(anims):
+    """Opens the weapon's flash over each blow: from "start_attack" to "end_attack"."""
+    for name, anim in anims.items():
+        if name == "appear" or len(anim.events) < 2:
+            continue
+        start, end = anim.events[0][1], anim.events[1][1]
+        points = [(0.0, 1.0)] if start > 0.03 else []
+        points += [(max(0.0, start - 0.03), 1.0), (start, SLASH_OPEN), (end, SLASH_OPEN)]
+        if end + 0.03 <= anim.duration:
+            points.append((end + 0.03, 1.0))
+        seen = set()
+        for time, factor in points:
+            if time in seen:
+                continue
+            seen.add(time)
+            anim.key(time, **{"%slash": (1.0, factor)})
 
 # ---------------------------------------------------------------- poses
 
@@ -533,17 +562,266 @@ def archer_attacks(rest, aim, raised):
 def skeleton(rig, palette):
     bones = RIGS[rig](palette)
     setup = {b["name"]: b.get("rotation", 0.0) for b in bones}
-    animations = {name: build_animation(anim, setup) for name, anim in common_anims(rig).items()}
+    anims = common_anims(rig)
+    if rig != "archer":
+        add_slash(anims)
+    animations = {name: build_animation(anim, setup) for name, anim in anims.items()}
     return {"bones": bones, "animations": animations}
+
+
+# ---------------------------------------------------------------- effects
+
+# The close-combat skins' effect colours: (glow, core, metal). An effect skeleton wears the skin
+# named after the hero's skeleton without "hero_".
+EFFECT_SKINS = {
+    "paladin": ("#8CC4FF", "#FFFFFF", "#DDE6F0"),
+    "golden_paladin": ("#FFD24A", "#FFF6D0", "#FFE58A"),
+    "shadow_paladin": ("#B05CFF", "#EBD6FF", "#8E7CC3"),
+    "guardian": ("#FFAA3C", "#FFF0C8", "#A9B2BC"),
+    "iron_guardian": ("#9FB8CF", "#F2F6FA", "#6E7883"),
+    "royal_guardian": ("#FF5A4A", "#FFE07A", "#E0B84A"),
+}
+
+
+class Fx:
+    """An effect skeleton: bones with a colour role (glow, core, metal or a fixed colour)."""
+
+    def __init__(self, root_scale_y=1.0):
+        self.bones = [{"name": "root"}]
+        if root_scale_y != 1.0:
+            self.bones[0]["scaleY"] = root_scale_y
+        self.roles = {}
+        self.animations = {}
+
+    def add(self, name, parent="root", role="glow", alpha="FF", **kw):
+        record = bone(name, parent, **kw)
+        if role in ("glow", "core", "metal"):
+            record["color"] = EFFECT_SKINS["paladin"][("glow", "core", "metal").index(role)] + alpha
+            self.roles[name] = (role, alpha)
+        elif role:
+            record["color"] = role
+        self.bones.append(record)
+        return name
+
+    def json(self):
+        skins = {}
+        for skin, colours in EFFECT_SKINS.items():
+            looks = {}
+            for name, (role, alpha) in self.roles.items():
+                looks[name] = {"color": colours[("glow", "core", "metal").index(role)] + alpha}
+            skins[skin] = looks
+        return {"bones": self.bones, "skins": skins, "animations": self.animations}
+
+
+def keys(kind, *points):
+    """Timeline keys: rotate (t, v), translate/scale (t, x, y), color (t, "#RRGGBBAA")."""
+    out = []
+    for p in points:
+        if kind == "rotate":
+            out.append({"time": p[0], "value": p[1]})
+        elif kind == "color":
+            out.append({"time": p[0], "color": p[1]})
+        else:
+            out.append({"time": p[0], "x": p[1], "y": p[2]})
+    return out
+
+
+def fade(names, start, end, duration):
+    return {n: {"color": keys("color", (start, "#FFFFFFFF"), (end, "#FFFFFF00"))} for n in names}
+
+
+def arc(fx, prefix, radius, start, end, count, width, role, parent="root", alpha="FF"):
+    """Segments along an arc about the parent's origin, from angle start to end (degrees)."""
+    names = []
+    step = (end - start) / count
+    chord = 2 * radius * math.sin(math.radians(abs(step)) / 2) * 1.15
+    for i in range(count):
+        a = math.radians(start + step * i)
+        names.append(fx.add(f"{prefix}{i}", parent, role, alpha, x=radius * math.cos(a), y=radius * math.sin(a),
+                            rotation=math.degrees(a) + (90 if step > 0 else -90), length=chord, width=width))
+    return names
+
+
+def giant_sword():
+    fx = Fx()
+    fx.add("blade", role="metal", rotation=90, length=3.0, width=0.5)
+    fx.add("edge", role="core", rotation=90, y=0.3, length=2.6, width=0.12)
+    fx.add("tip", role="metal", rotation=45, x=-0.18, y=0.18, length=0.36, width=0.36)
+    fx.add("guard", role="#E8C447", x=-0.6, y=3.0, length=1.2, width=0.22)
+    fx.add("grip", role="#4A3A2A", rotation=90, y=3.1, length=0.62, width=0.17)
+    fx.add("pommel", role="#E8C447", x=-0.14, y=3.78, length=0.28, width=0.28)
+    fx.animations["idle"] = {"duration": 0.4, "bones": {"edge": {"scale": keys("scale", (0, 1, 1), (0.2, 1, 1.6), (0.4, 1, 1))}}}
+    return fx
+
+
+def sword_glow():
+    fx = Fx()
+    fx.add("trail", role="glow", alpha="66", rotation=90, y=2.6, length=3.0, width=0.8)
+    fx.add("trail_core", role="core", alpha="88", rotation=90, y=2.6, length=2.4, width=0.3)
+    fx.animations["idle"] = {"duration": 0.2, "bones": {"trail": {"scale": keys("scale", (0, 1, 1), (0.1, 1, 1.3), (0.2, 1, 1))}}}
+    return fx
+
+
+def rays_burst(angles, inner, length, width, centre, grow, duration):
+    """Rays out of the origin and a bright centre that swell (grow: scale at 0, at half, at the
+    end) and fade out."""
+    fx = Fx()
+    rays = [fx.add(f"ray{i}", role="glow", rotation=a, x=inner * math.cos(math.radians(a)),
+                   y=inner * math.sin(math.radians(a)), length=length, width=width) for i, a in enumerate(angles)]
+    rays.append(fx.add(centre[0], role="core", alpha=centre[1], x=-centre[2] / 2, length=centre[2], width=centre[3]))
+    bones = fade(rays, 0.05, duration, duration)
+    bones["root"] = {"scale": keys("scale", (0, grow[0], grow[0]), (duration / 2, grow[1], grow[1]), (duration, grow[2], grow[2]))}
+    fx.animations["idle"] = {"duration": duration, "bones": bones}
+    return fx
+
+
+def impact():
+    return rays_burst(range(10, 180, 32), 0.0, 1.1, 0.14, ("flash", "CC", 1.2, 0.3), (0.3, 1.5, 1.7), 0.45)
+
+
+def slash_wave():
+    fx = Fx()
+    arc(fx, "arc", 0.95, -70, 70, 7, 0.2, "glow")
+    arc(fx, "core", 0.85, -55, 55, 5, 0.08, "core")
+    fx.animations["idle"] = {"duration": 0.16, "bones": {"root": {"scale": keys("scale", (0, 1, 1), (0.08, 1.08, 1.04), (0.16, 1, 1))}}}
+    return fx
+
+
+def burst():
+    return rays_burst(range(0, 360, 45), 0.1, 0.9, 0.16, ("centre", "FF", 0.5, 0.5), (0.4, 1.3, 1.5), 0.3)
+
+
+def shockwave():
+    fx = Fx()
+    parts = [fx.add("wave_l", role="glow", x=-0.2, y=0.15, rotation=180, length=1.4, width=0.3),
+             fx.add("wave_r", role="glow", x=0.2, y=0.15, length=1.4, width=0.3),
+             fx.add("core_l", role="core", x=-0.2, y=0.1, rotation=180, length=1.0, width=0.1),
+             fx.add("core_r", role="core", x=0.2, y=0.1, length=1.0, width=0.1)]
+    for i, (x, y) in enumerate([(-1.0, 0.3), (-0.4, 0.5), (0.3, 0.45), (0.9, 0.3)]):
+        parts.append(fx.add(f"dust{i}", role="#C9B79C", x=x, y=y, length=0.3, width=0.3))
+    bones = fade(parts, 0.1, 0.5, 0.5)
+    for side, sign in (("l", -1), ("r", 1)):
+        bones[f"wave_{side}"]["translate"] = keys("translate", (0, 0, 0), (0.5, 2.2 * sign, 0))
+        bones[f"core_{side}"]["translate"] = keys("translate", (0, 0, 0), (0.5, 2.2 * sign, 0))
+    for i in range(4):
+        bones[f"dust{i}"]["translate"] = keys("translate", (0, 0, 0), (0.25, 0, 0.5), (0.5, 0, 0.2))
+    fx.animations["idle"] = {"duration": 0.5, "bones": bones}
+    return fx
+
+
+def whirl():
+    fx = Fx(root_scale_y=0.45)
+    fx.add("spin", role=None)
+    for i in range(4):
+        a = i * 90
+        fx.add(f"blade{i}", "spin", "glow", "CC", x=0.5 * math.cos(math.radians(a)), y=0.5 * math.sin(math.radians(a)),
+               rotation=a, length=1.1, width=0.16)
+    arc(fx, "ring", 1.45, 0, 300, 10, 0.1, "core", parent="spin", alpha="99")
+    fx.animations["idle"] = {"duration": 0.3, "bones": {"spin": {"rotate": keys("rotate", (0, 0), (0.15, -180), (0.3, -360))}}}
+    return fx
+
+
+def aura():
+    fx = Fx()
+    fx.add("aura", role="glow", alpha="44", rotation=90, y=-1.15, length=2.4, width=1.5)
+    streaks = []
+    for i, (x, y) in enumerate([(-1.6, -0.6), (-1.8, 0.1), (-1.5, 0.7), (0.3, -0.4), (0.4, 0.4)]):
+        streaks.append(fx.add(f"streak{i}", role="core", alpha="AA", x=x, y=y, length=1.2, width=0.06))
+    bones = {"aura": {"scale": keys("scale", (0, 1, 1), (0.1, 1.1, 1.15), (0.2, 1, 1))}}
+    for i, name in enumerate(streaks):
+        bones[name] = {"translate": keys("translate", (0, 0, 0), (0.2, -0.6, 0))}
+    fx.animations["idle"] = {"duration": 0.2, "bones": bones}
+    return fx
+
+
+def blades():
+    fx = Fx()
+    groups = []
+    for g, (x, y, a) in enumerate([(0.7, 0.2, -30), (-0.5, 0.4, 160), (0.4, -0.5, 60)]):
+        holder = fx.add(f"cut{g}", role=None, x=x, y=y, rotation=a)
+        arc(fx, f"cut{g}_", 0.8, -50, 50, 5, 0.12, "glow", parent=holder)
+        groups.append(holder)
+    bones = {}
+    for g, name in enumerate(groups):
+        on = g * 0.1
+        pts = [(0, 0.01, 1)] if on > 0 else []
+        pts += [(on, 1, 1), (round(on + 0.05, 3), 1.1, 1.1), (round(on + 0.1, 3), 0.01, 1)]
+        if pts[-1][0] < 0.3:
+            pts.append((0.3, 0.01, 1))
+        bones[name] = {"scale": keys("scale", *pts)}
+    fx.animations["idle"] = {"duration": 0.3, "bones": bones}
+    return fx
+
+
+def lightning():
+    fx = Fx()
+    points = [(0, 6.5), (0.4, 5.4), (-0.3, 4.3), (0.35, 3.2), (-0.25, 2.1), (0.3, 1.0), (0, 0)]
+    names = []
+    for i, ((x0, y0), (x1, y1)) in enumerate(zip(points, points[1:])):
+        angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
+        length = math.hypot(x1 - x0, y1 - y0)
+        names.append(fx.add(f"glow{i}", role="glow", alpha="AA", x=x0, y=y0, rotation=angle, length=length, width=0.32))
+        names.append(fx.add(f"bolt{i}", role="core", x=x0, y=y0, rotation=angle, length=length, width=0.1))
+    names.append(fx.add("ground_flash", role="glow", alpha="BB", x=-0.8, y=0.05, length=1.6, width=0.25))
+    flicker = [(0, "#FFFFFFFF"), (0.06, "#FFFFFF40"), (0.1, "#FFFFFFFF"), (0.25, "#FFFFFFC0"), (0.5, "#FFFFFF00")]
+    fx.animations["idle"] = {"duration": 0.5, "bones": {n: {"color": keys("color", *flicker)} for n in names}}
+    return fx
+
+
+def quake():
+    fx = Fx()
+    x = -2.0
+    for i in range(9):
+        angle = 12 if i % 2 == 0 else -12
+        fx.add(f"crack{i}", role="#3A2A1C", x=x, y=0.06, rotation=angle, length=0.85, width=0.09)
+        x += 0.83
+    rocks = [fx.add(f"rock{i}", role="#8A7258", x=-1.5 + i * 1.6, y=0.1, length=0.22, width=0.22) for i in range(5)]
+    glow = fx.add("glow", role="glow", alpha="55", x=-2.0, y=0.1, length=7.4, width=0.3)
+    bones = {glow: {"scale": keys("scale", (0, 1, 1), (0.2, 1, 2.2), (0.4, 1, 1))}}
+    for i, name in enumerate(rocks):
+        h = 0.3 + 0.15 * (i % 3)
+        bones[name] = {"translate": keys("translate", (0, 0, 0), (0.2, 0, h), (0.4, 0, 0))}
+    fx.animations["idle"] = {"duration": 0.4, "bones": bones}
+    return fx
+
+
+def potion(colour):
+    fx = Fx()
+    names = []
+    for i, (x, y) in enumerate([(-0.5, 0.4), (0.45, 0.9), (-0.2, 1.5), (0.3, 0.2), (0.0, 2.0)]):
+        names.append(fx.add(f"plus{i}_h", role=colour, x=x - 0.14, y=y, length=0.28, width=0.08))
+        names.append(fx.add(f"plus{i}_v", role=colour, x=x, y=y - 0.14, rotation=90, length=0.28, width=0.08))
+    names.append(fx.add("ring", role=colour + "88", x=-0.8, y=0.05, length=1.6, width=0.16))
+    bones = fade(names, 0.6, 1.2, 1.2)
+    for name in names[:-1]:
+        bones[name]["translate"] = keys("translate", (0, 0, 0), (1.2, 0, 1.2))
+    bones["ring"]["scale"] = keys("scale", (0, 0.5, 1), (0.6, 1.3, 1), (1.2, 1.5, 1))
+    fx.animations["idle"] = {"duration": 1.2, "bones": bones}
+    return fx
+
+
+EFFECTS = {
+    "skill_giant_sword": giant_sword, "skill_sword_glow": sword_glow, "skill_impact": impact,
+    "skill_slash_wave": slash_wave, "skill_burst": burst, "skill_shockwave": shockwave, "skill_whirl": whirl,
+    "skill_aura": aura, "skill_blades": blades, "skill_lightning": lightning, "skill_quake": quake,
+    "potion_hp": lambda: potion("#4CE07A"), "potion_attack": lambda: potion("#FF5A3C"),
+    "potion_defense": lambda: potion("#4C9CFF"),
+}
+
+
+def write(name, data):
+    path = os.path.join(OUT, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+    print("wrote", path)
 
 
 def main():
     for name, rig, palette in SKINS:
-        path = os.path.join(OUT, name + ".json")
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(skeleton(rig, palette), f, indent=1)
-            f.write("\n")
-        print("wrote", path)
+        write(name, skeleton(rig, palette))
+    for name, make in EFFECTS.items():
+        write(name, make().json())
 
 
 if __name__ == "__main__":
