@@ -1,4 +1,5 @@
 #include "battle/scene/GamePlayScene.h"
+#include "enemies/EnemyTemplateCheck.h"
 #include "enemies/EnemyTemplates.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     RegisterLobbyServices();
     RegisterBattleScenes();
     RegisterEnemyTemplates();
+    ReportEnemyTemplateProblems();
     engine::SceneManager::registerScene("Start", buildStart);
     runtime.scenes().loadNow("Start");
     // Until the start screen exists, the game opens a new player's first battle, as it will.
