@@ -237,6 +237,22 @@ TEST_F(Archer, InterruptedAfterItsShotItLowersTheBowAtOnceButStaysEmptyHanded) {
     EXPECT_TRUE(Held(a));
 }
 
+TEST_F(Archer, ItsVolleyLandsOnAHeroMoreThanFiveAway) {
+    ArcherSkeletonController& a = SpawnArcher(9.f);
+    ASSERT_TRUE(until([&] { return Attacking(a); }, 6.f));
+    ASSERT_GT(a.GetDistanceToHeroX(), 5.f);
+    ASSERT_TRUE(until([&] { return hero->hits >= 2; }, 3.f)) << "both arrows of the volley";
+    EXPECT_EQ(hero->damageTaken, 2 * a.enemyParameter->Damage());
+}
+
+TEST_F(Archer, ItsVolleyFliesOverAHeroCloserThanFive) {
+    ArcherSkeletonController& a = SpawnArcher(3.f);
+    ASSERT_TRUE(until([&] { return Attacking(a); }, 6.f));
+    ASSERT_TRUE(until([&] { return !Attacking(a); }, 2.f));
+    seconds(2.f);
+    EXPECT_EQ(hero->hits, 0) << "it lands 6 ahead of the bow, beyond the hero";
+}
+
 // Only its look: a pooled archer keeps what its last life left of its held arrow.
 TEST_F(Archer, KilledAfterItsShotItComesBackEmptyHandedUntilItsFirstAttackEnds) {
     ArcherSkeletonController& a = SpawnArcher(3.f);
