@@ -14,5 +14,4 @@ void RegisterEnemyTemplates() {
     RegisterSkeletonTemplates();
     RegisterWormTemplates();
 }
-
 std::vector<std::string> EnemyTemplatePaths() { return RegisteredEnemyTemplatePaths(); }
