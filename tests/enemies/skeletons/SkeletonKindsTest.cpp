@@ -79,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MeleeAttack,
                                            MeleeCase{"big_skeleton_strike", kBig, 1.f, "attack1", 0.55f, 1.f, 2.f}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(Skeletons, ABlowCutShortByAHitClosesItsHitBox) {
+    AbsEnemyController& e = Spawn(kSword, {0.9f, 0.f, 0.f});
+    ASSERT_TRUE(until([&] { return e.colliderController->IsEnableCollider(TypeAttackEnemy::SKILL_1); }, 5.f));
+    e.TakeDamage(1, TYPE_TAKE_DAMAGE::NORMAL, nullptr, false, 0.f, true);
+    frames(1);
+    EXPECT_FALSE(Attacking(e));
+    EXPECT_FALSE(e.colliderController->IsEnableCollider(TypeAttackEnemy::SKILL_1));
+}
+
 // The big skeleton strikes only when the hero is strictly nearer than RangeAttackX on x.
 struct TypeCase {
     float dx;
