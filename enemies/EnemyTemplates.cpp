@@ -1,5 +1,6 @@
 #include "enemies/EnemyTemplates.h"
 
+#include "enemies/bosses/BossTemplates.h"
 #include "enemies/kinds/EnemyBuilder.h"
 #include "enemies/kinds/bats/BatTemplates.h"
 #include "enemies/kinds/spiders/SpiderTemplates.h"
@@ -9,6 +10,7 @@ void RegisterEnemyTemplates() {
     RegisterEnemyBulletTemplates();
     RegisterBatTemplates();
     RegisterSpiderTemplates();
+    RegisterBossTemplates();
 }
 
 std::vector<std::string> EnemyTemplatePaths() { return RegisteredEnemyTemplatePaths(); }
