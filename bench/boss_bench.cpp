@@ -2,7 +2,6 @@
 #include "battle/combat/IHeroController.h"
 #include "battle/scene/GamePlayScene.h"
 #include "battle/scene/ScenePlayController.h"
-#include "battle/world/LevelController.h"
 #include "battle/world/WaveController.h"
 #include "enemies/EnemyTemplates.h"
 #include "enemies/bosses/core/AbsBossController.h"
@@ -60,8 +59,12 @@ struct BossBattle {
         auto& scene = ScenePlayController::Instance();
         engine::Object* hero = engine::Templates::instantiate(kHero, {0.f, -1.22f, 0.f});
         scene.heroController = hero->getComponent<IHeroController>();
-        // The three bosses in the level's first wave, at EPIC's level bonus.
-        WaveController* wave = LevelController::Instance().currentWave.get();
+        // The three bosses in a wave of their own, at level 40 with EPIC's level bonus.
+        auto* wave = &engine::Object::create("BossWave").addComponent<WaveController>();
+        wave->waveData.listEnemyData.resize(10);
+        wave->bonusLevel = 10;
+        wave->bonusSpeedAttack = 2.f;
+        wave->bonusSpeedMove = 1.3f;
         for (int i = 0; i < 3; ++i) {
             const Enemy& config = GameDatabase::Instance().enemyConfigManager.GetEnemyConfig(kBossIds[i]);
             engine::Object* made = engine::Templates::instantiate(config.enemyPrefab, {});
@@ -70,7 +73,7 @@ struct BossBattle {
             data.id = kBossIds[i];
             data.level = 40;
             data.pos = {-5.f + 5.f * static_cast<float>(i), i == 0 ? 1.5f : -1.22f, 0.f};
-            if (wave) made->transform().setParent(&wave->transform());
+            made->transform().setParent(&wave->transform());
             boss->Init(data, *wave, {});
             bosses.push_back(boss);
         }

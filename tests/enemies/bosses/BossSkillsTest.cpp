@@ -3,7 +3,9 @@
 #include "battle/bullets/VlyBaseShot.h"
 #include "battle/bullets/VlyBullet.h"
 #include "battle/bullets/VlyBulletManager.h"
+#include "enemies/presentation/EnemyBoxAttack.h"
 #include "enemies/projectiles/Lazer.h"
+#include "foundation/core/helpers/SimplePool.h"
 #include "enemies/bosses/anubis/BossAnubisActions.h"
 #include "enemies/bosses/anubis/BossAnubisController.h"
 #include "enemies/bosses/bat/BossBatActions.h"
@@ -277,6 +279,33 @@ TEST_F(BossSkills, TheAnubisVolleyFliesTheWayItFaces) {
         ASSERT_TRUE(until([&] { return !InSkill(boss, 2); }, 3.f));
         SimplePool::Despawn(&boss.object());
     }
+}
+
+TEST_F(BossSkills, AFrozenBatHoldsItsDashAndItsClock) {
+    AbsBossController& bat = SpawnBoss(kBossBat, {6.f, 1.5f, 0.f});
+    PastAppear(bat);
+    Force(bat, 2);
+    seconds(0.5f);
+    bat.Freeze();
+    frames(1);
+    const engine::Vec3 held = bat.mTrans().position();
+    seconds(1.5f);
+    EXPECT_EQ(bat.mTrans().position(), held);
+    EXPECT_TRUE(InSkill(bat, 2));
+    seconds(1.f); // thawed: the flight goes on from where it stood
+    EXPECT_LT(bat.mTrans().position().x, held.x);
+    ASSERT_TRUE(until([&] { return !InSkill(bat, 2); }, 20.f));
+}
+
+TEST_F(BossSkills, APooledHandStrikesWithTheDamageOfTheBossThatRaisedIt) {
+    auto* hand = SimplePool::Spawn<HandAttack5>("Prefabs/Enemy/Bosses/BossSkeletonHand", {}, 0.f, true);
+    ASSERT_NE(hand, nullptr);
+    hand->Init(10);
+    SimplePool::Despawn(&hand->object());
+    auto* again = SimplePool::Spawn<HandAttack5>("Prefabs/Enemy/Bosses/BossSkeletonHand", {}, 0.f, true);
+    ASSERT_EQ(again, hand);
+    again->Init(25);
+    EXPECT_EQ(again->boxAttack->m_damage, 25);
 }
 
 // Every skill of every boss, killed at several moments: nothing of it lives on.
