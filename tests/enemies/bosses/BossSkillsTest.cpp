@@ -15,6 +15,8 @@
 #include "enemies/bosses/skeleton/BossSkeletonController.h"
 #include "enemies/bosses/skeleton/HandAttack5.h"
 #include "enemies/core/AbsAttackEnemyController.h"
+#include "battle/world/BackgroundMovingController.h"
+#include "battle/world/GroundController.h"
 #include "battle/world/LevelController.h"
 #include "enemies/bosses/core/BossSkillTable.h"
 #include "enemies/presentation/InterfaceEnemyController.h"
@@ -200,6 +202,22 @@ TEST_F(BossSkills, HandsRiseOnTheirClockWhileTheBossIsFadedOut) {
     EXPECT_NEAR(Now() - start - hands[0].first, delay * static_cast<float>(count) + 0.5f, 0.1f);
     EXPECT_FLOAT_EQ(minAlpha, 0.f);
     EXPECT_FLOAT_EQ(boss.interfaceController->SkelAnimation()->skeleton().color().a, 1.f);
+}
+
+TEST_F(BossSkills, HandsRiseFromTheGroundWhereverItLies) {
+    // A ground whose top lies at -1.22, as the zones' backgrounds have it.
+    engine::Object& g = engine::Object::create("Ground");
+    g.transform().setPosition({0.f, -1.72f, 0.f});
+    auto& ground = g.addComponent<GroundController>();
+    auto& background = engine::Object::create("Background").addComponent<BackgroundMovingController>();
+    background.groundController = &ground;
+    LevelController::Instance().backgroundController = &background;
+    auto& boss = dynamic_cast<BossSkeletonController&>(SpawnBoss(kBossSkeleton, {6.f, -1.22f, 0.f}));
+    PastAppear(boss);
+    Force(boss, 5);
+    ASSERT_TRUE(until([&] { return !engine::findObjectsOfType<HandAttack5>().empty(); }, 2.f));
+    EXPECT_NEAR(ground.GetPositionGround(), -1.22f, 1e-5f);
+    EXPECT_NEAR(engine::findObjectsOfType<HandAttack5>().front()->transform().position().y, -1.22f, 1e-5f);
 }
 
 TEST(AnubisLanding, TheLaserSweepNeverLandsOnTheHero) {
