@@ -1,6 +1,7 @@
 #include "enemies/kinds/bats/TinyBat.h"
 
 #include "battle/world/LevelController.h"
+#include "enemies/kinds/EnemyBuilder.h"
 #include "enemies/presentation/AbsEnemyAniController.h"
 #include "enemies/presentation/AbsEnemyColliderController.h"
 #include "enemies/presentation/InterfaceEnemyController.h"
@@ -12,12 +13,7 @@
 
 using C = AbsEnemyStateController;
 
-void TinyBatEnemyController::InitFistOther() {
-    auto& machine = object().addComponent<TinyBatStateController>();
-    stateController = &machine;
-    machine.enemyController = this;
-    machine.Init();
-}
+void TinyBatEnemyController::InitFistOther() { UseStateController<TinyBatStateController>(*this); }
 
 void TinyBatStateController::InitAction() {
     idleAction = &AddPart<IdleEnemyAction>();
@@ -208,6 +204,9 @@ void AttackTinyBatAction::MoveToHero() {
 void AttackTinyBatAction::AttackHero() {
     if (engine::Vec3::distance(enemyController->mTrans().position(), posMoveInEnemy) > DISTANCE_TO_ATTACK) {
         stateAttack = STATE_ATTACK_TINY_BAT::MOVE_TO_HERO;
+        // The approach's "move" replaces the bite, whose end would have closed the box: a
+        // bat flying out with it open would hurt the hero on the way.
+        enemyController->colliderController->SetStateCollider(TypeAttackEnemy::SKILL_1, false);
     }
 }
 
