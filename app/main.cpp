@@ -1,6 +1,8 @@
 #include "app/StartScene.h"
 #include "battle/scene/GamePlayScene.h"
 #include "enemies/EnemyTemplates.h"
+#include "heroes/templates/HeroDataCheck.h"
+#include "heroes/templates/HeroTemplates.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
     RegisterLobbyServices();
     RegisterBattleScenes();
     RegisterEnemyTemplates();
+    RegisterHeroTemplates();
+    CheckHeroData();
     engine::SceneManager::registerScene("Start", BuildStartScene);
     runtime.scenes().loadNow("Start");
     // Until the start screen exists, the game opens a new player's first battle, as it will.
