@@ -1,3 +1,4 @@
+#include "app/StartScene.h"
 #include "battle/scene/GamePlayScene.h"
 #include "enemies/EnemyTemplateCheck.h"
 #include "enemies/EnemyTemplates.h"
@@ -47,16 +48,6 @@ constexpr const char* kEnvironment = "\nenvironment:\n"
 
 void requestQuit(int) { engine::Application::quit(); }
 
-// The start scene holds the app root, which loads the database and the player's progress and
-// lives on across scenes; the start screen itself comes with the lobby.
-void buildStart(engine::Scene&) {
-    engine::Object& eye = engine::Object::create("Main Camera");
-    eye.setTag("MainCamera");
-    eye.addComponent<engine::Camera>();
-    engine::Templates::instantiate(GameConfig::GamePath::DATA_CONTROLLER);
-    PlaceServiceObjects();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -90,7 +81,7 @@ int main(int argc, char** argv) {
     RegisterBattleScenes();
     RegisterEnemyTemplates();
     ReportEnemyTemplateProblems();
-    engine::SceneManager::registerScene("Start", buildStart);
+    engine::SceneManager::registerScene("Start", BuildStartScene);
     runtime.scenes().loadNow("Start");
     // Until the start screen exists, the game opens a new player's first battle, as it will.
     Context::levelSelect = 1;

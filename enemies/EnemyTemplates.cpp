@@ -2,13 +2,16 @@
 
 #include "enemies/kinds/EnemyBuilder.h"
 #include "enemies/kinds/bats/BatTemplates.h"
+#include "enemies/kinds/skeletons/SkeletonTemplates.h"
 #include "enemies/kinds/spiders/SpiderTemplates.h"
+#include "enemies/kinds/worm/WormTemplates.h"
 #include "enemies/projectiles/EnemyBulletTemplates.h"
 
 void RegisterEnemyTemplates() {
     RegisterEnemyBulletTemplates();
     RegisterBatTemplates();
     RegisterSpiderTemplates();
+    RegisterSkeletonTemplates();
+    RegisterWormTemplates();
 }
-
 std::vector<std::string> EnemyTemplatePaths() { return RegisteredEnemyTemplatePaths(); }

@@ -67,6 +67,12 @@ SKILL_SLOTS = [
     (15, 60, 15, 1200), (20, 0, 18, 1500), (30, 150, 25, 2500),
 ]
 
+# An instant skill ends when its animation completes, or after its duration if that comes first:
+# a duration of 0 would end it at its first step, before its animation reaches the frame where it
+# strikes. Skills listed with no duration of their own get this one (seconds, longer than any
+# skill animation).
+INSTANT_SKILL_TIME = 2.0
+
 # name, description, power factor (times the hero's level-1 damage), type, move type,
 # can turn, duration, tick time, per-tick factor, force
 SKILLS = {
@@ -136,7 +142,7 @@ def hero_tables():
             skills.append({
                 "ID": (hid - 1) * 7 + index, "Name": sname, "CharacterID": hid, "Description": desc,
                 "LevelUnlock": unlock, "Price": price, "Cooldown": cooldown,
-                "Power": power, "PowerPercent": 0, "PowerPerTick": per_tick, "Duration": duration,
+                "Power": power, "PowerPercent": 0, "PowerPerTick": per_tick, "Duration": duration or INSTANT_SKILL_TIME,
                 "PriceUpgradeStart": upgrade, "UpgradeStep": round(upgrade * 0.4),
                 "PowerUp": round(power * 0.12, 1), "PowerPercentUp": 0, "PowerPerTickUp": round(per_tick * 0.12, 1),
                 "DurationUp": 0.05 if stype == "LASTING" else 0,

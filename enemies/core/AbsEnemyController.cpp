@@ -20,6 +20,7 @@
 #include "foundation/core/events/IDailyQuestSink.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/data/GameDatabase.h"
+#include "heroes/hero/AbsHeroController.h"
 
 #include <cmath>
 
@@ -148,8 +149,10 @@ void AbsEnemyController::ReportKill() {
 }
 
 bool AbsEnemyController::HeroDead() const {
-    // The battle's hero interface carries no death flag yet: only a missing hero is out of the fight.
-    return heroController.get() == nullptr;
+    const IHeroController* hero = heroController.get();
+    if (!hero) return true; // no hero is out of the fight as well
+    const auto* fighter = dynamic_cast<const AbsHeroController*>(hero);
+    return fighter && fighter->stateHeroParameter && fighter->stateHeroParameter->isDie;
 }
 
 engine::Vec3 AbsEnemyController::HeroPosition() const {

@@ -33,7 +33,7 @@ std::vector<std::string>& Paths() {
 
 } // namespace
 
-void BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, const EnemyLook& look) {
+EnemyParts BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, const EnemyLook& look) {
     RegisterEnemyArtSprites();
     controller.effectTakeDamage.key = look.blood;
     controller.effectDie.key = look.die;
@@ -64,6 +64,7 @@ void BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, const 
     view.positionTextDamage = &text;
     view.positionAttack = {&shootPoint, &bite};
     view.healthBar = &BuildEnemyHealthBar(root, {0.f, look.textHeight - 0.15f, 0.f}, look.barWidth);
+    return {facing, skeleton, bite};
 }
 
 void AddEnemyTemplate(const std::string& path, std::function<void(engine::Object&)> build) {

@@ -37,10 +37,22 @@ struct EnemyLook {
 inline constexpr const char* kEnemyFacingName = "Body";
 inline constexpr const char* kEnemyShootPointName = "ShootPoint";
 
-// Gives an enemy root (already holding its controller and attack clock) the common parts: body collider,
-// tuning, attack clock, the facing transform with the skeleton, the SKILL_1 hit box, the
-// shoot point, damage-number anchor and health bar, all wired into InterfaceEnemyController.
-void BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, const EnemyLook& look);
+namespace engine {
+class SkeletonAnimation;
+} // namespace engine
+
+// The parts a kind's template may build on.
+struct EnemyParts {
+    engine::Object& facing; // turns with the enemy's facing; parent of the skeleton's parts
+    engine::SkeletonAnimation& skeleton;
+    engine::Object& hitBox; // SKILL_1
+};
+
+// Gives an enemy root (already holding its controller, and its attack clock if not the default
+// one) the common parts: body collider, tuning, attack clock, the facing transform with the
+// skeleton, the SKILL_1 hit box, the shoot point, damage-number anchor and health bar, all wired
+// into InterfaceEnemyController.
+EnemyParts BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, const EnemyLook& look);
 
 // Clock: the kind's attack clock (AbsAttackEnemyController or a subclass).
 template <typename Controller, typename Clock = AbsAttackEnemyController>

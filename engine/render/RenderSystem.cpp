@@ -92,7 +92,10 @@ void RenderSystem::buildDrawList(DrawList& out) {
     out.sort();
 }
 
+void RenderSystem::setDrawInterval(int frames) { drawInterval_ = std::max(1, frames); }
+
 void RenderSystem::render() {
+    if (drawInterval_ > 1 && screenshots_.empty() && ++skipped_ % drawInterval_ != 0) return;
     ++rendered_;
     buildDrawList(list_);
     const Camera* camera = Camera::main();

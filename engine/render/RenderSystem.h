@@ -45,6 +45,11 @@ public:
     const DrawList& drawList() const { return list_; }
     std::size_t rendererCount() const { return renderers_.size() - freeSlots_; }
 
+    // Draws one frame in `frames` (1, the default: every frame); the others build no list and
+    // present nothing. For long headless runs that keep drawing in the loop without paying for
+    // it every frame. A pending screenshot is drawn on its frame all the same.
+    void setDrawInterval(int frames);
+
     // Saves the frame drawn `framesFromNow` renders later (1 = the next one) to a PNG,
     // then calls done with whether it was saved.
     void requestScreenshot(std::string path, int framesFromNow = 1, std::function<void(bool)> done = {});
@@ -64,6 +69,8 @@ private:
     int nextContributor_ = 1;
     DrawList list_;
     long long rendered_ = 0;
+    int drawInterval_ = 1;
+    long long skipped_ = 0;
 
     struct Screenshot {
         std::string path;

@@ -1,0 +1,77 @@
+#include "foundation/data/GameDatabase.h"
+#include "tests/player/driver/PlayerGame.h"
+#include "tests/player/driver/TestPlayer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+// Whole battles played by the scripted test player in the headless runtime (null backend, the
+// draw lists built as in the window).
+namespace {
+
+using test_player::BattleView;
+using test_player::Panel;
+using test_player::PlayerGame;
+using test_player::Tactic;
+using test_player::TestPlayer;
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Level 1 on NORMAL from its first frame to the end panel: game seconds per wall second.
+void BM_Level1Battle(benchmark::State& state) {
+    double game = 0.0, wall = 0.0;
+    bool won = true;
+    for (auto _ : state) {
+        PlayerGame session(1);
+        TestPlayer player(session);
+        session.startBattle({1, LEVEL_DIFFICULT::NORMAL});
+        const auto start = Clock::now();
+        won = player.playUntil([](const BattleView& v) { return v.panel == Panel::CardPick || v.panel == Panel::Victory; },
+                               300.0, Tactic::Fight) &&
+              won;
+        wall += Seconds(Clock::now() - start);
+        game += player.playedSeconds();
+    }
+    state.counters["game_s_per_wall_s"] = game / wall;
+    state.counters["battle_game_s"] = game / static_cast<double>(state.iterations());
+    if (!won) state.SkipWithError("the level was not won");
+}
+BENCHMARK(BM_Level1Battle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The level with the most enemies, on EPIC, 90 s of play by an invulnerable hero (the soak's):
+// the cost of every frame, its median, 99th percentile and maximum in milliseconds.
+void BM_HeaviestLevelFrames(benchmark::State& state) {
+    std::vector<double> costs;
+    int level = 1;
+    for (auto _ : state) {
+        PlayerGame session(40);
+        int most = -1;
+        for (const LevelConfig& config : GameDatabase::Instance().levelConfigManager.listLevel) {
+            if (config.TotalEnemy() > most) {
+                most = config.TotalEnemy();
+                level = config.level;
+            }
+        }
+        TestPlayer player(session);
+        player.setInvulnerable(true);
+        session.startBattle({level, LEVEL_DIFFICULT::EPIC});
+        while (player.playedSeconds() < 90.0) {
+            const auto start = Clock::now();
+            player.play(Tactic::Fight);
+            costs.push_back(Seconds(Clock::now() - start) * 1000.0);
+        }
+    }
+    std::sort(costs.begin(), costs.end());
+    const auto at = [&](double q) { return costs[static_cast<std::size_t>(q * static_cast<double>(costs.size() - 1))]; };
+    state.counters["level"] = level;
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = costs.back();
+}
+BENCHMARK(BM_HeaviestLevelFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

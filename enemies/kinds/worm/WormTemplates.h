@@ -1,0 +1,4 @@
+#pragma once
+
+// The giant worm's object template.
+void RegisterWormTemplates();

@@ -1,0 +1,104 @@
+#include "tests/player/driver/PlayerGame.h"
+
+#include "app/StartScene.h"
+#include "battle/scene/GamePlayScene.h"
+#include "enemies/EnemyTemplates.h"
+#include "engine/core/Application.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
+#include "foundation/core/enums/GameConst.h"
+#include "foundation/core/helpers/Context.h"
+#include "foundation/save/DataController.h"
+#include "foundation/save/FoundationTemplates.h"
+#include "foundation/save/UserProfileController.h"
+#include "lobby/LobbyServices.h"
+#include "lobby/LobbyTemplates.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <string>
+
+namespace test_player {
+namespace {
+
+std::filesystem::path MakeFolder() {
+    static std::atomic<int> counter{0};
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("zh-player-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // Ads fill at once and a placeholder plays for a tenth of a second, so a win's interstitial
+    // never holds a battle that runs faster than the wall clock.
+    std::ofstream(folder / "services.json") << R"({"adFillDelaySeconds": 0.0, "adDurationSeconds": 0.1})";
+    return folder;
+}
+
+// What the executable registers at start-up, in its order, and its start scene.
+void RegisterGame() {
+    engine::Templates::clear();
+    engine::SceneManager::unregisterAll();
+    RegisterFoundationTemplates();
+    RegisterLobbyTemplates();
+    RegisterLobbyServices();
+    RegisterBattleScenes();
+    RegisterEnemyTemplates();
+    engine::SceneManager::registerScene("Start", BuildStartScene);
+}
+
+} // namespace
+
+PlayerGame::PlayerGame(std::uint32_t seed, double frameSeconds)
+    : seed_(seed), frameSeconds_(frameSeconds), folder_(MakeFolder()) {
+    boot();
+}
+
+PlayerGame::~PlayerGame() {
+    runtime_.reset();
+    engine::MainThreadDispatcher::clear();
+    engine::Prefs::resetInstance();
+    engine::Paths::reset();
+    engine::Time::setTimeScale(1.f);
+    engine::Application::resetForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+}
+
+void PlayerGame::boot() {
+    engine::Paths::setDataDir(folder_.string());
+    engine::Prefs::resetInstance();
+    engine::RuntimeOptions options;
+    options.headlessFrameTime = frameSeconds_;
+    options.randomSeed = seed_;
+    runtime_ = std::make_unique<engine::Runtime>(options);
+    RegisterGame();
+    runtime_->scenes().loadNow("Start");
+}
+
+void PlayerGame::restart() {
+    runtime_.reset();
+    engine::MainThreadDispatcher::clear();
+    engine::Time::setTimeScale(1.f);
+    boot();
+}
+
+UserProfileController& PlayerGame::profile() { return DataController::Instance()->UserProfile(); }
+
+void PlayerGame::startBattle(const BattleChoice& choice) {
+    Context::levelSelect = choice.level;
+    Context::difficultSelect = choice.difficult;
+    Context::currentZone = (choice.level - 1) / 10;
+    const std::string_view scene =
+        choice.endless ? GameConst::GameScene::SCENE_NAME_ENDLESS : GameConst::GameScene::SCENE_NAME_PLAY_NAME;
+    runtime_->scenes().loadNow(std::string(scene));
+}
+
+void PlayerGame::frame() { runtime_->stepFrame(frameSeconds_); }
+
+} // namespace test_player

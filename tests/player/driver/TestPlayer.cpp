@@ -1,0 +1,191 @@
+#include "tests/player/driver/TestPlayer.h"
+
+#include "battle/scene/ScenePlayController.h"
+#include "battle/ui/GUIManager.h"
+#include "battle/ui/controls/AbsSkillButtonManager.h"
+#include "battle/ui/end/PanelContinue.h"
+#include "battle/ui/end/PanelGameOver.h"
+#include "battle/ui/end/PanelRewardEndgame.h"
+#include "engine/core/Find.h"
+#include "engine/core/Input.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/services/AdPlaceholder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "heroes/hero/AbsHeroController.h"
+#include "tests/player/driver/PlayerGame.h"
+
+#include <cmath>
+
+namespace test_player {
+namespace {
+
+AbsSkillButtonController* Control(ButtonSkill slot) {
+    ScenePlayController* scene = engine::SceneSingleton<ScenePlayController>::find();
+    AbsSkillButtonManager* controls = scene ? scene->skillButtonManager.get() : nullptr;
+    return controls ? controls->Button(slot) : nullptr;
+}
+
+engine::Vec2 CentreOf(engine::Object& object) {
+    return engine::ui::screenCenterOf(engine::ui::rectTransformOf(object));
+}
+
+bool OnScreen(const engine::ui::Button* button) {
+    return button && button->object().activeInHierarchy() && button->isInteractable();
+}
+
+constexpr ButtonSkill kSkills[] = {ButtonSkill::SLOT_SKILL_1, ButtonSkill::SLOT_SKILL_2, ButtonSkill::SLOT_SKILL_3,
+                                   ButtonSkill::SLOT_SKILL_4};
+// Frames between two attack taps: quick enough to chain the combo.
+constexpr int kAttackEvery = 8;
+constexpr int kSkillEvery = 45;
+// How high above the hero an enemy must fly to be jumped at.
+constexpr float kJumpAbove = 1.5f;
+
+} // namespace
+
+TestPlayer::TestPlayer(PlayerGame& game) : game_(game) {}
+
+void TestPlayer::pressAt(int finger, engine::Vec2 where) {
+    engine::Input::instance().pointerDown(finger, where);
+    toLift_.emplace_back(finger, where);
+}
+
+bool TestPlayer::available(ButtonSkill slot) const {
+    AbsSkillButtonController* button = Control(slot);
+    return button && button->object().activeInHierarchy() && button->active && !button->IsIgnore();
+}
+
+void TestPlayer::move(int direction) {
+    if (direction == heldDirection_) return;
+    engine::Input& input = engine::Input::instance();
+    if (heldAt_) input.pointerUp(kMoveFinger, *heldAt_);
+    heldAt_.reset();
+    heldDirection_ = 0;
+    if (direction == 0) return;
+    AbsSkillButtonController* button = Control(direction < 0 ? ButtonSkill::GO_LEFT_BUTTON : ButtonSkill::GO_RIGHT_BUTTON);
+    if (!button || !button->object().activeInHierarchy()) return;
+    heldAt_ = CentreOf(button->object());
+    input.pointerDown(kMoveFinger, *heldAt_);
+    heldDirection_ = direction;
+}
+
+void TestPlayer::tap(ButtonSkill slot) {
+    AbsSkillButtonController* button = Control(slot);
+    if (button && button->object().activeInHierarchy()) pressAt(kActionFinger, CentreOf(button->object()));
+}
+
+bool TestPlayer::click(engine::ui::Button* button) {
+    if (!OnScreen(button)) return false;
+    pressAt(kMouse, CentreOf(button->object()));
+    return true;
+}
+
+bool TestPlayer::revive() {
+    GUIManager* gui = engine::SceneSingleton<GUIManager>::find();
+    PanelContinue* panel = gui ? gui->panelContinue.get() : nullptr;
+    if (!panel) return false;
+    return click(panel->buttonReviveFree.get()) || click(panel->buttonReviveByGem.get());
+}
+
+bool TestPlayer::giveUp() {
+    GUIManager* gui = engine::SceneSingleton<GUIManager>::find();
+    PanelContinue* panel = gui ? gui->panelContinue.get() : nullptr;
+    return panel && click(panel->buttonGiveUp.get());
+}
+
+bool TestPlayer::claimCards() {
+    GUIManager* gui = engine::SceneSingleton<GUIManager>::find();
+    PanelRewardEndgame* panel = gui ? gui->panelRewardEndgame.get() : nullptr;
+    if (!panel || !panel->object().activeInHierarchy()) return false;
+    if (click(panel->buttonClaim.get())) return true;
+    for (engine::ui::Button* card : panel->object().getComponentsInChildren<engine::ui::Button>()) {
+        if (card != panel->buttonClaim.get() && click(card)) return true;
+    }
+    return false;
+}
+
+bool TestPlayer::closeAd() {
+    auto* ad = engine::findFirstObjectOfType<engine::services::AdPlaceholder>();
+    return ad && click(ad->closeButton());
+}
+
+void TestPlayer::setInvulnerable(bool on) {
+    if (invulnerable_ && !on) shield(false);
+    invulnerable_ = on;
+}
+
+void TestPlayer::shield(bool on) {
+    ScenePlayController* scene = engine::SceneSingleton<ScenePlayController>::find();
+    auto* hero = scene ? dynamic_cast<AbsHeroController*>(scene->heroController.get()) : nullptr;
+    if (!hero || !hero->heroParameter || !hero->stateHeroParameter) return;
+    hero->stateHeroParameter->isImmortal = on;
+    if (on) hero->heroParameter->Hp = hero->heroParameter->HpMax;
+}
+
+void TestPlayer::fight(const BattleView& seen) {
+    if (!seen.hasHero || seen.heroDead || seen.panel != Panel::None || seen.won) {
+        move(0);
+        return;
+    }
+    const FighterView* target = seen.nearestEnemy();
+    if (!target) {
+        // A clear field: walk on to where the next wave waits, or hold still while this one
+        // brings in its next enemy.
+        move(!seen.waveActive && seen.waveX > seen.hero.position.x + kReach ? 1 : 0);
+        return;
+    }
+    const float dx = target->position.x - seen.hero.position.x;
+    const int towards = dx < 0.f ? -1 : 1;
+    if (std::abs(dx) > kReach) {
+        move(towards);
+    } else if (seen.heroFacing != towards && std::abs(dx) > 0.2f) {
+        // Turn round: one frame of a move press faces the hero the other way.
+        move(towards);
+    } else {
+        move(0);
+    }
+    if (std::abs(dx) <= kReach + 0.5f) {
+        if (target->position.y - seen.hero.position.y > kJumpAbove && frames_ % (kAttackEvery * 4) == 0) {
+            tap(ButtonSkill::JUMP_BUTON);
+        } else if (frames_ % kAttackEvery == 0) {
+            tap(ButtonSkill::ATTACK_NORMAL_BUTTON);
+        }
+    }
+    if (std::abs(dx) < 3.f && frames_ % kSkillEvery == kSkillEvery / 2) {
+        // Round the slots; locked, empty or cooling slots ignore the press.
+        tap(kSkills[nextSkill_++ % 4]);
+    }
+}
+
+void TestPlayer::play(Tactic tactic) {
+    if (tactic == Tactic::Fight) fight(Look());
+    frame();
+}
+
+void TestPlayer::frame() {
+    if (invulnerable_) shield(true);
+    game_.frame();
+    played_ += game_.frameSeconds();
+    ++frames_;
+    engine::Input& input = engine::Input::instance();
+    for (const auto& [finger, where] : toLift_) input.pointerUp(finger, where);
+    toLift_.clear();
+}
+
+bool TestPlayer::playUntil(const std::function<bool(const BattleView&)>& done, double seconds, Tactic tactic) {
+    const double end = played_ + seconds;
+    while (played_ < end) {
+        if (done(Look())) return true;
+        play(tactic);
+    }
+    return done(Look());
+}
+
+bool TestPlayer::playUntilPanel(Panel panel, double seconds, Tactic tactic) {
+    return playUntil([panel](const BattleView& v) { return v.panel == panel; }, seconds, tactic);
+}
+
+} // namespace test_player

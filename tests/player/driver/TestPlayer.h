@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "foundation/core/enums/BattleEnums.h"
+#include "tests/player/driver/BattleView.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace engine::ui {
+class Button;
+}
+
+namespace test_player {
+
+class PlayerGame;
+
+// How the player's hands play a frame.
+enum class Tactic {
+    // Presses nothing.
+    StandStill,
+    // Walks to the nearest enemy and attacks it (combo taps, skills when close, a jump for one
+    // above), walks on to the next wave when the field is clear.
+    Fight,
+};
+
+// A scripted player of the game's battles. It reads the battle as a player sees it (BattleView)
+// and acts only as a player's fingers do: pointer presses injected at the on-screen buttons'
+// screen positions in the headless runtime, one finger holding a move button while another taps
+// attack, jump or a skill. A tap is pressed in one frame and lifted in the next.
+class TestPlayer final {
+public:
+    // Pointer ids: the mouse for the panels, one finger per hand for the controls.
+    static constexpr int kMouse = 0;
+    static constexpr int kMoveFinger = 1;
+    static constexpr int kActionFinger = 2;
+    // How close (world units along x) the hero walks up before it attacks.
+    static constexpr float kReach = 1.1f;
+
+    explicit TestPlayer(PlayerGame& game);
+
+    BattleView view() const { return Look(); }
+    // Frame time played by this player (unscaled: a pause counts), in seconds.
+    double playedSeconds() const { return played_; }
+
+    // One frame with the tactic.
+    void play(Tactic tactic);
+    // Frames with the tactic until done() holds or `seconds` of game time have passed; whether
+    // it held.
+    bool playUntil(const std::function<bool(const BattleView&)>& done, double seconds, Tactic tactic);
+    bool playUntilPanel(Panel panel, double seconds, Tactic tactic);
+
+    // Fingers. A held move button stays held until another direction or none is asked for.
+    void move(int direction);
+    void tap(ButtonSkill slot);
+    // A mouse click on a panel's button; false when the button is not on screen.
+    bool click(engine::ui::Button* button);
+    // Whether the control is on screen and would take a press.
+    bool available(ButtonSkill slot) const;
+
+    // The revive offer: the free revive when offered, else the one for gems.
+    bool revive();
+    bool giveUp();
+    // The card pick: taps cards until its claim is offered, then claims.
+    bool claimCards();
+    // The closing tap on an ad placeholder in front of the battle, when one shows.
+    bool closeAd();
+
+    // Hits leave the hero whole (the soak's hero): before every frame it is made immortal and
+    // its health topped up. Turning it off gives the hero back to the enemies at once.
+    void setInvulnerable(bool on);
+
+private:
+    void pressAt(int finger, engine::Vec2 where);
+    void fight(const BattleView& seen);
+    void shield(bool on);
+    void frame();
+
+    PlayerGame& game_;
+    double played_ = 0.0;
+    bool invulnerable_ = false;
+    int heldDirection_ = 0;
+    std::optional<engine::Vec2> heldAt_;
+    // Presses of this frame, lifted at the next.
+    std::vector<std::pair<int, engine::Vec2>> toLift_;
+    long frames_ = 0;
+    int nextSkill_ = 0;
+};
+
+} // namespace test_player
