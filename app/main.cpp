@@ -2,6 +2,10 @@
 #include "battle/scene/GamePlayScene.h"
 #include "enemies/EnemyTemplateCheck.h"
 #include "enemies/EnemyTemplates.h"
+#include "heroes/templates/HeroDataCheck.h"
+#include "heroes/templates/HeroTemplates.h"
+#include "heroes/potions/HeroPotions.h"
+#include "heroes/skills/HeroSkillTemplates.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
@@ -80,6 +84,10 @@ int main(int argc, char** argv) {
     RegisterLobbyServices();
     RegisterBattleScenes();
     RegisterEnemyTemplates();
+    RegisterHeroTemplates();
+    RegisterHeroSkills();
+    RegisterHeroPotions();
+    CheckHeroData();
     ReportEnemyTemplateProblems();
     engine::SceneManager::registerScene("Start", BuildStartScene);
     runtime.scenes().loadNow("Start");
