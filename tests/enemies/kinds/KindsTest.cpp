@@ -16,6 +16,8 @@
 #include "engine/anim/TrackEntry.h"
 #include "enemies/projectiles/EnemyBulletTemplates.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "enemies/presentation/AbsHealthBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +65,25 @@ TEST_F(Kinds, EveryKindSpawnsAsItsOwnControllerWithItsSkeleton) {
         for (const char* name : {"start", "idle", "move", "damaged"}) EXPECT_GT(e.aniController->GetTimeAni(name), 0.f) << name;
         EXPECT_GE(e.enemyParameter->HpMax(), GameDatabase::Instance().enemyConfigManager.GetEnemyConfig(c.id).HP);
     }
+}
+
+TEST_F(Kinds, TheHealthBarShowsOnTheFirstHitAndShortensFromTheRight) {
+    AbsEnemyController& spider = Spawn(kBigSpider01, {4.f, 0.f, 0.f});
+    AbsHealthBar& bar = *spider.interfaceController->healthBar;
+    ASSERT_NE(bar.go_healthBar, nullptr);
+    EXPECT_FALSE(bar.go_healthBar->activeSelf());
+    auto* fill = bar.transhealthFilter->getComponent<engine::SpriteRenderer>();
+    ASSERT_NE(fill, nullptr);
+    const engine::Bounds full = fill->bounds();
+    ASSERT_TRUE(until([&] { return !spider.stateEnemyParameter->isAppear; }, 2.f));
+    const int hp = spider.enemyParameter->HpMax();
+    spider.TakeDamage(hp / 2 + spider.enemyParameter->Defense(), TYPE_TAKE_DAMAGE::NORMAL, nullptr, false, 0.f, false);
+    EXPECT_TRUE(bar.go_healthBar->activeSelf());
+    const engine::Bounds half = fill->bounds();
+    EXPECT_NEAR(half.min.x, full.min.x, 1e-3f);
+    const float left = static_cast<float>(spider.enemyParameter->HpCurrent) / static_cast<float>(hp);
+    EXPECT_NEAR(half.size().x, full.size().x * left, 1e-3f);
+    EXPECT_NEAR(full.size().x, 1.f, 1e-3f); // the kind's bar length
 }
 
 TEST_F(Kinds, BigBatBobsWithinItsRangeAndSinksFirst) {
