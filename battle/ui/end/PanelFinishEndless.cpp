@@ -15,7 +15,7 @@ void PanelFinishEndless::start() {
 
 void PanelFinishEndless::Init() {
     const LevelController& level = LevelController::Instance();
-    // The endless run's wave counter, as its HUD showed it; a story level has its wave index.
+    // The endless mode counts its waves itself; the story levels' counter stays at 0 there.
     const auto* endless = dynamic_cast<const EndlessWaveController*>(&level);
     Init(endless ? endless->GetLevel() : level.indexWave, level.numberCoinCollect);
 }
