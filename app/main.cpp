@@ -1,8 +1,11 @@
 #include "app/StartScene.h"
 #include "battle/scene/GamePlayScene.h"
+#include "enemies/EnemyTemplateCheck.h"
 #include "enemies/EnemyTemplates.h"
 #include "heroes/templates/HeroDataCheck.h"
 #include "heroes/templates/HeroTemplates.h"
+#include "heroes/potions/HeroPotions.h"
+#include "heroes/skills/HeroSkillTemplates.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
@@ -82,7 +85,10 @@ int main(int argc, char** argv) {
     RegisterBattleScenes();
     RegisterEnemyTemplates();
     RegisterHeroTemplates();
+    RegisterHeroSkills();
+    RegisterHeroPotions();
     CheckHeroData();
+    ReportEnemyTemplateProblems();
     engine::SceneManager::registerScene("Start", BuildStartScene);
     runtime.scenes().loadNow("Start");
     // Until the start screen exists, the game opens a new player's first battle, as it will.

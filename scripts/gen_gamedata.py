@@ -97,14 +97,15 @@ SKILLS = {
         ("Titan's Fall", "Leaps high and crashes down with all the Guardian's weight.", 9.5, "INSTANT", "NONE", False, 0, 0, 0, 2.0),
     ],
     # The shooter's skills fire the shots of its list by skill number; skill 17 pushes the
-    # archer back, skill 20 places the crossbow turret, skill 21 calls the hawk.
+    # archer back, skill 20 places the crossbow turret, which shoots for its duration, skill 21
+    # calls the hawk.
     3: [
         ("Arrow Fan", "Five arrows fanned out ahead.", 1.1, "INSTANT", "NONE", False, 0, 0, 0, 1.0),
         ("Arrow Rain", "A fan of arrows falls from the sky.", 1.3, "INSTANT", "NONE", False, 0, 0, 0, 1.0),
         ("Piercing Shot", "A heavy arrow that pushes the archer back as it leaves.", 3.0, "INSTANT", "NONE", False, 0, 0, 0, 1.5),
-        ("Power Shot", "A charged arrow straight ahead.", 4.5, "INSTANT", "NONE", False, 0, 0, 0, 1.5),
+        ("Power Shot", "A frost-charged arrow that freezes every enemy in its line.", 4.5, "INSTANT", "NONE", False, 0, 0, 0, 1.5),
         ("Arrow Spiral", "Arrows whirl out in a spiral all around.", 0.9, "INSTANT", "NONE", False, 0, 0, 0, 0.8),
-        ("Hunting Crossbow", "Sets up a crossbow turret that shoots the nearest enemy.", 1.2, "INSTANT", "NONE", False, 0, 0, 0, 1.0),
+        ("Hunting Crossbow", "Sets up a crossbow turret that shoots the nearest enemy.", 1.2, "INSTANT", "NONE", False, 5.0, 0, 0, 1.0),
         ("Hawk Call", "A volley of arrows that calls the hunting hawk down on the enemies.", 6.0, "INSTANT", "NONE", False, 0, 0, 0, 1.0),
     ],
 }

@@ -22,6 +22,15 @@ public:
     // its death and reports that death once to wave.KillEnemy(*this).
     virtual void Init(const EnemyData& data, WaveController& wave, std::vector<std::string> stones) = 0;
 
+    // The freezing arrow's hold. SetFreezeFlag marks the enemy frozen ahead of the arrow's hit
+    // (a frozen enemy shows no hurt flash); Freeze() then holds it still for a while, or lets it
+    // die at once when the hit took its last health. An enemy that cannot freeze ignores both.
+    virtual void SetFreezeFlag(bool /*frozen*/) {}
+    virtual void Freeze() {}
+    // True while the enemy ignores every hit (a boss in an untouchable skill): the freezing
+    // arrow does not freeze it then either.
+    virtual bool IgnoresDamage() const { return false; }
+
     // The enemy's cached transform.
     engine::Transform& mTrans() { return transform(); }
 };

@@ -68,7 +68,8 @@ public:
     void TakeDamage(int damage, TYPE_TAKE_DAMAGE type, engine::Object* instigator, bool isCritical, float force,
                     bool interruptAttack) override;
     virtual void EffectDie();
-    void Freeze();
+    void Freeze() override;
+    void SetFreezeFlag(bool frozen) override { stateEnemyParameter->SetFreeze(frozen); }
 
     // The wave hears of this spawn's death once, however many ways it dies.
     void ReportKill();

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Sprites.h"
+#include "foundation/core/enums/GameConst.h"
 
 #include <algorithm>
 
@@ -35,6 +36,8 @@ std::vector<std::string>& Paths() {
 
 EnemyParts BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, const EnemyLook& look) {
     RegisterEnemyArtSprites();
+    // The hero's arrows and hit boxes strike what carries the enemy tag.
+    root.setTag(std::string(GameConst::GameTag::ENEMY));
     controller.effectTakeDamage.key = look.blood;
     controller.effectDie.key = look.die;
     // The hero's hit boxes and skill boxes strike what carries this tag.
