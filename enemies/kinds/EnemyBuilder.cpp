@@ -40,6 +40,8 @@ EnemyParts BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, 
     root.setTag(std::string(GameConst::GameTag::ENEMY));
     controller.effectTakeDamage.key = look.blood;
     controller.effectDie.key = look.die;
+    // The hero's hit boxes and skill boxes strike what carries this tag.
+    root.setTag("Enemy");
     auto& body = root.addComponent<engine::BoxCollider2D>(look.bodySize, look.bodyOffset);
     body.setTrigger(true);
     ConfigureConstant(root.addComponent<EnemyConstant>(), look.constant);
