@@ -9,12 +9,15 @@
 #include "foundation/core/helpers/Yielders.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "heroes/hero/AbsHeroController.h"
+#include "heroes/hero/InterfaceHeroController.h"
 #include "heroes/ranged/RangedBattle.h"
 
 namespace {
 
-// A skill shot's damage, drawn once (its critical roll included).
-int SkillDamage(const AbsHeroController* hero, int idSkill) { return static_cast<int>(RangedBattle::SkillDamage(hero, idSkill)); }
+// A skill shot's damage, drawn once from the hero (its critical roll included); 0 without one.
+int SkillDamage(const AbsHeroController* hero, int idSkill) {
+    return hero ? static_cast<int>(hero->GetAttackDamage(idSkill)) : 0;
+}
 
 } // namespace
 
@@ -22,6 +25,9 @@ template <class Pattern>
 void VlyDavevaShot<Pattern>::Init(engine::Component* owner, int shotIndex) {
     Pattern::Init(owner, shotIndex);
     heroController = dynamic_cast<AbsHeroController*>(owner);
+    const AbsHeroController* hero = heroController.get();
+    const InterfaceHeroController* look = hero ? hero->interfaceController.get() : nullptr;
+    if (look && !look->PositionAttack().empty()) this->m_TransShoot = look->PositionAttack().front();
 }
 
 template <class Pattern>

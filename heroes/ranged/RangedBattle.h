@@ -17,11 +17,6 @@ namespace RangedBattle {
 // The battle's hero, whatever fired a shot.
 AbsHeroController* Hero();
 
-// One hit of a skill of the hero's, its critical roll included: the skill's power at the
-// player's level of it plus the equipment's damage, or on a critical 1.5 x the hero's base
-// damage. 0 without a hero or for an unknown skill.
-float SkillDamage(const AbsHeroController* hero, int idSkill);
-
 // One combo hit on the battle screen.
 void CountCombo();
 

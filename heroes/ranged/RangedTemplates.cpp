@@ -70,31 +70,35 @@ void BuildHawk(engine::Object& root) {
     look.sortingLayerName = kEffectLayer;
 }
 
+void Add(const char* path, engine::Templates::Builder builder) {
+    if (!engine::Templates::has(path)) engine::Templates::add(path, std::move(builder));
+}
+
 } // namespace
 
 void Register() {
-    engine::Templates::add(kArrow, [](engine::Object& root) { BuildArrow<VlyBulletHero>(root, ""); });
-    engine::Templates::add(kArrowPierce, [](engine::Object& root) {
+    Add(kArrow, [](engine::Object& root) { BuildArrow<VlyBulletHero>(root, ""); });
+    Add(kArrowPierce, [](engine::Object& root) {
         BuildArrow<VlyBulletHero>(root, "hawk").m_timeDelayRelease = 0.4f;
     });
-    engine::Templates::add(kArrowBurst, [](engine::Object& root) {
+    Add(kArrowBurst, [](engine::Object& root) {
         auto& arrow = BuildArrow<VlyBulletSkill2Hero>(root, "burst");
         arrow.effect = kBurstEffect;
         engine::Object& tip = engine::Object::create("Explosion", &root);
         tip.transform().setLocalPosition({0.f, 0.3f, 0.f});
         arrow.m_TranExplosion = &tip;
     });
-    engine::Templates::add(kArrowFrost, [](engine::Object& root) {
+    Add(kArrowFrost, [](engine::Object& root) {
         BuildArrow<VlyBulletSkill4Hero>(root, "frost").effect = kFrostEffect;
     });
-    engine::Templates::add(kArrowHawk, [](engine::Object& root) {
+    Add(kArrowHawk, [](engine::Object& root) {
         BuildArrow<VlyBulletSkill7Hero>(root, "hawk").bird = kHawk;
     });
-    engine::Templates::add(kBolt, [](engine::Object& root) { BuildArrow<VlyBulletHero>(root, "bolt"); });
-    engine::Templates::add(kBurstEffect, [](engine::Object& root) { BuildBurst(root, "burst"); });
-    engine::Templates::add(kFrostEffect, [](engine::Object& root) { BuildBurst(root, "frost"); });
-    engine::Templates::add(kCrossbow, BuildCrossbow);
-    engine::Templates::add(kHawk, BuildHawk);
+    Add(kBolt, [](engine::Object& root) { BuildArrow<VlyBulletHero>(root, "bolt"); });
+    Add(kBurstEffect, [](engine::Object& root) { BuildBurst(root, "burst"); });
+    Add(kFrostEffect, [](engine::Object& root) { BuildBurst(root, "frost"); });
+    Add(kCrossbow, BuildCrossbow);
+    Add(kHawk, BuildHawk);
 }
 
 } // namespace RangedTemplates

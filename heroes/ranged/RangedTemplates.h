@@ -24,7 +24,7 @@ inline constexpr int kSkillRecoil = 17;
 inline constexpr int kSkillPowerShot = 18;
 inline constexpr int kSkillCrossbow = 20;
 
-// Registers the templates above; once per process.
+// Registers the templates above (those not registered yet).
 void Register();
 
 } // namespace RangedTemplates
