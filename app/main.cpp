@@ -3,6 +3,8 @@
 #include "enemies/EnemyTemplates.h"
 #include "heroes/templates/HeroDataCheck.h"
 #include "heroes/templates/HeroTemplates.h"
+#include "heroes/potions/HeroPotions.h"
+#include "heroes/skills/HeroSkillTemplates.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
     RegisterBattleScenes();
     RegisterEnemyTemplates();
     RegisterHeroTemplates();
+    RegisterHeroSkills();
+    RegisterHeroPotions();
     CheckHeroData();
     engine::SceneManager::registerScene("Start", BuildStartScene);
     runtime.scenes().loadNow("Start");
