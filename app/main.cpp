@@ -1,5 +1,6 @@
 #include "app/StartScene.h"
 #include "battle/scene/GamePlayScene.h"
+#include "enemies/EnemyTemplateCheck.h"
 #include "enemies/EnemyTemplates.h"
 #include "heroes/templates/HeroDataCheck.h"
 #include "heroes/templates/HeroTemplates.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     RegisterHeroSkills();
     RegisterHeroPotions();
     CheckHeroData();
+    ReportEnemyTemplateProblems();
     engine::SceneManager::registerScene("Start", BuildStartScene);
     runtime.scenes().loadNow("Start");
     // Until the start screen exists, the game opens a new player's first battle, as it will.

@@ -7,6 +7,7 @@
 #include "battle/scene/GamePlayScene.h"
 #include "battle/scene/ScenePlayController.h"
 #include "battle/world/WaveController.h"
+#include "enemies/EnemyTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
@@ -30,8 +31,9 @@
 #include <set>
 #include <string>
 
-// One frame of the level-1 battle with a hero, a full wave of 12 enemies, 300 enemy bullets
-// and 40 pickups on screen, its draw list included (headless, null backend).
+// One frame of the level-1 battle with a hero, a full wave of 12 enemies (the game's own where
+// their templates exist), 300 enemy bullets and 40 pickups on screen, its draw list included
+// (headless, null backend).
 namespace {
 
 constexpr int kEnemies = 12;
@@ -39,6 +41,7 @@ constexpr int kBullets = 300;
 constexpr int kPickups = 40;
 constexpr const char* kHero = "Bench/Hero";
 constexpr const char* kBullet = "Bench/EnemyBullet";
+constexpr const char* kFirstEnemy = "Prefabs/Enemy/Spiders/TinySpider";
 
 class BenchHero final : public IHeroController {
 public:
@@ -95,8 +98,13 @@ struct Battle {
             circle.setTrigger(true);
             circle.setFastMover(true);
         });
+        // The real enemies where their templates exist, pacing stand-ins for the others.
+        RegisterEnemyTemplates();
         for (const Enemy& enemy : GameDatabase::Instance().enemyConfigManager.listEnemy) {
-            if (enemy.enemyPrefab.empty() || !paths.insert(enemy.enemyPrefab).second) continue;
+            if (enemy.enemyPrefab.empty() || engine::Templates::has(enemy.enemyPrefab) ||
+                !paths.insert(enemy.enemyPrefab).second) {
+                continue;
+            }
             engine::Templates::add(enemy.enemyPrefab, [](engine::Object& root) {
                 AddFighter(root, "Enemy", {1.f, 0.3f, 0.2f, 1.f});
                 root.addComponent<BenchEnemy>();
@@ -110,11 +118,17 @@ struct Battle {
         auto& scene = ScenePlayController::Instance();
         engine::Object* hero = engine::Templates::instantiate(kHero, GameConst::PLAYER_START_POS);
         scene.heroController = hero->getComponent<IHeroController>();
-        // The level's own wave plus enough enemies for a full wave of 12.
-        for (int i = 0; i < 120 && engine::findObjectsOfType<BenchEnemy>().size() < 3; ++i) runtime.stepFrame(1.0 / 60.0);
-        while (engine::findObjectsOfType<BenchEnemy>().size() < static_cast<std::size_t>(kEnemies)) {
-            const auto i = static_cast<float>(engine::findObjectsOfType<BenchEnemy>().size());
-            engine::Templates::instantiate(*paths.begin(), {-4.f + i, -1.22f, 0.f});
+        // The level's own wave plus enough of its spiders for a full wave of 12.
+        for (int i = 0; i < 120 && engine::findObjectsOfType<IEnemyController>().size() < 3; ++i) {
+            runtime.stepFrame(1.0 / 60.0);
+        }
+        WaveController* wave = engine::findFirstObjectOfType<WaveController>();
+        while (wave && engine::findObjectsOfType<IEnemyController>().size() < static_cast<std::size_t>(kEnemies)) {
+            const auto i = static_cast<float>(engine::findObjectsOfType<IEnemyController>().size());
+            EnemyData data = wave->waveData.listEnemyData.front();
+            data.pos = {-4.f + i, data.pos.y, 0.f};
+            engine::Object* made = engine::Templates::instantiate(kFirstEnemy, data.pos);
+            if (auto* enemy = made ? made->getComponent<IEnemyController>() : nullptr) enemy->Init(data, *wave, {});
         }
         for (int i = 0; i < kBullets; ++i) {
             VlyBullet* b = VlyObjectPool::instance().GetBullet(kBullet, {-6.f + 12.f * static_cast<float>(i % 30) / 29.f,
@@ -125,9 +139,7 @@ struct Battle {
         for (int i = 0; i < 120; ++i) runtime.stepFrame(1.0 / 60.0);
     }
     ~Battle() {
-        for (const auto& path : paths) engine::Templates::remove(path);
-        engine::Templates::remove(kHero);
-        engine::Templates::remove(kBullet);
+        engine::Templates::clear();
     }
     std::set<std::string> paths;
     engine::Runtime runtime;

@@ -1,3 +1,5 @@
+#include "engine/core/CommandLine.h"
+#include "engine/sdl/SdlApp.h"
 #include "foundation/data/GameDatabase.h"
 #include "tests/player/driver/PlayerGame.h"
 #include "tests/player/driver/TestPlayer.h"
@@ -6,6 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 // Whole battles played by the scripted test player in the headless runtime (null backend, the
@@ -73,5 +78,48 @@ void BM_HeaviestLevelFrames(benchmark::State& state) {
     state.counters["max_ms"] = costs.back();
 }
 BENCHMARK(BM_HeaviestLevelFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The process's resident memory in MiB, from its own status.
+double ResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kib = 0.0;
+            status >> kib;
+            return kib / 1024.0;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0.0;
+}
+
+// Ten minutes of game time of the endless mode in a 1280x720 window (it needs a display: run
+// under xvfb-run), the hero kept whole: the resident memory after one minute, after five and at
+// the end. Frames are not paced, so it takes less than ten minutes of wall time.
+void BM_EndlessWindowMemory(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run it under xvfb-run");
+        return;
+    }
+    for (auto _ : state) {
+        PlayerGame session(600);
+        constexpr engine::CommandLine::Option options[] = {{"--window", engine::CommandLine::Kind::Text, "WxH", ""}};
+        const char* argv[] = {"zorvex_heroes", "--window", "1280x720"};
+        if (!engine::SdlApp::configure(session.runtime(), engine::CommandLine(3, argv, options))) {
+            state.SkipWithError("no window");
+            return;
+        }
+        TestPlayer player(session);
+        player.setInvulnerable(true);
+        session.startBattle({1, LEVEL_DIFFICULT::NORMAL, true});
+        for (double minute : {1.0, 5.0, 10.0}) {
+            while (player.playedSeconds() < minute * 60.0) player.play(Tactic::Fight);
+            state.counters["rss_mib_" + std::to_string(static_cast<int>(minute)) + "min"] = ResidentMiB();
+        }
+        state.counters["endless_wave"] = player.view().endlessWave;
+    }
+}
+BENCHMARK(BM_EndlessWindowMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

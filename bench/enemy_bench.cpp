@@ -33,7 +33,7 @@ public:
 };
 
 // Spiders, bats, the skeletons and the worm, in turn.
-constexpr std::array kKinds = {1, 5, 7, 8, 9, 10, 11, 12, 13};
+constexpr std::array kKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 
 struct Wave {
     explicit Wave(int enemies) {
@@ -56,7 +56,7 @@ struct Wave {
             EnemyData data;
             data.id = id;
             data.level = 10;
-            data.pos = {side * (2.f + static_cast<float>(i % 6)), id == 5 ? 2.f : 0.f, 0.f};
+            data.pos = {side * (2.f + static_cast<float>(i % 6)), id == 5 || id == 6 ? 2.f : 0.f, 0.f};
             engine::Object* made = config ? SimplePool::Spawn(config->enemyPrefab, data.pos, 0.f) : nullptr;
             if (!made) continue;
             made->transform().setParent(&wave->transform());

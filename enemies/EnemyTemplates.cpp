@@ -1,5 +1,6 @@
 #include "enemies/EnemyTemplates.h"
 
+#include "enemies/bosses/BossTemplates.h"
 #include "enemies/kinds/EnemyBuilder.h"
 #include "enemies/kinds/bats/BatTemplates.h"
 #include "enemies/kinds/skeletons/SkeletonTemplates.h"
@@ -13,5 +14,6 @@ void RegisterEnemyTemplates() {
     RegisterSpiderTemplates();
     RegisterSkeletonTemplates();
     RegisterWormTemplates();
+    RegisterBossTemplates();
 }
 std::vector<std::string> EnemyTemplatePaths() { return RegisteredEnemyTemplatePaths(); }

@@ -211,12 +211,13 @@ def chrome(theme):
     face = plate(panel.get("fill", "#232838"), panel.get("border", "#6A78A8"), radius, 96, 40)
     face["outlineWidth"] = border_width
     out[panel.get("sprite", "UI/Panel")] = face
+    # A white plate that images tint: its colour comes from the image, its shape from here.
+    out[panel.get("plain", "UI/Plain")] = plate(WHITE, WHITE, 18, 64, 20)
     out[panel.get("shadow", "UI/PanelShadow")] = {
         "kind": "rounded", "fill": "#00000090", "radius": radius + 24, "softness": 40, "size": [160, 160],
         "border": [70] * 4}
-    for role in ("primary", "secondary", "neutral"):
-        style = buttons.get(role, {})
-        if "sprite" in style:
+    for style in buttons.values():
+        if isinstance(style, dict) and "sprite" in style:
             out[style["sprite"]] = button(style.get("fill", "#455070"), style.get("border", "#FFFFFF"))
     red = buttons.get("secondary", {}).get("fill", "#B3261E")
     bar = [(0.0, 0.12), (0.12, 0.0), (1.0, 0.88), (0.88, 1.0)]

@@ -128,9 +128,13 @@ void BuildBackground(engine::Object& root, const ZoneArt& zone) {
     controller.bgs.emplace_back(&AddLayer(root, SpriteName(zone, "Sky"), skyY, 0.f, -100));
     controller.bgs.emplace_back(&AddLayer(root, SpriteName(zone, "Far"), skyY, 0.01f, -90));
     controller.bgs.emplace_back(&AddLayer(root, SpriteName(zone, "Near"), skyY, 0.025f, -80));
-    controller.bgs.emplace_back(
-        &AddLayer(root, SpriteName(zone, "Ground"), kGroundTop - kGroundDepth * 0.5f, 1.f / kTileWidth, -70));
-    controller.bgs.emplace_back(&AddLayer(root, SpriteName(zone, "GroundEdge"), kGroundTop - 0.125f, 1.f / kTileWidth, -69));
+    for (BaseBackgroundMoving* row : {&AddLayer(root, SpriteName(zone, "Ground"), kGroundTop - kGroundDepth * 0.5f,
+                                                1.f / kTileWidth, -70),
+                                       &AddLayer(root, SpriteName(zone, "GroundEdge"), kGroundTop - 0.125f,
+                                                1.f / kTileWidth, -69)}) {
+        row->followCameraY = false;
+        controller.bgs.emplace_back(row);
+    }
 
     // The solid ground under every wave: pickups land on it, enemy bullets end in it.
     engine::Object& ground = engine::Object::create("Ground", &root);

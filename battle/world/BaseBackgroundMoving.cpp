@@ -19,7 +19,7 @@ void BaseBackgroundMoving::start() {
 void BaseBackgroundMoving::Move(float distance_x, float distance_y) {
     offset.x = Scroll(offset.x, speed, distance_x);
     // The layer stays on screen; only its texture scrolls.
-    transform().translate({distance_x, distance_y, 0.f});
+    transform().translate({distance_x, followCameraY ? distance_y : 0.f, 0.f});
     if (mat) mat->materialOffset = offset;
 }
 

@@ -13,6 +13,9 @@ class SpriteRenderer;
 class BaseBackgroundMoving final : public engine::Component {
 public:
     float speed = 0.f;
+    // Rows of the sky stay on screen as the camera rises; the ground's rows keep their height
+    // in the world, where the hero, the enemies and the ground's collider stand.
+    bool followCameraY = true;
     engine::Vec2 offset{};
     engine::SpriteRenderer* mat = nullptr;
 

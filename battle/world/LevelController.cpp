@@ -5,6 +5,8 @@
 #include "battle/scene/ScenePlayController.h"
 #include "battle/ui/GUIManager.h"
 #include "battle/ui/end/PanelComplete.h"
+#include "battle/ui/end/PanelContinue.h"
+#include "battle/ui/end/PanelFinishEndless.h"
 #include "battle/ui/end/PanelGameOver.h"
 #include "battle/ui/end/PanelRewardEndgame.h"
 #include "battle/ui/hud/PanelCombo.h"
@@ -297,6 +299,10 @@ void LevelController::OpenDeathPanel() {
         ++numberRevive;
         reviveOffered_ = offered;
         openedPanel_ = EndPanel::Revive;
+        if (GUIManager* gui = Gui(); gui && gui->panelContinue) {
+            gui->panelContinue->object().setActive(true);
+            gui->panelContinue->Init(offered);
+        }
         return;
     }
     openedPanel_ = gameMode == GameMode::ENDLESS ? EndPanel::EndlessResult
@@ -304,6 +310,10 @@ void LevelController::OpenDeathPanel() {
                                                   : EndPanel::None;
     if (GUIManager* gui = Gui()) {
         if (openedPanel_ == EndPanel::GameOver && gui->panelGameOver) gui->panelGameOver->object().setActive(true);
+        if (openedPanel_ == EndPanel::EndlessResult && gui->panelFinishEndless) {
+            gui->panelFinishEndless->object().setActive(true);
+            gui->panelFinishEndless->Init();
+        }
         if (gui->canvasController) gui->canvasController->setActive(false);
     }
     if (level == LevelMaxPlayed(difficult)) GameAnalytics::LogLevelLose(level, difficult);

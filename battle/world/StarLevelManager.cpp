@@ -22,8 +22,10 @@ void StarLevelManager::InitCondition() {
     condtionStar.clear();
     int timeToPass = 0;
     const LevelConfig& config = GameDatabase::Instance().levelConfigManager.GetLevelConfig(Context::levelSelect);
-    const auto index = static_cast<std::size_t>(Context::difficultSelect);
-    if (index < config.levelDifficult.size()) timeToPass = config.levelDifficult[index].timeToPass;
+    // By value: a record list out of difficulty order must not lend another difficulty's time.
+    if (const LevelDifficultData* record = config.GetLevelDifficultData(Context::difficultSelect)) {
+        timeToPass = record->timeToPass;
+    }
     condtionStar.push_back(std::make_unique<DefaultCondtion>());
     condtionStar.push_back(std::make_unique<TimeCondition>([this] { return timePlay ? timePlay() : 0; }, timeToPass));
     condtionStar.push_back(std::make_unique<HpHeroCondtion>([this] { return hpMinusTotal ? hpMinusTotal() : 0; },

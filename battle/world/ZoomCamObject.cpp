@@ -18,7 +18,7 @@ void ZoomCamObject::onEnable() { startRoutine(Zoom()); }
 
 engine::Routine ZoomCamObject::Zoom() {
     ScenePlayController* scene = engine::findFirstObjectOfType<ScenePlayController>();
-    engine::CameraRig2D* rig = scene ? scene->cam2D.get() : nullptr;
+    engine::CameraRig2D* rig = scene && scene->cam2D ? scene->cam2D.get() : engine::findFirstObjectOfType<engine::CameraRig2D>();
     engine::Camera* cam = rig ? rig->camera() : engine::Camera::main();
     if (!cam) co_return;
     originPosition = cam->transform().position();

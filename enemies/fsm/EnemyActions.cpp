@@ -190,6 +190,10 @@ void AttackEnemyAction::EndAction(StateControllerFsm&) {
         anim->state().onEvent.remove(this);
         anim->state().onComplete.remove(this);
     }
+    // A blow cut short (an interrupting hit) must not leave its hit box open to the hero.
+    if (enemyController && enemyController->colliderController) {
+        enemyController->colliderController->SetStateCollider(TypeAttackEnemy::SKILL_1, false);
+    }
 }
 
 // Taking a hit

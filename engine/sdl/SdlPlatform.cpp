@@ -7,20 +7,51 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// How far past a display refresh a vsync frame's wait ends.
+constexpr double kPastRefresh = 0.0005;
+
+} // namespace
 
 SdlPlatform::SdlPlatform(std::shared_ptr<SdlWindow> window)
     : window_(std::move(window)), frequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {}
 
 double SdlPlatform::now() const { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency_; }
 
+double SdlPlatform::waitUntil(double frameStart, double presented, int targetFrameRate, double refresh) {
+    if (targetFrameRate <= 0) return frameStart;
+    if (refresh <= 0.0) return frameStart + 1.0 / targetFrameRate;
+    const double every = std::floor(refresh / targetFrameRate + 1e-6);
+    if (every <= 1.0) return presented;
+    return presented + (every - 1.0) / refresh + kPastRefresh;
+}
+
+double SdlPlatform::vsyncRefresh() const {
+    SDL_Renderer* renderer = SDL_GetRenderer(window_->get());
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC)) return 0.0;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_->get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 0.0;
+    return mode.refresh_rate;
+}
+
 void SdlPlatform::pace(double frameStart, int targetFrameRate) {
     if (targetFrameRate <= 0) return;
-    double remaining = frameStart + 1.0 / targetFrameRate - now();
-    // SDL_Delay sleeps at least as long as asked, so whole milliseconds below the rest;
-    // vsync covers the remainder.
+    const double refresh = vsyncRefresh();
+    const double presented = now();
+    const double remaining = waitUntil(frameStart, presented, targetFrameRate, refresh) - presented;
+    if (refresh > 0.0) {
+        // Past the refresh, never short of it: a wait that ends early lets the next present catch it.
+        if (remaining > 0.0) SDL_Delay(static_cast<Uint32>(std::ceil(remaining * 1000.0)));
+        return;
+    }
+    // SDL_Delay sleeps at least as long as asked, so whole milliseconds below the rest.
     if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(std::floor(remaining * 1000.0)));
 }
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace engine::ui {
 namespace {
@@ -69,6 +71,15 @@ public:
         if (!v) return;
         if (v->is_string() && !v->get<std::string>().empty()) out = v->get<std::string>();
         else bad(key, "a sprite name");
+    }
+
+    // Every key of the object, for maps keyed by name.
+    std::vector<std::string> keys() const {
+        std::vector<std::string> out;
+        if (doc_.is_object()) {
+            for (auto it = doc_.begin(); it != doc_.end(); ++it) out.push_back(it.key());
+        }
+        return out;
     }
 
     Fields child(const char* key) const {
@@ -153,8 +164,23 @@ Theme themeFromJson(const json& doc) {
     readButton(buttons.child("primary"), theme.primary);
     readButton(buttons.child("secondary"), theme.secondary);
     readButton(buttons.child("neutral"), theme.neutral);
+    for (const std::string& role : buttons.keys()) {
+        if (role == "primary" || role == "secondary" || role == "neutral" || role == "pressedScale" || role == "close") {
+            continue;
+        }
+        ButtonStyle style = theme.neutral;
+        readButton(buttons.child(role.c_str()), style);
+        theme.buttonRoles[role] = std::move(style);
+    }
     buttons.number("pressedScale", theme.pressedScale, 0.5f);
     buttons.text("close", theme.closeSprite);
+    panel.text("plain", theme.plainSprite);
+    Fields palette = root.child("palette");
+    for (const std::string& name : palette.keys()) {
+        Color colour;
+        palette.color(name.c_str(), colour);
+        theme.palette[name] = colour;
+    }
     Fields toggle = root.child("toggle");
     toggle.text("box", theme.toggleSprite);
     toggle.text("tick", theme.tickSprite);
@@ -168,6 +194,21 @@ const Theme& Theme::get() {
 }
 
 void Theme::reload() { cached() = load(); }
+
+const ButtonStyle& Theme::button(std::string_view role) const {
+    if (role == "primary") return primary;
+    if (role == "secondary") return secondary;
+    if (role == "neutral") return neutral;
+    if (auto it = buttonRoles.find(role); it != buttonRoles.end()) return it->second;
+    Log::warning("theme: no button role '", role, "'; using the neutral look");
+    return neutral;
+}
+
+Color Theme::colour(std::string_view name) const {
+    if (auto it = palette.find(name); it != palette.end()) return it->second;
+    Log::warning("theme: no palette colour '", name, "'; using white");
+    return Color::white();
+}
 
 float contrastRatio(Color a, Color b) {
     float la = luminance(a);

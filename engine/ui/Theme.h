@@ -4,7 +4,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace engine::ui {
 
@@ -55,8 +57,15 @@ struct Theme {
     ButtonStyle primary;
     ButtonStyle secondary;
     ButtonStyle neutral;
+    // Further button faces by role ("gold", "gem"...), beside the three above.
+    std::map<std::string, ButtonStyle, std::less<>> buttonRoles;
     // Pressed buttons shrink to this scale.
     float pressedScale = 0.94f;
+
+    // A white rounded, nine-sliced plate that images tint: boxes, bars, badges.
+    std::string plainSprite = "UI/Plain";
+    // Named colours of the screens' own parts (HUD frames, bars, rarity glows), by name.
+    std::map<std::string, Color, std::less<>> palette;
 
     // The close button: a round face with a drawn cross.
     std::string closeSprite = "UI/CloseButton";
@@ -67,6 +76,12 @@ struct Theme {
     // The theme read from the assets, once; reload() reads it again (tests, edited assets).
     static const Theme& get();
     static void reload();
+
+    // The button style of a role: "primary", "secondary", "neutral" or one of buttonRoles; an
+    // unknown role logs a warning and takes the neutral look.
+    const ButtonStyle& button(std::string_view role) const;
+    // A palette colour; an unknown name logs a warning and gives opaque white.
+    Color colour(std::string_view name) const;
 };
 
 // Reads a theme from its JSON form; every field is optional. Bad values are logged and keep

@@ -93,19 +93,22 @@ void PanelContinue::Revive() {
 
 void PanelContinue::OnClickReviveFree() { Revive(); }
 
-void PanelContinue::OnClickReviveGem() {
+bool PanelContinue::ReviveForGems(int gems) {
     UserProfileController* profile = BattleScreen::Profile();
-    if (!profile || profile->GetQuantitySimpleData(USER_DATA_SIMPLE::GEM) < priceGem) {
-        ConfirmBox::Setup().AddMessageYesNo(Context::NOT_ENOUGH_GEMS_TITLE, Context::NOT_ENOUGH_GEMS_CONTENT,
-                                            [] { openShop(TAP_SHOP::CHEST_PACK); }, {}, GameString::OPEN_SHOP,
-                                            GameString::NO);
-        return;
-    }
-    if (!pending_) return;
-    profile->UpdateGem(-priceGem);
-    GameAnalytics::LogSpentGem("revive", priceGem);
+    if (!profile || profile->GetQuantitySimpleData(USER_DATA_SIMPLE::GEM) < gems) return false;
+    if (!pending_) return true;
+    profile->UpdateGem(-gems);
+    GameAnalytics::LogSpentGem("revive", gems);
     IDailyQuestSink::Current().UpdateQuestDaily(TYPE_DAILY_QUEST::REVIVE_BY_GEM, 1);
     Revive();
+    return true;
+}
+
+void PanelContinue::OnClickReviveGem() {
+    if (ReviveForGems(priceGem)) return;
+    ConfirmBox::Setup().AddMessageYesNo(Context::NOT_ENOUGH_GEMS_TITLE, Context::NOT_ENOUGH_GEMS_CONTENT,
+                                        [] { openShop(TAP_SHOP::CHEST_PACK); }, {}, GameString::OPEN_SHOP,
+                                        GameString::NO);
 }
 
 void PanelContinue::OnClickReviveByGold() {
@@ -141,6 +144,20 @@ void PanelContinue::CountVideo() {
     ++currentVideo;
     BattleScreen::SetText(textVideo, std::to_string(priceVideo - currentVideo));
     if (currentVideo >= priceVideo) Revive();
+}
+
+void PanelContinue::OnClickRevive() {
+    AudioAssistant::Shot(TYPE_SOUND::SOUND_BUTTON);
+    if (isReviveFree) {
+        Revive();
+        return;
+    }
+    if (!isReviveByGem) {
+        OnClickReviveVideo();
+        return;
+    }
+    // Short of gems, this layout opens the shop at once, without a box.
+    if (!ReviveForGems(price)) openShop(TAP_SHOP::CHEST_PACK);
 }
 
 void PanelContinue::OnClickGiveup() {

@@ -24,6 +24,11 @@ public:
     engine::Ref<engine::ui::Button> buttonReviveFree, buttonReviveByGem, buttonReviveByGold, buttonReviveByVideo,
         buttonGiveUp;
     engine::Ref<engine::ui::Text> textRevive, textCountDown, textPriceGem, textPriceGold, textVideo;
+    // The single-button layout: one button bound to OnClickRevive, free, for gems or for videos.
+    engine::Ref<engine::ui::Text> textPriceRevive;
+    bool isReviveByGem = false;
+    bool isReviveFree = false;
+    int price = 0; // gems
     int priceGem = 0;
     int priceGold = 0;
     int priceVideo = 0;
@@ -40,6 +45,7 @@ public:
     void OnClickGiveup();
     void CountVideo();
     void HandleShowResult(ShowResult result);
+    void OnClickRevive();
 
     // Level 1 on NORMAL at the first tutorial step: only the free revive.
     static bool IsTutorialOffer();
@@ -54,5 +60,7 @@ private:
     // The first answer of an offer wins: a second tap, a late video or a count-down ending
     // behind the shop does nothing once the hero revived or the battle was given up.
     bool TakeAnswer();
+    // Takes a revive's gems and revives; false when the player has too few.
+    bool ReviveForGems(int gems);
     bool pending_ = false;
 };

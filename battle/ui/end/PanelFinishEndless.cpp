@@ -1,6 +1,7 @@
 #include "battle/ui/end/PanelFinishEndless.h"
 
 #include "battle/ui/ScreenHelpers.h"
+#include "battle/world/EndlessWaveController.h"
 #include "battle/world/LevelController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,9 @@ void PanelFinishEndless::start() {
 
 void PanelFinishEndless::Init() {
     const LevelController& level = LevelController::Instance();
-    Init(level.indexWave, level.numberCoinCollect);
+    // The endless mode counts its waves itself; the story levels' counter stays at 0 there.
+    const auto* endless = dynamic_cast<const EndlessWaveController*>(&level);
+    Init(endless ? endless->GetLevel() : level.indexWave, level.numberCoinCollect);
 }
 
 void PanelFinishEndless::Init(int wave, int gold) {

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "foundation/core/helpers/Context.h"
+#include "foundation/core/ui/AbsNotify.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/services/ZorvexInterstitial.h"
 
@@ -16,6 +17,9 @@ void PanelGameOver::onEnable() {
     BattleScreen::Wire(buttonHero, this, &PanelGameOver::OnClickUpgrade);
     BattleScreen::Wire(buttonMenu, this, &PanelGameOver::onClickMenu);
     BattleScreen::Wire(buttonReplay, this, &PanelGameOver::OnClickReplay);
+    for (const auto& badge : notifies) {
+        if (AbsNotify* b = badge.get()) b->Init();
+    }
     AudioAssistant::Shot(TYPE_SOUND::LOSE_POP_UP);
 }
 

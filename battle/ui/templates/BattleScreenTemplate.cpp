@@ -37,6 +37,9 @@ void BuildBattleScreen(engine::Object& root) {
 
 namespace BattleScreenTemplates {
 
-void Register() { engine::Templates::add(kBattleScreen, BuildBattleScreen); }
+void Register() {
+    engine::Templates::add(kBattleScreen, BuildBattleScreen);
+    BattleScreenParts::RegisterCardGlows();
+}
 
 } // namespace BattleScreenTemplates

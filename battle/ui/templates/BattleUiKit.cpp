@@ -1,100 +1,73 @@
 #include "battle/ui/templates/BattleUiKit.h"
 
 #include "engine/core/Object.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
 
 namespace BattleUiKit {
 
 namespace {
 
-using engine::Color;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-constexpr const char* kRounded = "ui_battle_rounded";
-
-// A white rounded box that images tint; sliced so corners keep their size at any box size.
-const std::string& RoundedSprite() {
-    static const std::string name = kRounded;
-    if (!engine::Sprites::exists(name)) {
-        engine::Sprite sprite;
-        sprite.name = name;
-        sprite.shape.kind = engine::SpriteShape::Kind::RoundedRectangle;
-        sprite.shape.cornerRadius = 18.f;
-        sprite.pixelSize = {64.f, 64.f};
-        for (float& border : sprite.border) border = 20.f;
-        engine::Sprites::add(sprite);
-    }
-    return name;
-}
-
 } // namespace
 
-ui::RectTransform& Node(const std::string& name, engine::Object& parent, Vec2 size, Vec2 pos, Vec2 anchor) {
-    ui::RectTransform& rect = ui::createUIObject(name, parent, size);
+Tint::Tint(std::string_view paletteName) : color_(ui::Theme::get().colour(paletteName)) {}
+
+void Place(ui::RectTransform& rect, Vec2 pos, Vec2 anchor) {
     rect.setAnchors(anchor, anchor);
     rect.setPivot(anchor);
     rect.setAnchoredPosition(pos);
+}
+
+ui::RectTransform& Node(const std::string& name, engine::Object& parent, Vec2 size, Vec2 pos, Vec2 anchor) {
+    ui::RectTransform& rect = ui::createUIObject(name, parent, size);
+    Place(rect, pos, anchor);
     return rect;
 }
 
-ui::Image& Box(const std::string& name, engine::Object& parent, Vec2 size, Color color, Vec2 pos, Vec2 anchor) {
-    ui::RectTransform& rect = Node(name, parent, size, pos, anchor);
-    ui::Image& image = rect.object().addComponent<ui::Image>();
-    image.setSpriteName(RoundedSprite());
-    image.setType(ui::ImageType::Sliced);
-    image.setColor(color);
+ui::Image& Box(const std::string& name, engine::Object& parent, Vec2 size, Tint color, Vec2 pos, Vec2 anchor) {
+    ui::Image& image = ui::createSpriteImage(name, parent, size, ui::Theme::get().plainSprite);
+    image.setColor(color.get());
     image.setRaycastTarget(false);
+    Place(image.rectTransform(), pos, anchor);
     return image;
 }
 
-ui::Image& Dim(engine::Object& parent) {
-    ui::RectTransform& rect = ui::createUIObject("Dim", parent, {});
-    rect.stretchToParent();
-    ui::Image& image = rect.object().addComponent<ui::Image>();
-    image.setColor(Colors::kDim);
-    return image;
-}
+ui::Image& Dim(engine::Object& parent) { return ui::createDimmer("Dim", parent); }
 
 ui::Text& Label(const std::string& name, engine::Object& parent, Vec2 size, float fontSize, const std::string& text,
-                Color color, Vec2 pos, engine::TextAlign align) {
-    ui::RectTransform& rect = ui::createUIObject(name, parent, size);
-    rect.setAnchoredPosition(pos);
-    ui::Text& label = rect.object().addComponent<ui::Text>();
-    label.setFontSize(fontSize);
-    label.setBestFit(true);
-    label.setBestFitSizes(fontSize * 0.4f, fontSize);
-    label.setAlignment(align);
-    label.setColor(color);
+                Tint color, Vec2 pos, engine::TextAlign align) {
+    ui::TextStyle style = ui::Theme::get().body;
+    style.size = fontSize;
+    style.minSize = fontSize * 0.4f;
+    style.color = color.get();
+    ui::Text& label = ui::createLabel(name, parent, size, style, align);
+    label.rectTransform().setAnchoredPosition(pos);
     label.setRichText(true);
-    label.setRaycastTarget(false);
     label.setText(text);
     return label;
 }
 
-ui::Button& TextButton(const std::string& name, engine::Object& parent, Vec2 size, Color color,
+ui::Button& TextButton(const std::string& name, engine::Object& parent, Vec2 size, std::string_view role,
                        const std::string& caption, Vec2 pos, Vec2 anchor, ui::Text** captionOut) {
-    ui::Image& face = Box(name, parent, size, color, pos, anchor);
-    face.setRaycastTarget(true);
-    ui::Button& button = face.object().addComponent<ui::Button>();
-    button.setTargetGraphic(&face);
-    ui::Text& text = Label("Text", face.object(), {size.x - 24.f, size.y - 16.f}, size.y * 0.42f, caption);
-    if (captionOut) *captionOut = &text;
-    return button;
+    const ui::Theme& theme = ui::Theme::get();
+    ui::ThemedButton made = ui::createButton(name, parent, size, theme.button(role), caption, theme);
+    Place(made.face->rectTransform(), pos, anchor);
+    if (captionOut) *captionOut = made.label;
+    return *made.button;
 }
 
-ui::Image& Bar(const std::string& name, engine::Object& parent, Vec2 size, Color color, Vec2 pos, Vec2 anchor) {
+ui::Image& Bar(const std::string& name, engine::Object& parent, Vec2 size, Tint color, Vec2 pos, Vec2 anchor) {
     ui::Image& back = Box(name, parent, size, Colors::kBarBack, pos, anchor);
-    ui::RectTransform& fillRect = ui::createUIObject("Fill", back.object(), {});
-    fillRect.stretchToParent(4.f);
-    ui::Image& fill = fillRect.object().addComponent<ui::Image>();
-    fill.setColor(color);
+    ui::Image& fill = ui::createImage("Fill", back.object(), {}, color.get());
+    fill.rectTransform().stretchToParent(4.f);
     fill.setType(ui::ImageType::Filled);
     fill.setFillMethod(ui::FillMethod::Horizontal);
     fill.setFillOrigin(0);
@@ -103,10 +76,13 @@ ui::Image& Bar(const std::string& name, engine::Object& parent, Vec2 size, Color
 }
 
 engine::Object& Window(engine::Object& panelRoot, Vec2 size, const std::string& title) {
+    const ui::Theme& theme = ui::Theme::get();
     ui::rectTransformOf(panelRoot).stretchToParent();
     Dim(panelRoot);
-    ui::Image& body = Box("Body", panelRoot, size, Colors::kPanel);
-    Label("Title", body.object(), {size.x - 80.f, 100.f}, 64.f, title, Colors::kTitle, {0.f, size.y / 2.f - 70.f});
+    ui::RectTransform& body = ui::createPanel("Body", panelRoot, size, theme);
+    ui::Text& label = ui::createLabel("Title", body.object(), {size.x - 80.f, 100.f}, theme.title);
+    label.rectTransform().setAnchoredPosition({0.f, size.y / 2.f - 70.f});
+    label.setText(title);
     panelRoot.setActive(false);
     return body.object();
 }

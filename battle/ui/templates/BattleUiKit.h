@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Object;
@@ -15,26 +16,38 @@ class RectTransform;
 class Text;
 } // namespace engine::ui
 
-// The battle screen's look and the few pieces every panel is made of. Sizes and positions are
-// canvas units of the 1920x1080 reference screen.
+// The few pieces every battle panel is made of, built with the engine's themed builders
+// (engine/ui/UIBuilder.h) and coloured from the theme's palette (assets/Config/theme.json).
+// Sizes and positions are canvas units of the 1920x1080 reference screen.
 namespace BattleUiKit {
 
+// The battle's palette entries in the theme.
 namespace Colors {
-inline constexpr engine::Color kDim{0.f, 0.f, 0.f, 0.7f};
-inline constexpr engine::Color kPanel{0.13f, 0.15f, 0.22f, 0.96f};
-inline constexpr engine::Color kPanelLight{0.22f, 0.25f, 0.35f, 1.f};
-inline constexpr engine::Color kTitle{1.f, 0.84f, 0.32f, 1.f};
-inline constexpr engine::Color kGood{0.24f, 0.62f, 0.30f, 1.f};
-inline constexpr engine::Color kBad{0.66f, 0.22f, 0.20f, 1.f};
-inline constexpr engine::Color kNeutral{0.36f, 0.40f, 0.52f, 1.f};
-inline constexpr engine::Color kGold{0.95f, 0.72f, 0.16f, 1.f};
-inline constexpr engine::Color kGem{0.36f, 0.72f, 0.96f, 1.f};
-inline constexpr engine::Color kVideo{0.62f, 0.36f, 0.86f, 1.f};
-inline constexpr engine::Color kHealth{0.86f, 0.20f, 0.22f, 1.f};
-inline constexpr engine::Color kBarBack{0.08f, 0.08f, 0.10f, 0.85f};
-inline constexpr engine::Color kControl{1.f, 1.f, 1.f, 0.28f};
-inline constexpr engine::Color kControlRim{1.f, 1.f, 1.f, 0.6f};
+inline constexpr std::string_view kPanel = "battle.panel", kPanelLight = "battle.panelLight", kTitle = "battle.title",
+                                  kGood = "battle.good", kBad = "battle.bad", kNeutral = "battle.neutral",
+                                  kGold = "battle.gold", kGem = "battle.gem", kHealth = "battle.health",
+                                  kBarBack = "battle.barBack", kControl = "battle.control",
+                                  kControlRim = "battle.controlRim", kControlFade = "battle.controlFade",
+                                  kLock = "battle.lock", kDamage = "battle.damage", kBanner = "battle.banner",
+                                  kRare = "battle.rare", kSuperRare = "battle.superRare", kEpic = "battle.epic";
 } // namespace Colors
+
+// The theme's button roles the battle uses.
+namespace Role {
+inline constexpr std::string_view kPrimary = "primary", kSecondary = "secondary", kNeutral = "neutral",
+                                  kGold = "gold", kGem = "gem", kVideo = "video";
+} // namespace Role
+
+// A colour given as itself or by its name in the theme's palette.
+class Tint {
+public:
+    Tint(engine::Color color) : color_(color) {}
+    Tint(std::string_view paletteName);
+    engine::Color get() const { return color_; }
+
+private:
+    engine::Color color_;
+};
 
 // Anchors of a child inside its parent, as fractions.
 struct Anchor {
@@ -43,26 +56,29 @@ struct Anchor {
         kCenter{0.5f, 0.5f}, kRight{1.f, 0.5f}, kBottomLeft{0.f, 0.f}, kBottom{0.5f, 0.f}, kBottomRight{1.f, 0.f};
 };
 
-// A plain UI object placed at pos from the anchor point, pivot on the anchor.
+// Places a UI object at pos from the anchor point, pivot on the anchor.
+void Place(engine::ui::RectTransform& rect, engine::Vec2 pos, engine::Vec2 anchor);
+// A plain UI object placed at pos from the anchor point.
 engine::ui::RectTransform& Node(const std::string& name, engine::Object& parent, engine::Vec2 size,
                                 engine::Vec2 pos = {}, engine::Vec2 anchor = Anchor::kCenter);
-// A filled box; rounded unless told otherwise. Not a raycast target unless it is a button's.
-engine::ui::Image& Box(const std::string& name, engine::Object& parent, engine::Vec2 size, engine::Color color,
+// A filled rounded box (the theme's plain plate, tinted). Not a raycast target unless it is a button's.
+engine::ui::Image& Box(const std::string& name, engine::Object& parent, engine::Vec2 size, Tint color,
                        engine::Vec2 pos = {}, engine::Vec2 anchor = Anchor::kCenter);
-// A full-screen dim that catches every tap beneath a panel.
+// The theme's dimmer over the whole parent; it catches every tap beneath a panel.
 engine::ui::Image& Dim(engine::Object& parent);
-// A one-line text that shrinks to fit its box.
+// A one-line body text that shrinks to fit its box.
 engine::ui::Text& Label(const std::string& name, engine::Object& parent, engine::Vec2 size, float fontSize,
-                        const std::string& text, engine::Color color = engine::Color::white(),
-                        engine::Vec2 pos = {}, engine::TextAlign align = engine::TextAlign::MiddleCenter);
-// A rounded button with a caption; pressed and disabled tints come from the colour block.
+                        const std::string& text, Tint color = engine::Color::white(), engine::Vec2 pos = {},
+                        engine::TextAlign align = engine::TextAlign::MiddleCenter);
+// A themed button of a role with its caption.
 engine::ui::Button& TextButton(const std::string& name, engine::Object& parent, engine::Vec2 size,
-                               engine::Color color, const std::string& caption, engine::Vec2 pos = {},
+                               std::string_view role, const std::string& caption, engine::Vec2 pos = {},
                                engine::Vec2 anchor = Anchor::kCenter, engine::ui::Text** captionOut = nullptr);
 // A bar filled from the left: its back and its fill image (returned).
-engine::ui::Image& Bar(const std::string& name, engine::Object& parent, engine::Vec2 size, engine::Color color,
+engine::ui::Image& Bar(const std::string& name, engine::Object& parent, engine::Vec2 size, Tint color,
                        engine::Vec2 pos = {}, engine::Vec2 anchor = Anchor::kCenter);
-// A centred window of the given size over a dim, hidden: the body of an end or pause panel.
+// A centred themed panel of the given size with its title, over a dim, hidden: the body of
+// an end or pause panel. The title is the body's last child when this returns.
 engine::Object& Window(engine::Object& panelRoot, engine::Vec2 size, const std::string& title);
 
 } // namespace BattleUiKit

@@ -9,14 +9,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace {
 
 using engine::Vec2;
 using namespace BattleUiKit;
 namespace ui = engine::ui;
+
+constexpr std::string_view kLockSprite = "Sprites/UI/Lock";
 
 struct ButtonPlace {
     const char* name;
@@ -53,7 +58,7 @@ ui::Image& Face(engine::Object& root, const ButtonPlace& place) {
 }
 
 void CountDownParts(CountDown& countDown, ui::Image& face, float size) {
-    ui::Image& fade = Box("Fade", face.object(), {size - 10.f, size - 10.f}, {0.f, 0.f, 0.f, 0.6f});
+    ui::Image& fade = Box("Fade", face.object(), {size - 10.f, size - 10.f}, Colors::kControlFade);
     fade.object().setActive(false);
     countDown.i_FadeSkill = &fade;
     ui::Text& text = Label("CountDown", face.object(), {size - 20.f, size * 0.5f}, size * 0.36f, "", Colors::kTitle);
@@ -97,15 +102,17 @@ AbsSkillButtonManager& BuildControls(engine::Object& root) {
         &Add<ItemDefenseController>(at(11), ButtonSkill::ITEM_DEFENSE),
     };
     if (auto* attack = faces[2]->object().getComponent<AttackNormalButtonController>()) {
-        ui::Image& weapon = Box("Weapon", faces[2]->object(), {110.f, 110.f}, {1.f, 1.f, 1.f, 0.f}, {0.f, 40.f});
+        ui::Image& weapon = Box("Weapon", faces[2]->object(), {110.f, 110.f}, engine::Color{1.f, 1.f, 1.f, 0.f}, {0.f, 40.f});
         attack->iconWeapon = &weapon;
     }
     for (std::size_t i = 5; i <= 8; ++i) {
         auto& skill = *faces[i]->object().getComponent<AbsButtonCountDownController>();
-        ui::Image& icon = Box("SkillIcon", faces[i]->object(), {100.f, 100.f}, {1.f, 1.f, 1.f, 0.f});
+        ui::Image& icon = Box("SkillIcon", faces[i]->object(), {100.f, 100.f}, engine::Color{1.f, 1.f, 1.f, 0.f});
         skill.i_Skill = &icon;
-        ui::Image& lock = Box("Lock", faces[i]->object(), {60.f, 60.f}, {0.1f, 0.1f, 0.12f, 0.9f}, {0.f, -30.f});
-        Label("Text", lock.object(), {56.f, 40.f}, 26.f, "LOCK");
+        // In the corner, clear of the slot's number.
+        const float corner = kPlaces[i].size / 2.f - 30.f;
+        ui::Image& lock = Box("Lock", faces[i]->object(), {56.f, 56.f}, Colors::kLock, {corner, -corner});
+        ui::createSpriteImage("Icon", lock.object(), {40.f, 40.f}, std::string(kLockSprite));
         skill.iconLock = &lock.object();
         CountDownParts(skill.countDown, *faces[i], kPlaces[i].size);
     }

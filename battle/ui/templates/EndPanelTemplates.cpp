@@ -1,5 +1,6 @@
 #include "battle/ui/GUIManager.h"
 #include "battle/ui/end/PanelComplete.h"
+#include "battle/ui/end/ButtonRewardEndgame.h"
 #include "battle/ui/end/PanelContinue.h"
 #include "battle/ui/end/PanelFinishEndless.h"
 #include "battle/ui/end/PanelGameOver.h"
@@ -8,13 +9,16 @@
 #include "battle/ui/templates/BattleScreenParts.h"
 #include "battle/ui/templates/BattleUiKit.h"
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/UIFactory.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -27,9 +31,9 @@ engine::Object& PanelRoot(engine::Object& root, const std::string& name) {
     return ui::createUIObject(name, root, {}).object();
 }
 
-engine::Ref<ui::Button> Action(engine::Object& body, const std::string& caption, Color color, Vec2 pos,
+engine::Ref<ui::Button> Action(engine::Object& body, const std::string& caption, std::string_view role, Vec2 pos,
                                Vec2 size = {300.f, 110.f}) {
-    return &TextButton(caption, body, size, color, caption, pos);
+    return &TextButton(caption, body, size, role, caption, pos);
 }
 
 void BuildContinue(engine::Object& root, GUIManager& gui) {
@@ -39,17 +43,17 @@ void BuildContinue(engine::Object& root, GUIManager& gui) {
     offer.textRevive = &Label("Offer", body, {300.f, 60.f}, 44.f, "1/3", Color::white(), {0.f, 160.f});
     offer.textCountDown = &Label("CountDown", body, {200.f, 140.f}, 120.f, "5", Colors::kTitle, {0.f, 40.f});
     ui::Text* caption = nullptr;
-    offer.buttonReviveByGem = &TextButton("Gem", body, {280.f, 120.f}, Colors::kGem, "", {-310.f, -120.f},
+    offer.buttonReviveByGem = &TextButton("Gem", body, {280.f, 120.f}, Role::kGem, "", {-310.f, -120.f},
                                           Anchor::kCenter, &caption);
     offer.textPriceGem = caption;
-    offer.buttonReviveByGold = &TextButton("Gold", body, {280.f, 120.f}, Colors::kGold, "", {0.f, -120.f},
+    offer.buttonReviveByGold = &TextButton("Gold", body, {280.f, 120.f}, Role::kGold, "", {0.f, -120.f},
                                            Anchor::kCenter, &caption);
     offer.textPriceGold = caption;
-    offer.buttonReviveByVideo = &TextButton("Video", body, {280.f, 120.f}, Colors::kVideo, "", {310.f, -120.f},
+    offer.buttonReviveByVideo = &TextButton("Video", body, {280.f, 120.f}, Role::kVideo, "", {310.f, -120.f},
                                             Anchor::kCenter, &caption);
     offer.textVideo = caption;
-    offer.buttonReviveFree = Action(body, "FREE", Colors::kGood, {0.f, -120.f}, {400.f, 120.f});
-    offer.buttonGiveUp = Action(body, "GIVE UP", Colors::kNeutral, {0.f, -260.f}, {300.f, 90.f});
+    offer.buttonReviveFree = Action(body, "FREE", Role::kPrimary, {0.f, -120.f}, {400.f, 120.f});
+    offer.buttonGiveUp = Action(body, "GIVE UP", Role::kNeutral, {0.f, -260.f}, {300.f, 90.f});
     Label("GemIcon", offer.buttonReviveByGem->object(), {60.f, 40.f}, 26.f, "GEMS", Color::white(), {0.f, 40.f});
     Label("GoldIcon", offer.buttonReviveByGold->object(), {60.f, 40.f}, 26.f, "GOLD", Color::white(), {0.f, 40.f});
     Label("VideoIcon", offer.buttonReviveByVideo->object(), {60.f, 40.f}, 26.f, "VIDEO", Color::white(), {0.f, 40.f});
@@ -61,10 +65,10 @@ void BuildGameOver(engine::Object& root, GUIManager& gui) {
     PanelGameOver& over = panel.addComponent<PanelGameOver>();
     engine::Object& body = Window(panel, {1000.f, 560.f}, "DEFEAT");
     Label("Hint", body, {860.f, 80.f}, 40.f, "Grow stronger and try again!", Color::white(), {0.f, 80.f});
-    over.buttonHero = Action(body, "HEROES", Colors::kNeutral, {-320.f, -60.f});
-    over.buttonForge = Action(body, "FORGE", Colors::kNeutral, {0.f, -60.f});
-    over.buttonReplay = Action(body, "REPLAY", Colors::kGood, {320.f, -60.f});
-    over.buttonMenu = Action(body, "MENU", Colors::kBad, {0.f, -200.f});
+    over.buttonHero = Action(body, "HEROES", Role::kNeutral, {-320.f, -60.f});
+    over.buttonForge = Action(body, "FORGE", Role::kNeutral, {0.f, -60.f});
+    over.buttonReplay = Action(body, "REPLAY", Role::kPrimary, {320.f, -60.f});
+    over.buttonMenu = Action(body, "MENU", Role::kSecondary, {0.f, -200.f});
     gui.panelGameOver = &over;
 }
 
@@ -76,7 +80,7 @@ void BuildFinishEndless(engine::Object& root, GUIManager& gui) {
     result.textWave = &Label("Wave", body, {300.f, 80.f}, 64.f, "0", Colors::kTitle, {180.f, 80.f});
     Label("GoldCaption", body, {300.f, 60.f}, 40.f, "GOLD", Color::white(), {-180.f, -20.f});
     result.textCoin = &Label("Gold", body, {300.f, 80.f}, 64.f, "0", Colors::kGold, {180.f, -20.f});
-    result.buttonMenu = Action(body, "MENU", Colors::kGood, {0.f, -180.f});
+    result.buttonMenu = Action(body, "MENU", Role::kPrimary, {0.f, -180.f});
     gui.panelFinishEndless = &result;
 }
 
@@ -111,8 +115,8 @@ void BuildComplete(engine::Object& root, GUIManager& gui) {
     Label("CollectCaption", body, {300.f, 50.f}, 36.f, "COLLECTED", Color::white(), {-180.f, 30.f});
     win.textCoinCollect = &Label("Collect", body, {240.f, 60.f}, 50.f, "0", Colors::kGold, {60.f, 30.f});
     win.textCoinCollectBonus = &Label("CollectBonus", body, {160.f, 44.f}, 34.f, "", Colors::kGood, {220.f, 30.f});
-    win.buttonDoubleCoinReward = Action(body, "x2", Colors::kVideo, {400.f, 110.f}, {140.f, 70.f});
-    win.buttonDoubleCoinCollect = Action(body, "x2", Colors::kVideo, {400.f, 30.f}, {140.f, 70.f});
+    win.buttonDoubleCoinReward = Action(body, "x2", Role::kVideo, {400.f, 110.f}, {140.f, 70.f});
+    win.buttonDoubleCoinCollect = Action(body, "x2", Role::kVideo, {400.f, 30.f}, {140.f, 70.f});
     StoneCells(body, win.panelStoneRewards, -80.f, 6);
     StoneCells(body, win.panelStoneDetails, -220.f, 6);
     for (auto& cells : {&win.panelStoneRewards, &win.panelStoneDetails}) {
@@ -121,20 +125,79 @@ void BuildComplete(engine::Object& root, GUIManager& gui) {
             rect.setAnchoredPositionX(rect.anchoredPositionX() + 200.f);
         }
     }
-    win.buttonDoubleStoneReward = Action(body, "x2", Colors::kVideo, {620.f, -80.f}, {140.f, 70.f});
-    win.buttonDoubleStoneCollect = Action(body, "x2", Colors::kVideo, {620.f, -220.f}, {140.f, 70.f});
-    win.buttonMenu = Action(body, "MENU", Colors::kNeutral, {-340.f, -370.f});
-    win.buttonReplay = Action(body, "REPLAY", Colors::kNeutral, {0.f, -370.f});
-    win.buttonNext = Action(body, "NEXT", Colors::kGood, {340.f, -370.f});
+    win.buttonDoubleStoneReward = Action(body, "x2", Role::kVideo, {620.f, -80.f}, {140.f, 70.f});
+    win.buttonDoubleStoneCollect = Action(body, "x2", Role::kVideo, {620.f, -220.f}, {140.f, 70.f});
+    win.buttonMenu = Action(body, "MENU", Role::kNeutral, {-340.f, -370.f});
+    win.buttonReplay = Action(body, "REPLAY", Role::kNeutral, {0.f, -370.f});
+    win.buttonNext = Action(body, "NEXT", Role::kPrimary, {340.f, -370.f});
     gui.panelComplete = &win;
+}
+
+// A face-down card: the stone (icon, rarity star, amount) under a back that the turn flips away.
+ButtonRewardEndgame& Card(engine::Object& body, Vec2 pos) {
+    constexpr Vec2 kSize{180.f, 210.f};
+    ui::Image& face = Box("Card", body, kSize, Colors::kPanelLight, pos);
+    face.setRaycastTarget(true);
+    ui::Button& button = face.object().addComponent<ui::Button>();
+    button.setTargetGraphic(&face);
+    ButtonRewardEndgame& card = face.object().addComponent<ButtonRewardEndgame>();
+    card.buttonReward = &button;
+    card.effectSpecial = &Node("Highlight", face.object(), {kSize.x + 28.f, kSize.y + 28.f}).object();
+    ui::Image& front = Box("Front", face.object(), {kSize.x - 16.f, kSize.y - 16.f}, Colors::kPanel);
+    card.frameReward = &front.object();
+    card.imageReward = &Box("Icon", front.object(), {110.f, 110.f}, Color::white(), {0.f, 14.f});
+    card.imageStar = &Box("Star", front.object(), {44.f, 44.f}, Color::white(), {-52.f, 66.f});
+    card.textAmount = &Label("Amount", front.object(), {150.f, 44.f}, 38.f, "0", Color::white(), {0.f, -70.f});
+    ui::Image& dim = Box("NotPicked", front.object(), {kSize.x - 16.f, kSize.y - 16.f}, Colors::kControlFade);
+    dim.object().setActive(false);
+    card.iconNonSelected = &dim.object();
+    ui::Image& tick = Box("Picked", face.object(), {56.f, 56.f}, Colors::kGood, {62.f, 76.f});
+    Label("Tick", tick.object(), {50.f, 50.f}, 40.f, "OK");
+    tick.object().setActive(false);
+    card.iconSelected = &tick.object();
+    ui::Image& back = Box("Back", face.object(), kSize, Colors::kNeutral);
+    Label("Mark", back.object(), {120.f, 120.f}, 110.f, "?", Colors::kTitle);
+    card.animator = &back.object();
+    face.object().setActive(false);
+    return card;
 }
 
 void BuildRewardEndgame(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = PanelRoot(root, "PanelRewardEndgame");
     PanelRewardEndgame& pick = panel.addComponent<PanelRewardEndgame>();
-    engine::Object& body = Window(panel, {1500.f, 900.f}, "PICK 3 STONES");
-    pick.buttonClaim = Action(body, "CLAIM", Colors::kGood, {0.f, -370.f});
+    constexpr Vec2 kWindow{1600.f, 980.f};
+    engine::Object& body = Window(panel, kWindow, "PICK 3 STONES");
+    pick.panelTitle = body.children().back().get();
+    ui::Image& counter = Box("Remaining", body, {170.f, 90.f}, Colors::kPanelLight, {640.f, 410.f});
+    pick.panelNumberRewardRemaining = &counter.object();
+    pick.textRemaining = &Label("Text", counter.object(), {150.f, 80.f}, 60.f, "x3", Colors::kTitle);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const Vec2 pos{-440.f + static_cast<float>(column) * 220.f, 240.f - static_cast<float>(row) * 230.f};
+            pick.buttonReward.push_back(&Card(body, pos));
+        }
+    }
+    ui::Image& tip = Box("Tip", body, {1000.f, 110.f}, Colors::kPanelLight, {0.f, -410.f});
+    Label("Text", tip.object(), {820.f, 90.f}, 40.f, "Tap 3 cards to reveal your stones!", Color::white(), {-70.f, 0.f});
+    pick.buttonClose = &TextButton("Close", tip.object(), {130.f, 80.f}, Role::kNeutral, "OK", {420.f, 0.f});
+    tip.object().setActive(false);
+    pick.panelTip = &tip.object();
+    pick.buttonClaim = Action(body, "CLAIM", Role::kPrimary, {0.f, -410.f});
+    pick.buttonClaim->object().setActive(false);
+    pick.effectSpecialRarity = {"", BattleScreenParts::kCardGlowRare, BattleScreenParts::kCardGlowSuperRare,
+                                BattleScreenParts::kCardGlowEpic};
     gui.panelRewardEndgame = &pick;
+}
+
+// A highlight behind a card of the guaranteed rarity.
+void RegisterGlow(const char* path, std::string_view colour) {
+    engine::Templates::add(path, [colour](engine::Object& root) {
+        ui::Image& glow = root.addComponent<ui::Image>();
+        glow.setSpriteName(ui::Theme::get().plainSprite);
+        glow.setType(ui::ImageType::Sliced);
+        glow.setColor(Tint(colour).get());
+        glow.setRaycastTarget(false);
+    });
 }
 
 } // namespace
@@ -147,6 +210,12 @@ void BuildEndPanels(engine::Object& root, GUIManager& gui) {
     BuildContinue(root, gui);
     BuildGameOver(root, gui);
     BuildFinishEndless(root, gui);
+}
+
+void RegisterCardGlows() {
+    RegisterGlow(kCardGlowRare, Colors::kRare);
+    RegisterGlow(kCardGlowSuperRare, Colors::kSuperRare);
+    RegisterGlow(kCardGlowEpic, Colors::kEpic);
 }
 
 } // namespace BattleScreenParts

@@ -12,7 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
+
+#include <string_view>
 
 namespace {
 
@@ -27,18 +30,19 @@ void BuildPlayerInfo(engine::Object& root) {
     PanelPlayerInfoIngame& info = frame.object().addComponent<PanelPlayerInfoIngame>();
     ui::Image& avatar = Box("Avatar", frame.object(), {120.f, 120.f}, Colors::kPanelLight, {15.f, 0.f}, Anchor::kLeft);
     info.imageHero = &avatar;
-    info.textPlayerInfo = &Label("Info", frame.object(), {470.f, 50.f}, 38.f, "", Color::white(), {70.f, 38.f},
+    // Name above the health bar, timers below it: three rows that never overlap.
+    info.textPlayerInfo = &Label("Info", frame.object(), {470.f, 44.f}, 36.f, "", Color::white(), {70.f, 46.f},
                                  TextAlign::MiddleLeft);
-    ui::Image& hp = Bar("HealthBar", frame.object(), {470.f, 44.f}, Colors::kHealth, {150.f, 6.f}, Anchor::kLeft);
+    ui::Image& hp = Bar("HealthBar", frame.object(), {470.f, 40.f}, Colors::kHealth, {150.f, -4.f}, Anchor::kLeft);
     HealthFilterPlayer& health = hp.object().addComponent<HealthFilterPlayer>();
     health.iFilter = &hp;
     health.textPercentHP = &Label("Percent", hp.object(), {200.f, 40.f}, 30.f, "100%");
     info.lsUIFilterPlayer.push_back(&health);
     // The two potion timers under the health bar.
-    const Color colors[2] = {Colors::kGold, Colors::kGem};
+    const std::string_view colors[2] = {Colors::kGold, Colors::kGem};
     for (int i = 0; i < 2; ++i) {
         ui::Image& bar = Bar(i == 0 ? "AttackTimer" : "DefenseTimer", frame.object(), {225.f, 20.f}, colors[i],
-                             {150.f + static_cast<float>(i) * 245.f, -44.f}, Anchor::kLeft);
+                             {150.f + static_cast<float>(i) * 245.f, -48.f}, Anchor::kLeft);
         AbsUIFilter* filter = i == 0 ? static_cast<AbsUIFilter*>(&bar.object().addComponent<AttackItemFilterPlayer>())
                                      : &bar.object().addComponent<DefenseItemFilterPlayer>();
         filter->iFilter = &bar;
@@ -52,7 +56,7 @@ void BuildLevelDetail(engine::Object& root, GUIManager& gui) {
     detail.textLevelDetail = &Label("Stage", frame.object(), {520.f, 46.f}, 38.f, "", Colors::kTitle, {0.f, 44.f});
     detail.textWave = &Label("Wave", frame.object(), {250.f, 40.f}, 32.f, "", Color::white(), {-130.f, 0.f});
     detail.textTime = &Label("Time", frame.object(), {250.f, 40.f}, 32.f, "00:00", Color::white(), {130.f, 0.f});
-    detail.textEnemyCounting = &Label("Killed", frame.object(), {250.f, 44.f}, 22.f, "", Color::white(), {-130.f, -46.f});
+    detail.textEnemyCounting = &Label("Killed", frame.object(), {250.f, 56.f}, 28.f, "", Color::white(), {-130.f, -46.f});
     detail.textCoinReward = &Label("Gold", frame.object(), {250.f, 40.f}, 32.f, "x0", Colors::kGold, {130.f, -46.f});
     gui.panelLevelDetail = &detail;
 }
@@ -108,7 +112,7 @@ void BuildNotices(engine::Object& root, GUIManager& gui) {
     gui.textLevelNotification = &Label("Text", notice.object(), {1200.f, 200.f}, 150.f, "", Colors::kTitle);
     notice.object().setActive(false);
 
-    ui::Image& band = Box("PanelScrollIngame", root, {1000.f, 160.f}, {0.f, 0.f, 0.f, 0.55f}, {0.f, 120.f});
+    ui::Image& band = Box("PanelScrollIngame", root, {1000.f, 160.f}, Colors::kBanner, {0.f, 120.f});
     PanelScrollIngame& scroll = band.object().addComponent<PanelScrollIngame>();
     scroll.textNotification = &Label("Text", band.object(), {960.f, 140.f}, 110.f, "", Color::white());
     band.object().setActive(false);
@@ -126,13 +130,11 @@ namespace BattleScreenParts {
 
 void BuildHud(engine::Object& root, GUIManager& gui) {
     // Beneath every panel: the red overlay never takes a tap.
-    ui::RectTransform& overlay = ui::createUIObject("PanelTakeDamage", root, {});
-    overlay.stretchToParent();
-    ui::Image& red = overlay.object().addComponent<ui::Image>();
-    red.setColor({0.9f, 0.f, 0.f, 0.28f});
+    ui::Image& red = ui::createImage("PanelTakeDamage", root, {}, Tint(Colors::kDamage).get());
+    red.rectTransform().stretchToParent();
     red.setRaycastTarget(false);
-    overlay.object().setActive(false);
-    gui.panelTakeDamage = &overlay.object();
+    red.object().setActive(false);
+    gui.panelTakeDamage = &red.object();
 
     BuildPlayerInfo(root);
     BuildLevelDetail(root, gui);
@@ -140,7 +142,7 @@ void BuildHud(engine::Object& root, GUIManager& gui) {
     BuildCombo(root, gui);
     BuildWarnings(root, gui);
     BuildNotices(root, gui);
-    ui::Button& pause = TextButton("ButtonPause", root, {120.f, 120.f}, Colors::kNeutral, "II", {-24.f, -24.f},
+    ui::Button& pause = TextButton("ButtonPause", root, {120.f, 120.f}, Role::kNeutral, "II", {-24.f, -24.f},
                                    Anchor::kTopRight);
     pause.onClick.add(&gui, &GUIManager::ShowPause);
 }

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 
+#include <string_view>
+
 namespace {
 
 using engine::Color;
@@ -17,8 +19,9 @@ using engine::Vec2;
 using namespace BattleUiKit;
 namespace ui = engine::ui;
 
-ui::Button& Action(engine::Object& body, const char* caption, Color color, Vec2 pos, ui::Text** captionOut = nullptr) {
-    return TextButton(caption, body, {320.f, 110.f}, color, caption, pos, Anchor::kCenter, captionOut);
+ui::Button& Action(engine::Object& body, const char* caption, std::string_view role, Vec2 pos,
+                   ui::Text** captionOut = nullptr) {
+    return TextButton(caption, body, {320.f, 110.f}, role, caption, pos, Anchor::kCenter, captionOut);
 }
 
 } // namespace
@@ -29,15 +32,15 @@ void BuildPause(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = ui::createUIObject("PanelPause", root, {}).object();
     PanelPause& pause = panel.addComponent<PanelPause>();
     engine::Object& body = Window(panel, {1000.f, 720.f}, "PAUSED");
-    pause.buttonResume = &Action(body, "RESUME", Colors::kGood, {0.f, 140.f});
-    pause.buttonReplay = &Action(body, "REPLAY", Colors::kNeutral, {-200.f, 0.f});
+    pause.buttonResume = &Action(body, "RESUME", Role::kPrimary, {0.f, 140.f});
+    pause.buttonReplay = &Action(body, "REPLAY", Role::kNeutral, {-200.f, 0.f});
     pause.textFuel = &Label("Fuel", pause.buttonReplay->object(), {100.f, 40.f}, 30.f, "x1", Colors::kTitle, {110.f, 30.f});
-    pause.buttonMenu = &Action(body, "MENU", Colors::kBad, {200.f, 0.f});
-    pause.btnMusic = &Action(body, "MUSIC", Colors::kNeutral, {-200.f, -140.f});
+    pause.buttonMenu = &Action(body, "MENU", Role::kSecondary, {200.f, 0.f});
+    pause.btnMusic = &Action(body, "MUSIC", Role::kNeutral, {-200.f, -140.f});
     pause.txtMusicState = &Label("State", pause.btnMusic->object(), {100.f, 40.f}, 30.f, "ON", Colors::kTitle, {110.f, 30.f});
-    pause.btnSound = &Action(body, "SOUND", Colors::kNeutral, {200.f, -140.f});
+    pause.btnSound = &Action(body, "SOUND", Role::kNeutral, {200.f, -140.f});
     pause.txtSoundState = &Label("State", pause.btnSound->object(), {100.f, 40.f}, 30.f, "ON", Colors::kTitle, {110.f, 30.f});
-    pause.buttonHelp = &Action(body, "HELP", Colors::kNeutral, {0.f, -270.f});
+    pause.buttonHelp = &Action(body, "HELP", Role::kNeutral, {0.f, -270.f});
     gui.panelPause = &pause;
 }
 
@@ -62,7 +65,7 @@ void BuildHelp(engine::Object& root, GUIManager& gui) {
         *section.slot = &text.object();
         y -= 90.f;
     }
-    help.buttonClose = &TextButton("Close", body, {300.f, 100.f}, Colors::kGood, "CLOSE", {0.f, -340.f});
+    help.buttonClose = &TextButton("Close", body, {300.f, 100.f}, Role::kPrimary, "CLOSE", {0.f, -340.f});
     gui.panelHelpIngame = &help;
 }
 

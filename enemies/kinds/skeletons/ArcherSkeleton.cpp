@@ -1,6 +1,7 @@
 #include "enemies/kinds/skeletons/ArcherSkeleton.h"
 
 #include "enemies/core/AbsAttackEnemyController.h"
+#include "enemies/kinds/EnemyBuilder.h"
 #include "enemies/presentation/AbsEnemyAniController.h"
 #include "enemies/presentation/InterfaceEnemyController.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -9,10 +10,7 @@
 #include "engine/tween/Tweens.h"
 
 void ArcherSkeletonController::InitFistOther() {
-    auto& machine = object().addComponent<ArcherSkeletonStateController>();
-    stateController = &machine;
-    machine.enemyController = this;
-    machine.Init();
+    UseStateController<ArcherSkeletonStateController>(*this);
 }
 
 void ArcherSkeletonController::SetStateFireArrow(bool enable) {

@@ -1,14 +1,12 @@
 #include "enemies/kinds/skeletons/BigHandSkeleton.h"
 
+#include "enemies/kinds/EnemyBuilder.h"
 #include "enemies/presentation/AbsEnemyAniController.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 
 void BigHandSkeletonController::InitFistOther() {
-    auto& machine = object().addComponent<BigHandStateController>();
-    stateController = &machine;
-    machine.enemyController = this;
-    machine.Init();
+    UseStateController<BigHandStateController>(*this);
 }
 
 void BigHandSkeletonController::InitData(const EnemyData& data, WaveController& wave, std::vector<std::string> stonesToDrop) {

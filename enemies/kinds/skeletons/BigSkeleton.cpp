@@ -1,6 +1,7 @@
 #include "enemies/kinds/skeletons/BigSkeleton.h"
 
 #include "enemies/core/AbsAttackEnemyController.h"
+#include "enemies/kinds/EnemyBuilder.h"
 #include "enemies/presentation/AbsEnemyAniController.h"
 #include "enemies/presentation/AbsEnemyColliderController.h"
 #include "enemies/presentation/InterfaceEnemyController.h"
@@ -13,10 +14,7 @@
 using C = AbsEnemyStateController;
 
 void BigSkeletonController::InitFistOther() {
-    auto& machine = object().addComponent<BigSkeletonStateController>();
-    stateController = &machine;
-    machine.enemyController = this;
-    machine.Init();
+    UseStateController<BigSkeletonStateController>(*this);
     attackController->InitAttackCondion(std::make_unique<AlwaysAttackCondision>());
 }
 

@@ -6,6 +6,9 @@
 #include "enemies/kinds/skeletons/BigSkeleton.h"
 #include "enemies/kinds/skeletons/SkeletonControllers.h"
 #include "enemies/presentation/InterfaceEnemyController.h"
+#include "enemies/projectiles/EnemyBulletTemplates.h"
+#include "enemies/projectiles/EnemyShot.h"
+#include "enemies/projectiles/VlyArcherShoot.h"
 #include "engine/core/Object.h"
 
 namespace {
@@ -76,20 +79,22 @@ EnemyLook ArcherLook() {
 }
 
 void BuildArcher(engine::Object& root) {
-    auto& archer = root.addComponent<ArcherSkeletonController>();
-    EnemyParts parts = BuildEnemyBody(root, archer, ArcherLook());
-    // The arms turn about the shoulder; the arrows leave from the bow.
-    engine::Object& aim = engine::Object::create("Aim", &parts.facing);
+    auto& archer = BuildEnemy<ArcherSkeletonController>(root, ArcherLook());
+    auto& view = *root.getComponent<InterfaceEnemyController>();
+    // The arms turn about the shoulder, and the arrows leave from the bow in their hands.
+    engine::Object& aim = engine::Object::create("Aim", view.tranSpider);
     aim.transform().setLocalPosition({0.f, 1.02f, 0.f});
     engine::Object& fireArrow = engine::Object::create("FireArrow", &aim);
-    engine::Object& shootPoint = engine::Object::create("ShootPoint", &aim);
+    engine::Object& shootPoint = *view.positionAttack.front();
+    shootPoint.transform().setParent(&aim.transform(), false);
     shootPoint.transform().setLocalPosition({0.5f, 0.f, 0.f});
     archer.rotateTransform = &aim;
     archer.go_FireArrow = &fireArrow;
     archer.angleAttack = {0.f, 0.f, 25.f};
     archer.angleNormal = {};
-    root.getComponent<InterfaceEnemyController>()->positionAttack = {&shootPoint};
-    parts.facing.addComponent<ArcherBowRig>().Bind(parts.skeleton, aim, fireArrow);
+    view.tranSpider->addComponent<ArcherBowRig>().Bind(*view.skelAnimation, aim, fireArrow);
+    // Two arrows a volley, a tenth of a second apart.
+    AddEnemyShot<VlyArcherShoot>(root, {.bulletPrefab = kArrowBullet, .bulletNum = 2, .bulletSpeed = 6.f, .betweenDelay = 0.1f});
 }
 
 // Twice a man's bulk: the strike reaches far and high.

@@ -1,6 +1,7 @@
 #include "enemies/kinds/worm/GiantWorm.h"
 
 #include "enemies/core/AbsAttackEnemyController.h"
+#include "enemies/kinds/EnemyBuilder.h"
 #include "enemies/fsm/EnemyActions.h"
 #include "enemies/fsm/EnemyDecisions.h"
 #include "enemies/fsm/EnemyStates.h"
@@ -31,10 +32,7 @@ void SetHpBar(AbsEnemyController& worm, bool shown) {
 } // namespace
 
 void GiantWormController::InitFistOther() {
-    auto& machine = object().addComponent<GiantWormStateController>();
-    stateController = &machine;
-    machine.enemyController = this;
-    machine.Init();
+    UseStateController<GiantWormStateController>(*this);
     // No state of the worm reacts to the clock: the cycle attacks on its own time.
     attackController->InitAttackCondion(std::make_unique<AlwaysAttackCondision>());
 }

@@ -2,7 +2,9 @@
 
 #include "enemies/kinds/EnemyBuilder.h"
 #include "enemies/kinds/worm/GiantWorm.h"
-#include "enemies/presentation/InterfaceEnemyController.h"
+#include "enemies/projectiles/EnemyBulletTemplates.h"
+#include "enemies/projectiles/EnemyShot.h"
+#include "enemies/projectiles/VlyLinearFacingEnemyShoot.h"
 #include "engine/core/Object.h"
 
 namespace {
@@ -15,6 +17,9 @@ EnemyLook WormLook() {
     look.bodyOffset = {0.f, 1.f};
     look.biteSize = {1.4f, 2.2f};
     look.biteOffset = {0.f, 1.1f};
+    // The spit leaves its body at the height of a standing hero: flying 5 degrees below the
+    // horizontal from its mouth it would pass over a hero nearby.
+    look.shootPoint = {0.55f, 0.9f, 0.f};
     look.textHeight = 2.5f;
     look.blood = EffectKey::ENEMY_5_BLOOD;
     look.die = EffectKey::ENEMY_5_DIE;
@@ -23,11 +28,9 @@ EnemyLook WormLook() {
 }
 
 void BuildWorm(engine::Object& root) {
-    EnemyParts parts = BuildEnemyBody(root, root.addComponent<GiantWormController>(), WormLook());
-    // The spit leaves from the open mouth.
-    engine::Object& mouth = engine::Object::create("Mouth", &parts.facing);
-    mouth.transform().setLocalPosition({0.45f, 2.f, 0.f});
-    root.getComponent<InterfaceEnemyController>()->positionAttack = {&mouth};
+    BuildEnemy<GiantWormController>(root, WormLook());
+    // Entry 0 of its shots: the spit.
+    AddEnemyShot<VlyLinearGiantWormShoot>(root, {.bulletPrefab = kWormSpitBullet, .bulletNum = 3, .bulletSpeed = 5.f, .betweenDelay = 0.15f});
 }
 
 } // namespace

@@ -56,4 +56,23 @@ TEST(Parallax, LayersScrollAndCarriedObjectsFollowTheCamera) {
     EXPECT_FLOAT_EQ(controller.distance.x, 4.f);
 }
 
+TEST(Parallax, TheGroundKeepsItsHeightWhenTheCameraRises) {
+    engine::Runtime runtime;
+    engine::Object& root = engine::Object::create("background");
+    auto& controller = root.addComponent<BackgroundMovingController>();
+    auto& sky = engine::Object::create("sky", &root).addComponent<BaseBackgroundMoving>();
+    auto& ground = engine::Object::create("ground", &root).addComponent<BaseBackgroundMoving>();
+    ground.followCameraY = false;
+    ground.transform().setPosition({0.f, -4.22f, 0.f});
+    controller.bgs = {&sky, &ground};
+    controller.currentPos = {0.f, 1.5f};
+
+    controller.Follow({3.f, 4.f});
+    EXPECT_FLOAT_EQ(sky.transform().position().y, 2.5f);
+    EXPECT_FLOAT_EQ(ground.transform().position().y, -4.22f);
+    // Across, both stay under the camera.
+    EXPECT_FLOAT_EQ(ground.transform().position().x, 3.f);
+    EXPECT_FLOAT_EQ(sky.transform().position().x, 3.f);
+}
+
 } // namespace

@@ -79,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MeleeAttack,
                                            MeleeCase{"big_skeleton_strike", kBig, 1.f, "attack1", 0.55f, 1.f, 2.f}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(Skeletons, ABlowCutShortByAHitClosesItsHitBox) {
+    AbsEnemyController& e = Spawn(kSword, {0.9f, 0.f, 0.f});
+    ASSERT_TRUE(until([&] { return e.colliderController->IsEnableCollider(TypeAttackEnemy::SKILL_1); }, 5.f));
+    e.TakeDamage(1, TYPE_TAKE_DAMAGE::NORMAL, nullptr, false, 0.f, true);
+    frames(1);
+    EXPECT_FALSE(Attacking(e));
+    EXPECT_FALSE(e.colliderController->IsEnableCollider(TypeAttackEnemy::SKILL_1));
+}
+
 // The big skeleton strikes only when the hero is strictly nearer than RangeAttackX on x.
 struct TypeCase {
     float dx;
@@ -235,6 +244,22 @@ TEST_F(Archer, InterruptedAfterItsShotItLowersTheBowAtOnceButStaysEmptyHanded) {
     ASSERT_TRUE(until([&] { return Attacking(a); }, 6.f));
     ASSERT_TRUE(until([&] { return !Attacking(a); }, 2.f));
     EXPECT_TRUE(Held(a));
+}
+
+TEST_F(Archer, ItsVolleyLandsOnAHeroMoreThanFiveAway) {
+    ArcherSkeletonController& a = SpawnArcher(9.f);
+    ASSERT_TRUE(until([&] { return Attacking(a); }, 6.f));
+    ASSERT_GT(a.GetDistanceToHeroX(), 5.f);
+    ASSERT_TRUE(until([&] { return hero->hits >= 2; }, 3.f)) << "both arrows of the volley";
+    EXPECT_EQ(hero->damageTaken, 2 * a.enemyParameter->Damage());
+}
+
+TEST_F(Archer, ItsVolleyFliesOverAHeroCloserThanFive) {
+    ArcherSkeletonController& a = SpawnArcher(3.f);
+    ASSERT_TRUE(until([&] { return Attacking(a); }, 6.f));
+    ASSERT_TRUE(until([&] { return !Attacking(a); }, 2.f));
+    seconds(2.f);
+    EXPECT_EQ(hero->hits, 0) << "it lands 6 ahead of the bow, beyond the hero";
 }
 
 // Only its look: a pooled archer keeps what its last life left of its held arrow.

@@ -95,6 +95,18 @@ TEST_F(Worm, BurstsUpUnderTheHeroAndHitsIt) {
     EXPECT_EQ(hero->damageTaken, e.enemyParameter->Damage());
 }
 
+TEST_F(Worm, SpitsTowardTheHerosSideAtHalfItsDamage) {
+    AbsEnemyController& e = SpawnWorm(-3.f);
+    At(2.f);
+    const int hitsBefore = hero->hits;
+    hero->transform().setPosition({e.mTrans().position().x + 4.f, 0.f, 0.f}); // it turns to face the hero
+    At(5.f);
+    EXPECT_EQ(e.GetDirectionCurrent(), 1);
+    At(7.5f); // the spit leaves 0.65 s into it, three shots 0.15 s apart, at 5 units a second
+    EXPECT_EQ(hero->hits, hitsBefore + 3) << "the three shots of its spit";
+    EXPECT_EQ(hero->damageTaken - hitsBefore * e.enemyParameter->Damage(), 3 * (e.enemyParameter->Damage() / 2));
+}
+
 TEST_F(Worm, CanBeKilledAfterItsStrikeAndNeverRecoils) {
     AbsEnemyController& e = SpawnWorm(3.f);
     At(1.f);

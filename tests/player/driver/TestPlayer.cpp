@@ -41,6 +41,8 @@ constexpr ButtonSkill kSkills[] = {ButtonSkill::SLOT_SKILL_1, ButtonSkill::SLOT_
 // Frames between two attack taps: quick enough to chain the combo.
 constexpr int kAttackEvery = 8;
 constexpr int kSkillEvery = 45;
+// Half the width of the band a wave starts in when the hero steps into it, less a margin.
+constexpr float kWaveBand = 0.3f;
 // How high above the hero an enemy must fly to be jumped at.
 constexpr float kJumpAbove = 1.5f;
 
@@ -132,14 +134,15 @@ void TestPlayer::fight(const BattleView& seen) {
     }
     const FighterView* target = seen.nearestEnemy();
     if (!target) {
-        // A clear field: walk on to where the next wave waits, or hold still while this one
-        // brings in its next enemy.
-        move(!seen.waveActive && seen.waveX > seen.hero.position.x + kReach ? 1 : 0);
+        // A clear field: walk into the next wave's band, or hold still while this one brings
+        // in its next enemy.
+        const float toWave = seen.waveX - seen.hero.position.x;
+        move(seen.waveActive || std::abs(toWave) < kWaveBand ? 0 : toWave < 0.f ? -1 : 1);
         return;
     }
     const float dx = target->position.x - seen.hero.position.x;
     const int towards = dx < 0.f ? -1 : 1;
-    if (std::abs(dx) > kReach) {
+    if (std::abs(dx) > reach_) {
         move(towards);
     } else if (seen.heroFacing != towards && std::abs(dx) > 0.2f) {
         // Turn round: one frame of a move press faces the hero the other way.
@@ -147,14 +150,14 @@ void TestPlayer::fight(const BattleView& seen) {
     } else {
         move(0);
     }
-    if (std::abs(dx) <= kReach + 0.5f) {
+    if (std::abs(dx) <= reach_ + 0.5f) {
         if (target->position.y - seen.hero.position.y > kJumpAbove && frames_ % (kAttackEvery * 4) == 0) {
             tap(ButtonSkill::JUMP_BUTON);
         } else if (frames_ % kAttackEvery == 0) {
             tap(ButtonSkill::ATTACK_NORMAL_BUTTON);
         }
     }
-    if (std::abs(dx) < 3.f && frames_ % kSkillEvery == kSkillEvery / 2) {
+    if (std::abs(dx) < reach_ + 2.f && frames_ % kSkillEvery == kSkillEvery / 2) {
         // Round the slots; locked, empty or cooling slots ignore the press.
         tap(kSkills[nextSkill_++ % 4]);
     }

@@ -35,8 +35,8 @@ public:
     static constexpr int kMouse = 0;
     static constexpr int kMoveFinger = 1;
     static constexpr int kActionFinger = 2;
-    // How close (world units along x) the hero walks up before it attacks.
-    static constexpr float kReach = 1.1f;
+    // How close (world units along x) a close-combat hero walks up before it attacks.
+    static constexpr float kCloseReach = 1.1f;
 
     explicit TestPlayer(PlayerGame& game);
 
@@ -70,6 +70,8 @@ public:
     // Hits leave the hero whole (the soak's hero): before every frame it is made immortal and
     // its health topped up. Turning it off gives the hero back to the enemies at once.
     void setInvulnerable(bool on);
+    // How close the hero walks up to its target before it attacks (a shooter stands off).
+    void setReach(float reach) { reach_ = reach; }
 
 private:
     void pressAt(int finger, engine::Vec2 where);
@@ -80,6 +82,7 @@ private:
     PlayerGame& game_;
     double played_ = 0.0;
     bool invulnerable_ = false;
+    float reach_ = kCloseReach;
     int heldDirection_ = 0;
     std::optional<engine::Vec2> heldAt_;
     // Presses of this frame, lifted at the next.

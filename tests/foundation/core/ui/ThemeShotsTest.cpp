@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -232,7 +233,9 @@ TEST(ThemeContrast, TextIsReadableOnItsBackground) {
     EXPECT_EQ(faceOf(theme.panelSprite), theme.panelFill) << "shapes.json follows theme.json: run scripts/gen_icons.py";
     EXPECT_GE(ui::contrastRatio(theme.body.color, theme.panelFill), 4.5f);
     EXPECT_GE(ui::contrastRatio(theme.title.color, theme.panelFill), 4.5f);
-    for (const ui::ButtonStyle* style : {&theme.primary, &theme.secondary, &theme.neutral}) {
+    std::vector<const ui::ButtonStyle*> styles{&theme.primary, &theme.secondary, &theme.neutral};
+    for (const auto& [role, style] : theme.buttonRoles) styles.push_back(&style);
+    for (const ui::ButtonStyle* style : styles) {
         SCOPED_TRACE(style->sprite);
         EXPECT_EQ(faceOf(style->sprite), style->fill);
         EXPECT_GE(ui::contrastRatio(style->label.color, style->fill), 4.5f);

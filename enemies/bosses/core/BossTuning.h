@@ -1,0 +1,37 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads one boss's skill tables from Config/Bosses.json over the built-in values its record
+// struct carries. The file is outside input: a missing or malformed field keeps the built-in
+// value, and a value that would break a skill (an empty table, a count below 1, a delay or
+// speed of 0 or less, which would keep a skill from ever ending) is refused with a log line
+// naming the boss and the field.
+class BossTuning final {
+public:
+    static constexpr const char* kPath = "Config/Bosses.json";
+
+    // The boss's record ("BossBat", ...); a file or record that is missing is logged once.
+    explicit BossTuning(std::string_view boss);
+
+    // A table of level indices or counts, each at least `min`.
+    void Ints(std::string_view field, std::vector<int>& into, int min) const;
+    // A table of durations or speeds, each above 0.
+    void Floats(std::string_view field, std::vector<float>& into) const;
+    void Float(std::string_view field, float& into) const;
+
+    // The whole file, as read (tests read other files through Parse).
+    static const nlohmann::json& File();
+    BossTuning(std::string_view boss, const nlohmann::json& file);
+
+private:
+    const nlohmann::json* Field(std::string_view field) const;
+    void Refuse(std::string_view field, std::string_view why) const;
+
+    std::string boss_;
+    const nlohmann::json* record_ = nullptr;
+};

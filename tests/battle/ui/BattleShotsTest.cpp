@@ -1,0 +1,170 @@
+#include "support/FreshWorld.h"
+
+#include "battle/ui/BattleScreenTemplates.h"
+#include "battle/ui/GUIManager.h"
+#include "battle/ui/end/ButtonRewardEndgame.h"
+#include "battle/ui/end/PanelComplete.h"
+#include "battle/ui/end/PanelContinue.h"
+#include "battle/ui/end/PanelRewardEndgame.h"
+#include "battle/ui/hud/PanelLevelDetail.h"
+#include "battle/ui/templates/BattleUiKit.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprites.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UIBuilder.h"
+#include "engine/ui/UIFactory.h"
+#include "foundation/core/helpers/Context.h"
+#include "foundation/data/GameDatabase.h"
+#include "foundation/save/PlayerPrefManager.h"
+#include "support/Picture.h"
+#include "support/WindowFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+namespace ui = engine::ui;
+using testing_support::Picture;
+using testing_support::Rgb;
+
+int distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+Rgb rgb(engine::Color c) {
+    return {static_cast<int>(c.r * 255.f + 0.5f), static_cast<int>(c.g * 255.f + 0.5f), static_cast<int>(c.b * 255.f + 0.5f)};
+}
+
+// The pixel at the middle of a UI object, a little in from its left edge.
+Rgb faceOf(const Picture& picture, engine::Object& object, float fromLeft = 0.5f) {
+    const ui::Rect r = ui::rectTransformOf(object).screenRect();
+    return picture.at(static_cast<int>(r.x + r.width * fromLeft), static_cast<int>(r.y + r.height * 0.5f));
+}
+
+// The battle screen in a 1280x720 window over a dark backdrop, one panel at a time.
+class BattleShots : public sdl_test::WindowFixture {
+protected:
+    void SetUp() override {
+        sdl_test::WindowFixture::SetUp();
+        if (IsSkipped()) return;
+        world.emplace();
+        engine::Sprites::clear();
+        ui::Theme::reload();
+        auto window = engine::SdlWindow::open({"battle", 1280, 720, false});
+        ASSERT_TRUE(window);
+        auto backend = engine::SdlRenderBackend::create(window);
+        ASSERT_TRUE(backend);
+        world->runtime->system<engine::RenderSystem>().setBackend(std::move(backend));
+        world->runtime->setBackend(std::make_unique<engine::SdlPlatform>(window));
+        folder = fs::current_path() / "battle_shots";
+        fs::create_directories(folder);
+        ui::Canvas& back = ui::createCanvas("Backdrop");
+        back.setSortingOrder(-100);
+        ui::createImage("Sky", back.object(), {}, {0.36f, 0.6f, 0.5f, 1.f}).rectTransform().stretchToParent();
+        BattleScreenTemplates::Register();
+        engine::Templates::instantiate(BattleScreenTemplates::kBattleScreen);
+        gui = &GUIManager::Instance();
+        seconds(0.2f);
+    }
+    void TearDown() override {
+        world.reset();
+        engine::Templates::clear();
+        engine::Sprites::clear();
+    }
+
+    void seconds(float s) {
+        for (float t = 0.f; t < s; t += 0.05f) world->runtime->stepFrame(0.05);
+    }
+    fs::path shoot(const std::string& name) {
+        fs::path file = folder / (name + "_1280x720.png");
+        bool saved = false;
+        world->runtime->system<engine::RenderSystem>().requestScreenshot(file.string(), 1, [&](bool ok) { saved = ok; });
+        world->step();
+        EXPECT_TRUE(saved) << file;
+        return file;
+    }
+
+    std::optional<testing_support::FreshWorld> world;
+    fs::path folder;
+    GUIManager* gui = nullptr;
+};
+
+TEST_F(BattleShots, TheHudDrawsItsPanelsAndControls) {
+    Picture picture(shoot("hud"));
+    ASSERT_TRUE(picture.valid());
+    EXPECT_EQ(picture.magentaPixels(), 0);
+    const ui::Theme& theme = ui::Theme::get();
+    EXPECT_LT(distance(faceOf(picture, gui->panelLevelDetail->object(), 0.04f), rgb(theme.colour("battle.panel"))), 40);
+    engine::Object* pause = nullptr;
+    for (auto* b : gui->object().getComponentsInChildren<ui::Button>()) {
+        if (b->object().name() == "ButtonPause") pause = &b->object();
+    }
+    ASSERT_NE(pause, nullptr);
+    EXPECT_LT(distance(faceOf(picture, *pause, 0.15f), rgb(theme.neutral.fill)), 60);
+}
+
+TEST_F(BattleShots, TheVictoryPanelShowsItsStarsAndButtons) {
+    PlayerPrefManager::SetStarCurrentLevel(std::vector<int>{1, 1, 0});
+    const LevelConfig& config = GameDatabase::Instance().levelConfigManager.GetLevelConfig(1);
+    const auto& stones = GameDatabase::Instance().stoneManager.GetAllStone();
+    PanelComplete& victory = *gui->panelComplete;
+    victory.object().setActive(true);
+    victory.Init(&config, LEVEL_DIFFICULT::NORMAL, true, {{&stones[0], 2}, {&stones[7], 1}}, 60,
+                 {{stones[1].ID, 3}, {stones[12].ID, 1}});
+    seconds(4.f);
+    Picture picture(shoot("victory"));
+    ASSERT_TRUE(picture.valid());
+    EXPECT_EQ(picture.magentaPixels(), 0);
+    const ui::Theme& theme = ui::Theme::get();
+    EXPECT_LT(distance(faceOf(picture, *victory.imageStarDetail[0]), rgb(theme.colour("battle.title"))), 40);
+    EXPECT_FALSE(victory.imageStarDetail[2]->activeSelf());
+    EXPECT_LT(distance(faceOf(picture, victory.buttonNext->object(), 0.15f), rgb(theme.primary.fill)), 60);
+}
+
+TEST_F(BattleShots, TheReviveOfferShowsItsPrices) {
+    // Past the new player's first level, where the offer has prices.
+    Context::levelSelect = 2;
+    PanelContinue& offer = *gui->panelContinue;
+    offer.object().setActive(true);
+    offer.Init(1);
+    Context::levelSelect = 1;
+    seconds(0.5f);
+    Picture picture(shoot("revive"));
+    ASSERT_TRUE(picture.valid());
+    EXPECT_EQ(picture.magentaPixels(), 0);
+    EXPECT_LT(distance(faceOf(picture, offer.buttonReviveByGold->object(), 0.15f), rgb(ui::Theme::get().button("gold").fill)), 60);
+}
+
+TEST_F(BattleShots, TheCardPickDealsFaceDownCardsAndTurnsThePicks) {
+    PanelRewardEndgame& pick = *gui->panelRewardEndgame;
+    pick.object().setActive(true);
+    seconds(PanelRewardEndgame::kDealWait + 15 * PanelRewardEndgame::kCardWait + 1.f);
+    pick.buttonReward[1]->OnclickReward();
+    pick.buttonReward[7]->OnclickReward();
+    seconds(0.5f);
+    Picture picture(shoot("cards"));
+    ASSERT_TRUE(picture.valid());
+    EXPECT_EQ(picture.magentaPixels(), 0);
+    EXPECT_LT(distance(faceOf(picture, pick.buttonReward[0]->object(), 0.2f),
+                       rgb(ui::Theme::get().colour("battle.neutral"))), 40);
+    pick.buttonReward[9]->OnclickReward();
+    seconds(PanelRewardEndgame::kCloseWait + 0.5f);
+    Picture turned(shoot("cards_turned"));
+    ASSERT_TRUE(turned.valid());
+    EXPECT_EQ(turned.magentaPixels(), 0);
+}
+
+} // namespace
