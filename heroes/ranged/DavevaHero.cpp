@@ -54,9 +54,8 @@ void AddShots(engine::Object& root) {
 }
 
 void Register() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    // Its objects and the skins' extensions are registered (and cleared) together.
+    if (engine::Templates::has(RangedTemplates::kArrow)) return;
     RangedTemplates::Register();
     HeroDavevaStateController::Install();
     for (const HeroTemplateDef& def : HeroTemplateDefinitions()) {

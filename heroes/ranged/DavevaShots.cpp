@@ -11,6 +11,7 @@
 #include "heroes/hero/AbsHeroController.h"
 #include "heroes/hero/InterfaceHeroController.h"
 #include "heroes/ranged/RangedBattle.h"
+#include "heroes/skills/SkillHero.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void VlyNWaySkill2DavevaShoot::PlaySound() { AudioAssistant::Shot(TYPE_SOUND::HE
 
 void VlySprialSkill5DavevaShoot::Init(engine::Component* owner, int shotIndex) {
     VlyDavevaShot::Init(owner, shotIndex);
-    m_Damage = SkillDamage(RangedBattle::Hero(), idSkill);
+    m_Damage = SkillDamage(BattleHero(), idSkill);
 }
 
 void VlySprialSkill5DavevaShoot::PlaySound() { AudioAssistant::Shot(TYPE_SOUND::HERO_3_SKILL_5); }
@@ -122,7 +123,7 @@ engine::Routine VlyLinearSkill7DavevaShoot::ShotCoroutine() {
 void VlyLinearSkill6DavevaShoot::Init(engine::Component* owner, int shotIndex) {
     VlyLinearShot::Init(owner, shotIndex);
     if (owner) mTranParent = &owner->object();
-    m_Damage = SkillDamage(RangedBattle::Hero(), idSkill);
+    m_Damage = SkillDamage(BattleHero(), idSkill);
 }
 
 float VlyLinearSkill6DavevaShoot::AngleForGun(float gunRotation, float scaleX) {

@@ -1,27 +1,12 @@
 #include "heroes/ranged/RangedBattle.h"
 
 #include "battle/combat/IEnemyController.h"
-#include "battle/scene/ScenePlayController.h"
-#include "battle/ui/GUIManager.h"
-#include "battle/ui/hud/PanelCombo.h"
 #include "battle/world/LevelController.h"
 #include "battle/world/WaveController.h"
 #include "engine/core/SceneSingleton.h"
 #include "foundation/core/helpers/SimplePool.h"
-#include "heroes/hero/AbsHeroController.h"
 
 namespace RangedBattle {
-
-AbsHeroController* Hero() {
-    ScenePlayController* scene = engine::SceneSingleton<ScenePlayController>::find();
-    return scene ? dynamic_cast<AbsHeroController*>(scene->heroController.get()) : nullptr;
-}
-
-void CountCombo() {
-    GUIManager* gui = engine::SceneSingleton<GUIManager>::find();
-    if (!gui) return;
-    if (PanelCombo* combo = gui->panelCombo.get()) combo->ShowCombo();
-}
 
 IEnemyController* NearestEnemy(engine::Vec3 from, float range) {
     LevelController* level = engine::SceneSingleton<LevelController>::find();

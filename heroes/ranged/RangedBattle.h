@@ -7,18 +7,11 @@
 namespace engine {
 class Object;
 }
-class AbsHeroController;
 class IEnemyController;
 
 // What the shooting hero's shots, arrows, turret and bird read of the battle around them.
 // Each is absent outside a battle (tests build only the parts they need): none is ever made.
 namespace RangedBattle {
-
-// The battle's hero, whatever fired a shot.
-AbsHeroController* Hero();
-
-// One combo hit on the battle screen.
-void CountCombo();
 
 // The enemy of the level's current wave nearest to `from` within `range` (3D distance, below
 // it); the earlier one in the wave's list on equal distances. None without a current wave.

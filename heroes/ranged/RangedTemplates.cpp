@@ -10,6 +10,7 @@
 #include "heroes/ranged/DavevaShots.h"
 #include "heroes/ranged/HuntingCrossbow.h"
 #include "heroes/ranged/VlyBulletHero.h"
+#include "heroes/skills/SkillColliderTemp.h"
 
 #include <string>
 
@@ -68,6 +69,12 @@ void BuildHawk(engine::Object& root) {
     hawk.m_speed = 14.f;
     auto& look = root.addComponent<engine::SkeletonAnimation>("ranged_hawk", "idle", true);
     look.sortingLayerName = kEffectLayer;
+    // Its talons: the hawk skill's power, once per enemy each time a bird is sent.
+    engine::Object& talons = engine::Object::create("HitBox", &root);
+    talons.addComponent<engine::BoxCollider2D>(engine::Vec2{1.2f, 0.8f}).setTrigger(true);
+    auto& hit = talons.addComponent<SkillColliderTemp>();
+    hit.idSkill = kSkillHawk;
+    hit.type = SKILL_TYPE::INSTANT;
 }
 
 void Add(const char* path, engine::Templates::Builder builder) {
