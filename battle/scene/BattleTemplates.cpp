@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "foundation/core/effects/AutoDestroy.h"
 
 namespace {
 
@@ -34,6 +35,14 @@ void BuildCoin(engine::Object& root) {
     root.addComponent<Coin>();
 }
 
+// The hero's landing mark: it goes back to its pool after a moment. Its look comes with the
+// effects' art; until then the landing is a silent, valid spawn.
+void BuildEffectPlayerGround(engine::Object& root) {
+    auto& release = root.addComponent<AutoDestroy>();
+    release.timeOut = 0.3f;
+    release.typeDestroy = TYPE_DESTROY::DESPAWN;
+}
+
 } // namespace
 
 std::vector<EffectClass> BattleEffectList() {
@@ -47,4 +56,5 @@ void RegisterBattleTemplates() {
     engine::Templates::add(LevelController::kWaveTemplate, BuildWave);
     engine::Templates::add(PoolObjectManager::kTextDamage, BuildTextDamage);
     engine::Templates::add(PoolObjectManager::kCoin, BuildCoin);
+    engine::Templates::add(PoolObjectManager::kEffectPlayerGround, BuildEffectPlayerGround);
 }

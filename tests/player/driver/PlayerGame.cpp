@@ -16,6 +16,8 @@
 #include "foundation/save/DataController.h"
 #include "foundation/save/FoundationTemplates.h"
 #include "foundation/save/UserProfileController.h"
+#include "heroes/templates/HeroDataCheck.h"
+#include "heroes/templates/HeroTemplates.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyTemplates.h"
 
@@ -49,6 +51,8 @@ void RegisterGame() {
     RegisterLobbyServices();
     RegisterBattleScenes();
     RegisterEnemyTemplates();
+    RegisterHeroTemplates();
+    CheckHeroData();
     engine::SceneManager::registerScene("Start", BuildStartScene);
 }
 

@@ -41,6 +41,10 @@ constexpr ButtonSkill kSkills[] = {ButtonSkill::SLOT_SKILL_1, ButtonSkill::SLOT_
 // Frames between two attack taps: quick enough to chain the combo.
 constexpr int kAttackEvery = 8;
 constexpr int kSkillEvery = 45;
+// Closer than this the target stands inside the hero's swing; the hero backs off until it is
+// this share of its reach away.
+constexpr float kTooClose = 0.45f;
+constexpr float kRoomFactor = 0.8f;
 // Half the width of the band a wave starts in when the hero steps into it, less a margin.
 constexpr float kWaveBand = 0.3f;
 // How high above the hero an enemy must fly to be jumped at.
@@ -141,15 +145,22 @@ void TestPlayer::fight(const BattleView& seen) {
         return;
     }
     const float dx = target->position.x - seen.hero.position.x;
+    const float distance = std::abs(dx);
     const int towards = dx < 0.f ? -1 : 1;
-    if (std::abs(dx) > reach_) {
+    // A blow lands in front of the hero: one standing on its target steps back for room first.
+    if (distance < kTooClose) backingOff_ = true;
+    if (distance >= reach_ * kRoomFactor) backingOff_ = false;
+    if (backingOff_) {
+        move(-towards);
+    } else if (distance > reach_) {
         move(towards);
-    } else if (seen.heroFacing != towards && std::abs(dx) > 0.2f) {
+    } else if (seen.heroFacing != towards) {
         // Turn round: one frame of a move press faces the hero the other way.
         move(towards);
     } else {
         move(0);
     }
+    if (backingOff_ || seen.heroFacing != towards) return;
     if (std::abs(dx) <= reach_ + 0.5f) {
         if (target->position.y - seen.hero.position.y > kJumpAbove && frames_ % (kAttackEvery * 4) == 0) {
             tap(ButtonSkill::JUMP_BUTON);

@@ -84,6 +84,7 @@ private:
     bool invulnerable_ = false;
     float reach_ = kCloseReach;
     int heldDirection_ = 0;
+    bool backingOff_ = false;
     std::optional<engine::Vec2> heldAt_;
     // Presses of this frame, lifted at the next.
     std::vector<std::pair<int, engine::Vec2>> toLift_;
