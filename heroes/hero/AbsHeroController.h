@@ -125,8 +125,8 @@ public:
     // The die state reports the fall to the level once per death; a finished revive re-arms it.
     void ReportDeath();
     void ReviveDone();
-    // A close-combat hit landed: the HUD's combo counter.
-    void OnComboHit();
+    // A hit of the hero's landed (a blow or an arrow): the HUD's combo counter.
+    static void OnComboHit();
 
     void fixedUpdate() override { UpdateState(); }
 

@@ -28,12 +28,12 @@ public:
 
     engine::Ref<engine::SkeletonAnimation> skelAnimation;
     std::vector<EffectItem> effectItems;
-    std::vector<engine::Ref<engine::Transform>> positionAttack;
+    std::vector<engine::Ref<engine::Object>> positionAttack; // the muzzle points, entry 0 first
     bool isInitFirst = false;
     AbsHeroController* heroController = nullptr;
 
     engine::SkeletonAnimation* SkelAnimation() const { return skelAnimation.get(); }
-    const std::vector<engine::Ref<engine::Transform>>& PositionAttack() const { return positionAttack; }
+    const std::vector<engine::Ref<engine::Object>>& PositionAttack() const { return positionAttack; }
 
     void InitFirst(AbsHeroController& owner);
     void Init() {}

@@ -9,12 +9,16 @@
 #include "foundation/core/helpers/Yielders.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "heroes/hero/AbsHeroController.h"
+#include "heroes/hero/InterfaceHeroController.h"
 #include "heroes/ranged/RangedBattle.h"
+#include "heroes/skills/SkillHero.h"
 
 namespace {
 
-// A skill shot's damage, drawn once (its critical roll included).
-int SkillDamage(const AbsHeroController* hero, int idSkill) { return static_cast<int>(RangedBattle::SkillDamage(hero, idSkill)); }
+// A skill shot's damage, drawn once from the hero (its critical roll included); 0 without one.
+int SkillDamage(const AbsHeroController* hero, int idSkill) {
+    return hero ? static_cast<int>(hero->GetAttackDamage(idSkill)) : 0;
+}
 
 } // namespace
 
@@ -22,6 +26,9 @@ template <class Pattern>
 void VlyDavevaShot<Pattern>::Init(engine::Component* owner, int shotIndex) {
     Pattern::Init(owner, shotIndex);
     heroController = dynamic_cast<AbsHeroController*>(owner);
+    const AbsHeroController* hero = heroController.get();
+    const InterfaceHeroController* look = hero ? hero->interfaceController.get() : nullptr;
+    if (look && !look->PositionAttack().empty()) this->m_TransShoot = look->PositionAttack().front();
 }
 
 template <class Pattern>
@@ -85,7 +92,7 @@ void VlyNWaySkill2DavevaShoot::PlaySound() { AudioAssistant::Shot(TYPE_SOUND::HE
 
 void VlySprialSkill5DavevaShoot::Init(engine::Component* owner, int shotIndex) {
     VlyDavevaShot::Init(owner, shotIndex);
-    m_Damage = SkillDamage(RangedBattle::Hero(), idSkill);
+    m_Damage = SkillDamage(BattleHero(), idSkill);
 }
 
 void VlySprialSkill5DavevaShoot::PlaySound() { AudioAssistant::Shot(TYPE_SOUND::HERO_3_SKILL_5); }
@@ -116,7 +123,7 @@ engine::Routine VlyLinearSkill7DavevaShoot::ShotCoroutine() {
 void VlyLinearSkill6DavevaShoot::Init(engine::Component* owner, int shotIndex) {
     VlyLinearShot::Init(owner, shotIndex);
     if (owner) mTranParent = &owner->object();
-    m_Damage = SkillDamage(RangedBattle::Hero(), idSkill);
+    m_Damage = SkillDamage(BattleHero(), idSkill);
 }
 
 float VlyLinearSkill6DavevaShoot::AngleForGun(float gunRotation, float scaleX) {

@@ -8,10 +8,9 @@
 #include "foundation/core/helpers/SimplePool.h"
 #include "foundation/core/helpers/Yielders.h"
 #include "foundation/core/sound/AudioAssistant.h"
-#include "foundation/data/GameDatabase.h"
-#include "foundation/save/PlayerPrefManager.h"
 #include "heroes/ranged/DavevaShots.h"
 #include "heroes/ranged/RangedBattle.h"
+#include "heroes/skills/SkillHero.h"
 
 #include <cmath>
 
@@ -26,7 +25,7 @@ engine::Object& Flipped(HuntingCrossbow& turret) {
 
 void HuntingCrossbow::Init() {
     // The skill is known before the routines that read it start.
-    if (const Skill* skill = GameDatabase::Instance().skillConfigManager.GetSkillConfig(idSkill)) skillConfig = *skill;
+    if (auto skill = FindSkill(idSkill)) skillConfig = *skill;
     mTransTarget.reset();
     m_rotateAngle = 0.f;
     Flipped(*this).transform().setLocalScale(DIRECTION_LEFT);
@@ -70,7 +69,7 @@ void HuntingCrossbow::RotateGun() {
 }
 
 float HuntingCrossbow::ShootDuration() const {
-    return skillConfig.GetSkillDataByLevel(PlayerPrefManager::GetLevelSkill(skillConfig.ID)).Duration;
+    return PlayerSkillData(skillConfig).Duration;
 }
 
 engine::Routine HuntingCrossbow::IShoot() {

@@ -1,40 +1,12 @@
 #include "heroes/ranged/RangedBattle.h"
 
 #include "battle/combat/IEnemyController.h"
-#include "battle/scene/ScenePlayController.h"
-#include "battle/ui/GUIManager.h"
-#include "battle/ui/hud/PanelCombo.h"
 #include "battle/world/LevelController.h"
 #include "battle/world/WaveController.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneSingleton.h"
-#include "foundation/core/enums/GameConst.h"
-#include "foundation/data/GameDatabase.h"
-#include "foundation/save/PlayerPrefManager.h"
 #include "foundation/core/helpers/SimplePool.h"
-#include "heroes/hero/AbsHeroController.h"
 
 namespace RangedBattle {
-
-AbsHeroController* Hero() {
-    ScenePlayController* scene = engine::SceneSingleton<ScenePlayController>::find();
-    return scene ? dynamic_cast<AbsHeroController*>(scene->heroController.get()) : nullptr;
-}
-
-float SkillDamage(const AbsHeroController* hero, int idSkill) {
-    const Skill* skill = GameDatabase::Instance().skillConfigManager.GetSkillConfig(idSkill);
-    if (!hero || !hero->heroParameter || !skill) return 0.f;
-    const HeroParameter& stats = *hero->heroParameter;
-    if (engine::Random::value() < stats.Critical) return static_cast<float>(stats.Damage) * GameConst::PlayerConst::DAMAGE_CRITICAL;
-    const SkillData data = skill->GetSkillDataByLevel(PlayerPrefManager::GetLevelSkill(skill->ID));
-    return static_cast<float>(data.Power + stats.DamageEquip());
-}
-
-void CountCombo() {
-    GUIManager* gui = engine::SceneSingleton<GUIManager>::find();
-    if (!gui) return;
-    if (PanelCombo* combo = gui->panelCombo.get()) combo->ShowCombo();
-}
 
 IEnemyController* NearestEnemy(engine::Vec3 from, float range) {
     LevelController* level = engine::SceneSingleton<LevelController>::find();

@@ -7,23 +7,11 @@
 namespace engine {
 class Object;
 }
-class AbsHeroController;
 class IEnemyController;
 
 // What the shooting hero's shots, arrows, turret and bird read of the battle around them.
 // Each is absent outside a battle (tests build only the parts they need): none is ever made.
 namespace RangedBattle {
-
-// The battle's hero, whatever fired a shot.
-AbsHeroController* Hero();
-
-// One hit of a skill of the hero's, its critical roll included: the skill's power at the
-// player's level of it plus the equipment's damage, or on a critical 1.5 x the hero's base
-// damage. 0 without a hero or for an unknown skill.
-float SkillDamage(const AbsHeroController* hero, int idSkill);
-
-// One combo hit on the battle screen.
-void CountCombo();
 
 // The enemy of the level's current wave nearest to `from` within `range` (3D distance, below
 // it); the earlier one in the wave's list on equal distances. None without a current wave.

@@ -10,6 +10,7 @@
 #include "heroes/ranged/DavevaShots.h"
 #include "heroes/ranged/HuntingCrossbow.h"
 #include "heroes/ranged/VlyBulletHero.h"
+#include "heroes/skills/SkillColliderTemp.h"
 
 #include <string>
 
@@ -68,33 +69,43 @@ void BuildHawk(engine::Object& root) {
     hawk.m_speed = 14.f;
     auto& look = root.addComponent<engine::SkeletonAnimation>("ranged_hawk", "idle", true);
     look.sortingLayerName = kEffectLayer;
+    // Its talons: the hawk skill's power, once per enemy each time a bird is sent.
+    engine::Object& talons = engine::Object::create("HitBox", &root);
+    talons.addComponent<engine::BoxCollider2D>(engine::Vec2{1.2f, 0.8f}).setTrigger(true);
+    auto& hit = talons.addComponent<SkillColliderTemp>();
+    hit.idSkill = kSkillHawk;
+    hit.type = SKILL_TYPE::INSTANT;
+}
+
+void Add(const char* path, engine::Templates::Builder builder) {
+    if (!engine::Templates::has(path)) engine::Templates::add(path, std::move(builder));
 }
 
 } // namespace
 
 void Register() {
-    engine::Templates::add(kArrow, [](engine::Object& root) { BuildArrow<VlyBulletHero>(root, ""); });
-    engine::Templates::add(kArrowPierce, [](engine::Object& root) {
+    Add(kArrow, [](engine::Object& root) { BuildArrow<VlyBulletHero>(root, ""); });
+    Add(kArrowPierce, [](engine::Object& root) {
         BuildArrow<VlyBulletHero>(root, "hawk").m_timeDelayRelease = 0.4f;
     });
-    engine::Templates::add(kArrowBurst, [](engine::Object& root) {
+    Add(kArrowBurst, [](engine::Object& root) {
         auto& arrow = BuildArrow<VlyBulletSkill2Hero>(root, "burst");
         arrow.effect = kBurstEffect;
         engine::Object& tip = engine::Object::create("Explosion", &root);
         tip.transform().setLocalPosition({0.f, 0.3f, 0.f});
         arrow.m_TranExplosion = &tip;
     });
-    engine::Templates::add(kArrowFrost, [](engine::Object& root) {
+    Add(kArrowFrost, [](engine::Object& root) {
         BuildArrow<VlyBulletSkill4Hero>(root, "frost").effect = kFrostEffect;
     });
-    engine::Templates::add(kArrowHawk, [](engine::Object& root) {
+    Add(kArrowHawk, [](engine::Object& root) {
         BuildArrow<VlyBulletSkill7Hero>(root, "hawk").bird = kHawk;
     });
-    engine::Templates::add(kBolt, [](engine::Object& root) { BuildArrow<VlyBulletHero>(root, "bolt"); });
-    engine::Templates::add(kBurstEffect, [](engine::Object& root) { BuildBurst(root, "burst"); });
-    engine::Templates::add(kFrostEffect, [](engine::Object& root) { BuildBurst(root, "frost"); });
-    engine::Templates::add(kCrossbow, BuildCrossbow);
-    engine::Templates::add(kHawk, BuildHawk);
+    Add(kBolt, [](engine::Object& root) { BuildArrow<VlyBulletHero>(root, "bolt"); });
+    Add(kBurstEffect, [](engine::Object& root) { BuildBurst(root, "burst"); });
+    Add(kFrostEffect, [](engine::Object& root) { BuildBurst(root, "frost"); });
+    Add(kCrossbow, BuildCrossbow);
+    Add(kHawk, BuildHawk);
 }
 
 } // namespace RangedTemplates

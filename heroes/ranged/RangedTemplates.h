@@ -23,8 +23,9 @@ inline constexpr const char* kHawk = "Prefabs/Skill/HuntingHawk";
 inline constexpr int kSkillRecoil = 17;
 inline constexpr int kSkillPowerShot = 18;
 inline constexpr int kSkillCrossbow = 20;
+inline constexpr int kSkillHawk = 21;
 
-// Registers the templates above; once per process.
+// Registers the templates above (those not registered yet).
 void Register();
 
 } // namespace RangedTemplates

@@ -13,6 +13,7 @@
 #include "heroes/hero/AbsHeroController.h"
 #include "heroes/ranged/BirdAttackDash.h"
 #include "heroes/ranged/RangedBattle.h"
+#include "heroes/skills/SkillHero.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ VlyBulletHero::Hit VlyBulletHero::RollHit(float damage, float roll, float critic
 
 void VlyBulletHero::Init(engine::Component* owner) {
     VlyBulletInGame::Init(owner);
-    hero = RangedBattle::Hero();
+    hero = BattleHero();
     isFirstTimeCollider = false;
 }
 
@@ -56,7 +57,7 @@ bool VlyBulletHero::HitEnemy(engine::Object& enemy) {
     const float critical = owner && owner->heroParameter ? owner->heroParameter->Critical : 0.f;
     const Hit hit = RollHit(damage, temp, critical);
     health->TakeDamage(hit.damage, TYPE_TAKE_DAMAGE::NORMAL, &object(), hit.critical, 0.f, false);
-    RangedBattle::CountCombo();
+    AbsHeroController::OnComboHit();
     return true;
 }
 

@@ -4,13 +4,15 @@
 #include "battle/scene/ScenePlayController.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/render/Camera.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "heroes/hero/AbsHeroController.h"
 
 AbsHeroController* BattleHero() {
-    const ScenePlayController* scene = engine::findFirstObjectOfType<ScenePlayController>();
+    // The scene root claims the instance when it wakes; a search finds one that has not yet.
+    const ScenePlayController* scene = engine::SceneSingleton<ScenePlayController>::find();
     IHeroController* hero = scene ? scene->heroController.get() : nullptr;
     return dynamic_cast<AbsHeroController*>(hero);
 }

@@ -12,6 +12,7 @@
 #include "heroes/hero/ColliderTemp.h"
 #include "heroes/hero/HeroContanst.h"
 #include "heroes/hero/InterfaceHeroController.h"
+#include "heroes/ranged/DavevaHero.h"
 
 namespace {
 
@@ -92,4 +93,5 @@ void RegisterHeroTemplates() {
         if (!engine::Templates::has(def.path))
             engine::Templates::add(def.path, [&def](engine::Object& root) { BuildHero(root, def); });
     }
+    DavevaHero::Register();
 }

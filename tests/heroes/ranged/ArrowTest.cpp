@@ -59,6 +59,9 @@ TEST_F(HeroArrow, HitsAnEnemyOnceWithTheBulletAsInstigatorAndGoesBack) {
     ASSERT_EQ(target.damages, (std::vector<int>{12}));
     EXPECT_FALSE(target.criticals[0]);
     EXPECT_EQ(target.instigators[0], &arrow.object());
+    EXPECT_EQ(target.types, std::vector<TYPE_TAKE_DAMAGE>{TYPE_TAKE_DAMAGE::NORMAL});
+    EXPECT_EQ(target.forces, std::vector<float>{0.f}) << "no knock-back";
+    EXPECT_EQ(target.interrupts, std::vector<bool>{false});
     EXPECT_FALSE(live(arrow));
 }
 
@@ -156,6 +159,7 @@ TEST_P(FreezingArrow, FreezesAndDamagesWithoutCriticalOrRelease) {
     EXPECT_EQ(target.frozen, c.frozenAfter);
     EXPECT_EQ(target.criticals, std::vector<bool>{false});
     EXPECT_EQ(target.damages, std::vector<int>{10});
+    EXPECT_EQ(target.forces, std::vector<float>{0.f});
     EXPECT_EQ(behind.calls, (std::vector<Call>{Call::FreezeFlag, Call::Damage, Call::Freeze})) << "it passes through";
     EXPECT_TRUE(live(arrow));
     const std::size_t freezes = c.frozenAfter ? 2u : 1u;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Find.h"
 #include "foundation/core/helpers/SimplePool.h"
+#include "foundation/data/GameDatabase.h"
 #include "heroes/ranged/BirdAttackDash.h"
 #include "heroes/ranged/VlyBulletHero.h"
 
@@ -9,6 +10,7 @@
 
 namespace {
 
+using ranged_test::FakeEnemy;
 using ranged_test::RangedScene;
 
 class HuntingBird : public RangedScene {
@@ -62,6 +64,24 @@ TEST_F(HuntingBird, LeavesAfterItsCrossings) {
         EXPECT_FALSE(flying(b)) << c.dashes;
         EXPECT_EQ(b.tempNumberDash, c.dashes) << c.dashes;
     }
+}
+
+TEST_F(HuntingBird, ItsTalonsStrikeEachEnemyOnceAFlightWithTheHawkSkillsPower) {
+    hero(10, 0.f);
+    FakeEnemy& low = enemy({0.f, 2.5f, 0.f});
+    FakeEnemy& high = enemy({6.f, 2.8f, 0.f});
+    FakeEnemy& ground = enemy({3.f, -1.f, 0.f});
+    BirdAttackDash& b = bird(2);
+    b.Init(-1);
+    seconds(6.1f);
+    const Skill* hawk = GameDatabase::Instance().skillConfigManager.GetSkillConfig(RangedTemplates::kSkillHawk);
+    ASSERT_NE(hawk, nullptr);
+    const int power = hawk->GetSkillDataByLevel(1).Power;
+    for (FakeEnemy* e : {&low, &high}) {
+        EXPECT_EQ(e->damages, std::vector<int>{power}) << "once, though the bird crossed it twice";
+        EXPECT_EQ(e->types, std::vector<TYPE_TAKE_DAMAGE>{TYPE_TAKE_DAMAGE::SKILL});
+    }
+    EXPECT_TRUE(ground.damages.empty()) << "below its flight";
 }
 
 TEST_F(HuntingBird, AShortFrameAfterAnOvershootDoesNotTurnItBackOut) {

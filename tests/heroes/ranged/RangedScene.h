@@ -14,6 +14,7 @@
 #include "foundation/core/enums/GameConst.h"
 #include "heroes/hero/AbsHeroController.h"
 #include "heroes/ranged/RangedTemplates.h"
+#include "heroes/templates/HeroTemplates.h"
 
 #include <unistd.h>
 
@@ -38,13 +39,17 @@ public:
     std::vector<int> damages;
     std::vector<bool> criticals;
     std::vector<engine::Object*> instigators;
+    std::vector<TYPE_TAKE_DAMAGE> types;
+    std::vector<float> forces;
+    std::vector<bool> interrupts;
 
     void Init(const EnemyData&, WaveController&, std::vector<std::string>) override {}
-    void TakeDamage(int damage, TYPE_TAKE_DAMAGE, engine::Object* instigator, bool isCritical, float force,
+    void TakeDamage(int damage, TYPE_TAKE_DAMAGE type, engine::Object* instigator, bool isCritical, float force,
                     bool interruptAttack) override {
-        EXPECT_EQ(force, 0.f);
-        EXPECT_FALSE(interruptAttack);
         calls.push_back(Call::Damage);
+        types.push_back(type);
+        forces.push_back(force);
+        interrupts.push_back(interruptAttack);
         damages.push_back(damage);
         criticals.push_back(isCritical);
         instigators.push_back(instigator);
@@ -86,11 +91,8 @@ protected:
         if (::mkdtemp(folder.data())) dataDir_ = folder;
         engine::Paths::setDataDir(dataDir_.string());
         engine::Prefs::resetInstance();
-        static const bool registered = [] {
-            RangedTemplates::Register();
-            return true;
-        }();
-        (void)registered;
+        // The shooting hero's objects come with the heroes' templates.
+        RegisterHeroTemplates();
         engine::Random::seed(1234);
         engine::Object& root = engine::Object::create("Battle");
         root.setActive(false);
