@@ -23,7 +23,8 @@ void BuildWave(engine::Object& root) {
 }
 
 void BuildTextDamage(engine::Object& root) {
-    root.addComponent<engine::TextMesh>();
+    // Font size 15 then stands about half a unit high, a fifth of a hero, and 20 a little more.
+    root.addComponent<engine::TextMesh>().characterSize = 0.35f;
     root.addComponent<TextDamage>();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
 #include "foundation/core/enums/GameConst.h"
 
 #include <string>
@@ -55,6 +56,8 @@ void BuildBattle(engine::Scene&) {
 } // namespace
 
 void RegisterBattleScenes() {
+    // Damage numbers, arrows and skill effects draw over the fighters on the default layer.
+    engine::SortingLayers::define("Effect");
     RegisterBattleTemplates();
     BattleScreenTemplates::Register();
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_PLAY_NAME),

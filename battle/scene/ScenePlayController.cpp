@@ -42,7 +42,8 @@ std::string ScenePlayController::HeroTemplate(int heroId, int skinId) {
     if (!skin || skin->IdChacter != heroId || skin->heroPrefab.empty()) {
         const Character* hero = db.characterConfigManager.GetCharacterConfig(heroId);
         const Skin* fallback = hero ? db.skinConfigManager.GetSkinConfig(hero->IdSkinDefault) : nullptr;
-        engine::Log::warning("hero ", heroId, " wears unknown skin ", skinId, "; the hero's default skin is used");
+        // -1: no skin chosen yet (a new player); anything else is a saved id we do not know.
+        if (skinId != -1) engine::Log::warning("hero ", heroId, " wears unknown skin ", skinId, "; the hero's default skin is used");
         skin = fallback;
     }
     return skin ? skin->heroPrefab : std::string{};

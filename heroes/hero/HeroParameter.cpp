@@ -98,6 +98,7 @@ const Skin* ReadHeroSkin(const Character& hero) {
     const int saved = PlayerPrefManager::GetSkinHero(hero.ID);
     const Skin* skin = skins.GetSkinConfig(saved);
     if (skin && skin->IdChacter == hero.ID) return skin;
-    engine::Log::warning("hero ", hero.ID, " wears unknown skin ", saved, "; the hero's default skin is used");
+    // -1: no skin chosen yet (a new player); anything else is a saved id we do not know.
+    if (saved != -1) engine::Log::warning("hero ", hero.ID, " wears unknown skin ", saved, "; the hero's default skin is used");
     return skins.GetSkinConfig(hero.IdSkinDefault);
 }

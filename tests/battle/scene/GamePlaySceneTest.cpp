@@ -12,6 +12,7 @@
 #include "battle/world/WaveController.h"
 #include "engine/camera/CameraRig2D.h"
 #include "engine/core/Find.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/core/SceneManager.h"
@@ -166,3 +167,25 @@ TEST_F(GamePlaySceneTest, TheHerosFallOpensTheReviveOffer) {
 }
 
 } // namespace
+
+// The saved skin picks the hero's template; a new player (no skin saved) quietly gets the
+// hero's default, a skin of another hero or an unknown id gets it with a warning.
+TEST_F(GamePlaySceneTest, TheSavedSkinPicksTheHeroTemplate) {
+    struct Case {
+        int skinId;
+        const char* path;
+        bool warns;
+    };
+    const Case cases[] = {
+        {2, "Prefabs/Hero/GoldenPaladin", false},
+        {-1, "Prefabs/Hero/Paladin", false},
+        {4, "Prefabs/Hero/Paladin", true},
+        {999, "Prefabs/Hero/Paladin", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skinId);
+        engine::LogCapture log;
+        EXPECT_EQ(ScenePlayController::HeroTemplate(1, c.skinId), c.path);
+        EXPECT_EQ(log.contains(engine::LogLevel::Warning, "unknown skin"), c.warns);
+    }
+}
