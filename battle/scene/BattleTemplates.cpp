@@ -1,9 +1,10 @@
 #include "battle/scene/BattleTemplates.h"
 
-#include "battle/scene/BattleBackgrounds.h"
 #include "battle/pickups/BaseObjectPhysics.h"
 #include "battle/pickups/Coin.h"
+#include "battle/pickups/StoneIngame.h"
 #include "battle/pickups/TextDamage.h"
+#include "battle/scene/BattleBackgrounds.h"
 #include "battle/world/LevelController.h"
 #include "battle/world/WaveController.h"
 #include "engine/core/Object.h"
@@ -12,6 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "foundation/core/effects/AutoDestroy.h"
+#include "foundation/data/GameDatabase.h"
+#include "foundation/data/Stone.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ void BuildTextDamage(engine::Object& root) {
 }
 
 void BuildCoin(engine::Object& root) {
-    root.addComponent<engine::SpriteRenderer>(std::string("Battle/Coin"));
+    root.addComponent<engine::SpriteRenderer>(std::string("icon_gold")).drawSize = engine::Vec2{0.4f, 0.4f};
     auto& box = root.addComponent<engine::BoxCollider2D>(engine::Vec2{0.3f, 0.3f});
     box.setTrigger(true);
     root.addComponent<BaseObjectPhysics>();
@@ -44,7 +47,25 @@ void BuildEffectPlayerGround(engine::Object& root) {
     release.typeDestroy = TYPE_DESTROY::DESPAWN;
 }
 
+// A stone thrown by a dying enemy: its icon, falling to the ground until the hero touches it.
+// Built when the pool fills, from the table as loaded then.
+void BuildStone(engine::Object& root, int stoneId) {
+    const Stone* stone = GameDatabase::Instance().stoneManager.GetStoneByID(stoneId);
+    root.addComponent<engine::SpriteRenderer>(stone ? stone->icon : std::string{}).drawSize = engine::Vec2{0.45f, 0.45f};
+    auto& box = root.addComponent<engine::BoxCollider2D>(engine::Vec2{0.35f, 0.35f});
+    box.setTrigger(true);
+    root.addComponent<BaseObjectPhysics>();
+    root.addComponent<StoneIngame>().stoneConfig = stone;
+}
+
 } // namespace
+
+void RegisterStoneTemplates() {
+    for (const Stone& stone : GameDatabase::Instance().stoneManager.GetAllStone()) {
+        if (stone.stoneIngame.empty() || engine::Templates::has(stone.stoneIngame)) continue;
+        engine::Templates::add(stone.stoneIngame, [id = stone.ID](engine::Object& root) { BuildStone(root, id); });
+    }
+}
 
 std::vector<EffectClass> BattleEffectList() {
     std::vector<EffectClass> list;

@@ -38,6 +38,8 @@ void BuildBattle(engine::Scene&) {
     bounds.bottom = kViewBottom;
     auto& rig = eye.addComponent<engine::CameraRig2D>();
 
+    // The stone table is loaded by now, so its pickups can have their templates.
+    RegisterStoneTemplates();
     auto& pool = engine::Object::create("PoolObjectManager").addComponent<PoolObjectManager>();
     pool.listEffectClass = BattleEffectList();
     pool.BuildEffects();

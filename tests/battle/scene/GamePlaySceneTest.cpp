@@ -1,5 +1,7 @@
 #include "battle/combat/IEnemyController.h"
 #include "battle/combat/IHeroController.h"
+#include "battle/pickups/PoolObjectManager.h"
+#include "battle/pickups/StoneIngame.h"
 #include "battle/scene/GamePlayScene.h"
 #include "battle/scene/ScenePlayController.h"
 #include "battle/ui/GUIManager.h"
@@ -22,6 +24,7 @@
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/helpers/SimplePool.h"
 #include "foundation/data/GameDatabase.h"
+#include "foundation/data/Stone.h"
 #include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
@@ -188,4 +191,22 @@ TEST_F(GamePlaySceneTest, TheSavedSkinPicksTheHeroTemplate) {
         EXPECT_EQ(ScenePlayController::HeroTemplate(1, c.skinId), c.path);
         EXPECT_EQ(log.contains(engine::LogLevel::Warning, "unknown skin"), c.warns);
     }
+}
+
+// Every stone an enemy can drop has its pickup: it falls with its own record and icon.
+TEST_F(GamePlaySceneTest, EveryStoneOfTheTableDropsAsItsOwnPickup) {
+    engine::LogCapture log;
+    auto* pool = engine::findFirstObjectOfType<PoolObjectManager>();
+    ASSERT_NE(pool, nullptr);
+    const std::vector<Stone>& stones = GameDatabase::Instance().stoneManager.GetAllStone();
+    ASSERT_FALSE(stones.empty());
+    for (const Stone& stone : stones) pool->SpawnStone(stone.stoneIngame, {GameConst::PLAYER_START_POS.x + 6.f, 0.f, 0.f}, 1);
+    seconds(0.1f);
+    std::set<int> dropped;
+    for (StoneIngame* pickup : engine::findObjectsOfType<StoneIngame>()) {
+        ASSERT_NE(pickup->stoneConfig, nullptr);
+        dropped.insert(pickup->stoneConfig->ID);
+    }
+    EXPECT_EQ(dropped.size(), stones.size());
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
