@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -46,11 +48,27 @@ nlohmann::json toJson(const ScheduledNotification& n) {
             {"colour", colourText(r.colour)}};
 }
 
+// A whole number of the field's type: nlohmann converts a fractional or huge number by a plain
+// cast, which is undefined beyond the type's range, so anything else is refused.
+template <typename T>
+T wholeNumber(const nlohmann::json& j, const char* key) {
+    const nlohmann::json& v = j.at(key);
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+        throw std::out_of_range(std::string(key) + " is out of range");
+    }
+    if (!v.is_number_integer()) throw std::invalid_argument(std::string(key) + " is not a whole number");
+    const std::int64_t value = v.get<std::int64_t>();
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) {
+        throw std::out_of_range(std::string(key) + " is out of range");
+    }
+    return static_cast<T>(value);
+}
+
 ScheduledNotification fromJson(const nlohmann::json& j) {
     ScheduledNotification n;
     auto& r = n.request;
-    r.id = j.at("id").get<int>();
-    n.fireTime = j.at("fireTime").get<std::int64_t>();
+    r.id = wholeNumber<int>(j, "id");
+    n.fireTime = wholeNumber<std::int64_t>(j, "fireTime");
     r.delaySeconds = j.value("delaySeconds", 0.0);
     r.title = j.value("title", "");
     r.text = j.value("text", "");
@@ -128,7 +146,7 @@ void Notifications::load() {
             auto n = fromJson(entry);
             std::erase_if(scheduled_, [&](const ScheduledNotification& s) { return s.request.id == n.request.id; });
             scheduled_.push_back(std::move(n));
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const std::exception& e) {
             Log::warning("notifications: skipping a bad record in ", filePath(), ": ", e.what());
         }
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
+#include "foundation/core/effects/AutoDestroy.h"
 
 #include <string_view>
 
@@ -110,6 +111,10 @@ void BuildWarnings(engine::Object& root, GUIManager& gui) {
 void BuildNotices(engine::Object& root, GUIManager& gui) {
     ui::RectTransform& notice = Node("LevelNotification", root, {1200.f, 200.f}, {0.f, 120.f});
     gui.textLevelNotification = &Label("Text", notice.object(), {1200.f, 200.f}, 150.f, "", Colors::kTitle);
+    // "FIGHT!" and "CLEAR" announce a moment: each showing hides itself again.
+    auto& hide = notice.object().addComponent<AutoDestroy>();
+    hide.timeOut = 1.5f;
+    hide.typeDestroy = TYPE_DESTROY::DISABLE;
     notice.object().setActive(false);
 
     ui::Image& band = Box("PanelScrollIngame", root, {1000.f, 160.f}, Colors::kBanner, {0.f, 120.f});

@@ -210,3 +210,20 @@ TEST_F(GamePlaySceneTest, EveryStoneOfTheTableDropsAsItsOwnPickup) {
     EXPECT_EQ(dropped.size(), stones.size());
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
+
+// "FIGHT!" announces the wave, then gets out of the way of the battle.
+TEST_F(GamePlaySceneTest, TheWavesNoticeShowsThenHidesItself) {
+    auto* gui = engine::findFirstObjectOfType<GUIManager>();
+    ASSERT_TRUE(gui && gui->textLevelNotification);
+    engine::Object* notice = gui->textLevelNotification->object().parent();
+    ASSERT_NE(notice, nullptr);
+    float waited = 0.f;
+    while (!notice->activeSelf() && waited < 10.f) {
+        seconds(0.1f);
+        waited += 0.1f;
+    }
+    ASSERT_TRUE(notice->activeSelf());
+    EXPECT_EQ(gui->textLevelNotification->text(), "FIGHT!");
+    seconds(2.f);
+    EXPECT_FALSE(notice->activeSelf());
+}

@@ -107,4 +107,24 @@ TEST_F(NotificationsTest, AnUnreadableFileStartsEmptyAndBadRecordsAreSkipped) {
     EXPECT_EQ(log.count(LogLevel::Warning), 1);
 }
 
+// Numbers that do not fit the record's fields are refused, not cast (undefined beyond range).
+TEST_F(NotificationsTest, NumbersOutsideTheirFieldsSkipTheRecord) {
+    const char* bad[] = {
+        R"({"id": 3, "fireTime": 340000120000000600000})",
+        R"({"id": 3, "fireTime": 1800000000000.5})",
+        R"({"id": 3, "fireTime": 18446744073709551615})",
+        R"({"id": 1e12, "fireTime": 1800000000000})",
+        R"({"id": 4294967296, "fireTime": 1800000000000})",
+    };
+    for (const char* record : bad) {
+        SCOPED_TRACE(record);
+        services_test::writeFile(data.file("notifications.json"),
+                                 std::string(R"({"notifications": [)") + record + R"(, {"id": 2, "fireTime": 1800000000000}]})");
+        LogCapture log;
+        auto n = make();
+        EXPECT_EQ(ids(n), (std::vector<int>{2}));
+        EXPECT_EQ(log.count(LogLevel::Warning), 1);
+    }
+}
+
 } // namespace
