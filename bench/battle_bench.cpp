@@ -25,6 +25,7 @@
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/data/GameDatabase.h"
+#include "bench/BattleFrameLoop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -147,15 +148,7 @@ struct Battle {
 
 void BM_BattleFrame(benchmark::State& state) {
     Battle battle;
-    auto& render = battle.runtime.system<engine::RenderSystem>();
-    engine::DrawList list;
-    for (auto _ : state) {
-        battle.runtime.stepFrame(1.0 / 60.0);
-        render.buildDrawList(list);
-        benchmark::DoNotOptimize(list.commands().data());
-    }
-    state.counters["drawn"] = static_cast<double>(list.size());
-    state.counters["bullets"] = static_cast<double>(VlyBulletManager::instance().liveCount());
+    RunBattleFrames(state, battle.runtime);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 

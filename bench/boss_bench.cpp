@@ -19,6 +19,7 @@
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/data/GameDatabase.h"
+#include "bench/BattleFrameLoop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,15 +101,7 @@ struct BossBattle {
 
 void BM_BossFrame(benchmark::State& state) {
     BossBattle battle;
-    auto& render = battle.runtime.system<engine::RenderSystem>();
-    engine::DrawList list;
-    for (auto _ : state) {
-        battle.runtime.stepFrame(1.0 / 60.0);
-        render.buildDrawList(list);
-        benchmark::DoNotOptimize(list.commands().data());
-    }
-    state.counters["drawn"] = static_cast<double>(list.size());
-    state.counters["bullets"] = static_cast<double>(VlyBulletManager::instance().liveCount());
+    RunBattleFrames(state, battle.runtime);
 }
 BENCHMARK(BM_BossFrame)->Unit(benchmark::kMillisecond);
 

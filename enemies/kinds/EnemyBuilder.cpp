@@ -34,7 +34,7 @@ std::vector<std::string>& Paths() {
 
 } // namespace
 
-EnemyParts BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, const EnemyLook& look) {
+void BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, const EnemyLook& look) {
     RegisterEnemyArtSprites();
     // The hero's arrows and hit boxes strike what carries the enemy tag.
     root.setTag(std::string(GameConst::GameTag::ENEMY));
@@ -69,7 +69,6 @@ EnemyParts BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, 
     view.positionTextDamage = &text;
     view.positionAttack = {&shootPoint, &bite};
     view.healthBar = &BuildEnemyHealthBar(root, {0.f, look.textHeight - 0.15f, 0.f}, look.barWidth);
-    return {facing, skeleton, bite};
 }
 
 void AddEnemyTemplate(const std::string& path, std::function<void(engine::Object&)> build) {

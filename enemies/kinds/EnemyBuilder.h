@@ -37,22 +37,11 @@ struct EnemyLook {
 inline constexpr const char* kEnemyFacingName = "Body";
 inline constexpr const char* kEnemyShootPointName = "ShootPoint";
 
-namespace engine {
-class SkeletonAnimation;
-} // namespace engine
-
-// The parts a kind's template may build on.
-struct EnemyParts {
-    engine::Object& facing; // turns with the enemy's facing; parent of the skeleton's parts
-    engine::SkeletonAnimation& skeleton;
-    engine::Object& hitBox; // SKILL_1
-};
-
 // Gives an enemy root (already holding its controller, and its attack clock if not the default
 // one) the common parts: body collider, tuning, attack clock, the facing transform with the
 // skeleton, the SKILL_1 hit box, the shoot point, damage-number anchor and health bar, all wired
 // into InterfaceEnemyController.
-EnemyParts BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, const EnemyLook& look);
+void BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, const EnemyLook& look);
 
 // Clock: the kind's attack clock (AbsAttackEnemyController or a subclass).
 template <typename Controller, typename Clock = AbsAttackEnemyController>
