@@ -6,6 +6,8 @@
 #include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/PlayerPrefsX.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 // The few steps every save accessor is made of; shared by the PlayerPrefManager sources only.
@@ -18,8 +20,13 @@ inline void storeInt(const std::string& key, int value) {
     store().flush();
 }
 
-// Reads the stored int (absent: 0), adds, stores and flushes.
-inline void addInt(const std::string& key, int amount) { storeInt(key, PlayerPrefsX::GetInt(key, 0) + amount); }
+// Reads the stored int (absent: 0), adds, stores and flushes. Counters such as the damage dealt
+// today run past the int range in long sessions: the sum stops at the limit instead of wrapping.
+inline void addInt(const std::string& key, int amount) {
+    const long long sum = static_cast<long long>(PlayerPrefsX::GetInt(key, 0)) + amount;
+    storeInt(key, static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max())));
+}
 
 inline void storeFlag(const std::string& key, bool value) { PlayerPrefsX::SetBool(key, value); }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,21 @@ TEST_F(PlayerPrefManagerTest, TotalWritersStoreAndAddingWritersAdd) {
     EXPECT_EQ(PP::GetAmountAdsGetSkin(5), 2);
     PP::ResetAmountDailyQuest(TYPE_DAILY_QUEST::COLLECT_GOLD);
     EXPECT_EQ(PP::GetAmountDailyQuest(TYPE_DAILY_QUEST::COLLECT_GOLD), 0);
+}
+
+// A long session's damage counter reaches the int limit: it stays there, never wraps negative.
+TEST_F(PlayerPrefManagerTest, AddingCountersStopAtTheIntLimits) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case { int stored; int added; int expected; };
+    for (const Case& c : {Case{kMax - 5, 10, kMax}, Case{kMax, kMax, kMax}, Case{kMin + 5, -10, kMin},
+                          Case{kMax, -1, kMax - 1}, Case{-3, 5, 2}}) {
+        PP::ResetAmountDailyQuest(TYPE_DAILY_QUEST::DEAL_DAMAGE);
+        PP::SetAmountDailyQuest(TYPE_DAILY_QUEST::DEAL_DAMAGE, c.stored);
+        PP::SetAmountDailyQuest(TYPE_DAILY_QUEST::DEAL_DAMAGE, c.added);
+        EXPECT_EQ(PP::GetAmountDailyQuest(TYPE_DAILY_QUEST::DEAL_DAMAGE), c.expected)
+            << c.stored << " + " << c.added;
+    }
 }
 
 TEST_F(PlayerPrefManagerTest, ListQueries) {
