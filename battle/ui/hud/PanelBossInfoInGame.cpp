@@ -20,6 +20,14 @@ void initFilters(const std::vector<engine::Ref<AbsUIFilter>>& filters) {
     }
 }
 
+// An avatar in its own colours (the picture is clear until it has one).
+void showAvatar(const engine::Ref<engine::ui::Image>& picture, const std::string& sprite) {
+    if (engine::ui::Image* image = picture.get()) {
+        image->setSpriteName(sprite);
+        image->setColor(engine::Color::white());
+    }
+}
+
 } // namespace
 
 void PanelBossInfoInGame::InitFirst() {
@@ -37,7 +45,7 @@ void PanelBossInfoInGame::EnemyAppear(const Enemy& enemyData) {
 
 void PanelBossInfoInGame::Init(const Enemy& enemyData) {
     if (engine::ui::Text* text = textBossInfo.get()) text->setText(enemyData.Name);
-    if (engine::ui::Image* image = imageBoss.get()) image->setSpriteName(enemyData.avatar);
+    showAvatar(imageBoss, enemyData.avatar);
     initFilters(lsUIFilterBoss);
 }
 
@@ -54,7 +62,7 @@ void PanelPlayerInfoIngame::start() {
             if (engine::ui::Text* text = textPlayerInfo.get()) {
                 text->setText(formatText("{0} - LV.{1}", hero->Name, player.levelHeroes.get(heroId, 1)));
             }
-            if (engine::ui::Image* image = imageHero.get()) image->setSpriteName(hero->avatar);
+            showAvatar(imageHero, hero->avatar);
         }
     }
     initFilters(lsUIFilterPlayer);
