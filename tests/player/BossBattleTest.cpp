@@ -1,22 +1,15 @@
-#include "battle/world/LevelController.h"
-#include "battle/world/WaveController.h"
 #include "enemies/bosses/core/AbsBossController.h"
-#include "enemies/bosses/core/AbsBossStateController.h"
-#include "enemies/fsm/AbsEnemyFsm.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneSingleton.h"
 #include "engine/render/RenderSystem.h"
 #include "foundation/core/enums/EnumNames.h"
 #include "foundation/core/sound/AudioAssistant.h"
-#include "foundation/data/GameDatabase.h"
-#include "foundation/save/UserProfileController.h"
+#include "tests/player/BossFight.h"
 #include "tests/player/driver/PlayerGame.h"
 #include "tests/player/driver/TestPlayer.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -25,42 +18,6 @@
 
 namespace test_player {
 namespace {
-
-constexpr int kPaladin = 1;
-constexpr int kDaveva = 3;
-constexpr int kBatLord = 14;
-constexpr int kSkeletonKing = 15;
-constexpr int kAnubis = 16;
-
-// The hero and its kit as the lobby leaves them when the player reaches a boss
-// level: the hero levelled with the gold of the levels before, every skill its
-// level unlocks, and one piece of the given rarity in every slot, each upgraded
-// to `equipLevel`.
-struct Profile {
-    int hero = kPaladin;
-    int heroLevel = 1;
-    RARITY rarity = RARITY::COMMON;
-    int equipLevel = 1;
-};
-
-void Apply(UserProfileController& profile, const Profile& p) {
-    profile.UpdateHeroSelect(p.hero);
-    for (int level = profile.dataPlayer().levelHeroes.get(p.hero, 1); level < p.heroLevel; ++level) {
-        profile.UpdateLevelHero(p.hero);
-    }
-    // What the lobby does after an upgrade: the skills the new level reaches, the
-    // first selected.
-    profile.UnlockAllSkill();
-    profile.SetSkillSelectDefault(p.hero);
-    for (const Equipment& piece : GameDatabase::Instance().equipConfigManager.GetAllEquipments()) {
-        if (piece.Rarity != p.rarity) continue;
-        profile.UpdateStateEquipment(piece.ID);
-        for (int level = profile.dataPlayer().levelEquips.get(piece.ID, 1); level < p.equipLevel; ++level) {
-            profile.UpdateLevelEquip(piece.ID);
-        }
-        profile.UpdateEquipSelected(p.hero, piece.Type, piece.ID);
-    }
-}
 
 // What one boss did in the battle, read from its own state every frame.
 struct BossRecord {
@@ -71,50 +28,30 @@ struct BossRecord {
     int heroHits = 0;       // frames in which the hero lost health while this boss lived
     double appeared = -1.0; // game time of its first frame in the fight
     double fell = -1.0;     // game time its health reached 0
-    std::set<TYPE_SOUND> heard; // sound effects played while it lived (the hero's among them)
+    // Sound effects played while it lived (the hero's among them).
+    std::set<TYPE_SOUND> heard;
 
     std::set<int> skillsFought() const { return {order.begin(), order.end()}; }
 };
-
-int SkillState(const AbsBossController& boss) {
-    const auto* machine = dynamic_cast<const AbsBossStateController*>(boss.stateController.get());
-    if (!machine) return 0;
-    for (int n = 1; n <= machine->NumberSkill(); ++n) {
-        if (boss.stateController->currentState.get() ==
-            static_cast<StateFsm*>(machine->attackStates[static_cast<std::size_t>(n - 1)].get())) {
-            return n;
-        }
-    }
-    return 0;
-}
 
 // Watches the bosses of the wave in play, frame by frame.
 class BossWatch {
 public:
     void look(double now, const BattleView& seen) {
-        LevelController* level = engine::SceneSingleton<LevelController>::find();
-        WaveController* wave = level ? level->currentWave.get() : nullptr;
         std::set<int> alive;
-        if (wave) {
-            for (const auto& ref : wave->listEnemy) {
-                auto* boss = dynamic_cast<AbsBossController*>(ref.get());
-                if (!boss || !boss->object().activeInHierarchy() || !boss->enemyParameter) continue;
-                const int hp = boss->enemyParameter->HpCurrent;
-                if (hp <= 0) continue;
-                const int id = boss->enemyDataConfig.ID;
-                BossRecord& r = records_[id];
-                r.name = boss->enemyDataConfig.Name;
-                r.skillCount = boss->NumberSkill();
-                if (r.appeared < 0.0)
-                    r.appeared = now;
-                else if (hp < lastHp_[id])
-                    ++r.hitsTaken;
-                lastHp_[id] = hp;
-                if (const int skill = SkillState(*boss); skill && (r.order.empty() || r.order.back() != skill)) {
-                    r.order.push_back(skill);
-                }
-                alive.insert(id);
+        for (AbsBossController* boss : LiveBosses()) {
+            const int hp = boss->enemyParameter->HpCurrent;
+            const int id = boss->enemyDataConfig.ID;
+            BossRecord& r = records_[id];
+            r.name = boss->enemyDataConfig.Name;
+            r.skillCount = boss->NumberSkill();
+            if (r.appeared < 0.0) r.appeared = now;
+            else if (hp < lastHp_[id]) ++r.hitsTaken;
+            lastHp_[id] = hp;
+            if (const int skill = SkillState(*boss); skill && (r.order.empty() || r.order.back() != skill)) {
+                r.order.push_back(skill);
             }
+            alive.insert(id);
         }
         // A boss alive at the last frame and gone now has fallen.
         for (const int id : alive_) {
@@ -127,8 +64,7 @@ public:
             for (const TYPE_SOUND sound : AudioAssistant::MixBuffer()) records_[id].heard.insert(sound);
         }
         if (seen.hasHero && lastHeroHp_ >= 0 && seen.hero.hp < lastHeroHp_) {
-            for (const int id : alive)
-                ++records_[id].heroHits;
+            for (const int id : alive) ++records_[id].heroHits;
         }
         alive_ = std::move(alive);
         lastHeroHp_ = seen.hasHero ? seen.hero.hp : -1;
@@ -155,19 +91,6 @@ struct BossLevel {
 };
 
 std::ostream& operator<<(std::ostream& out, const BossLevel& b) { return out << b.name; }
-
-// Keeps only the level's waves with a boss in them. The waves before are the
-// soak's and the battle tests' business; here the hero meets its bosses fresh.
-void KeepBossWaves(int levelNumber, const std::vector<int>& bosses) {
-    for (LevelConfig& level : GameDatabase::Instance().levelConfigManager.listLevel) {
-        if (level.level != levelNumber) continue;
-        std::erase_if(level.listWave, [&](const WaveData& wave) {
-            return std::none_of(wave.listEnemyData.begin(), wave.listEnemyData.end(), [&](const EnemyData& e) {
-                return std::find(bosses.begin(), bosses.end(), e.id) != bosses.end();
-            });
-        });
-    }
-}
 
 class BossBattle : public ::testing::TestWithParam<BossLevel> {};
 

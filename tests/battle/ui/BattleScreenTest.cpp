@@ -5,8 +5,11 @@
 #include "battle/ui/controls/AbsSkillButtonManager.h"
 #include "battle/ui/controls/IHeroSkillSource.h"
 #include "battle/ui/controls/CountDown.h"
+#include "battle/ui/end/PanelComplete.h"
 #include "battle/ui/end/PanelContinue.h"
+#include "battle/ui/end/PanelFinishEndless.h"
 #include "battle/ui/end/PanelGameOver.h"
+#include "battle/ui/end/PanelRewardEndgame.h"
 #include "battle/ui/hud/AbsUIFilter.h"
 #include "battle/ui/hud/PanelCombo.h"
 #include "battle/ui/hud/PanelLevelDetail.h"
@@ -31,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -280,6 +284,24 @@ TEST_F(BattleScreenTest, TheBackKeyClosesHelpThenPauseAndIsIgnoredOverAnEndPanel
     gui.panelGameOver->object().setActive(true);
     back();
     EXPECT_FALSE(gui.panelPause->object().activeInHierarchy());
+}
+
+TEST_F(BattleScreenTest, TheBackKeyOpensNoPauseOverAnyEndPanel) {
+    GUIManager& gui = GUIManager::Instance();
+    const std::pair<const char*, engine::Object*> panels[] = {
+        {"victory", &gui.panelComplete->object()},       {"revive", &gui.panelContinue->object()},
+        {"defeat", &gui.panelGameOver->object()},        {"card pick", &gui.panelRewardEndgame->object()},
+        {"endless result", &gui.panelFinishEndless->object()}};
+    for (const auto& [name, panel] : panels) {
+        SCOPED_TRACE(name);
+        panel->setActive(true);
+        back();
+        EXPECT_FALSE(gui.panelPause->object().activeInHierarchy());
+        EXPECT_TRUE(panel->activeSelf()) << "the panel stays";
+        panel->setActive(false);
+    }
+    back();
+    EXPECT_TRUE(gui.panelPause->object().activeInHierarchy()) << "with none of them, back pauses";
 }
 
 struct CoolDownCase {
