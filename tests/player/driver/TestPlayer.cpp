@@ -131,10 +131,10 @@ void TestPlayer::shield(bool on) {
     if (on) hero->heroParameter->Hp = hero->heroParameter->HpMax;
 }
 
-void TestPlayer::fight(const BattleView& seen) {
+const FighterView* TestPlayer::targetOrWalk(const BattleView& seen) {
     if (!seen.hasHero || seen.heroDead || seen.panel != Panel::None || seen.won) {
         move(0);
-        return;
+        return nullptr;
     }
     const FighterView* target = seen.nearestEnemy();
     if (!target) {
@@ -142,8 +142,13 @@ void TestPlayer::fight(const BattleView& seen) {
         // in its next enemy.
         const float toWave = seen.waveX - seen.hero.position.x;
         move(seen.waveActive || std::abs(toWave) < kWaveBand ? 0 : toWave < 0.f ? -1 : 1);
-        return;
     }
+    return target;
+}
+
+void TestPlayer::fight(const BattleView& seen) {
+    const FighterView* target = targetOrWalk(seen);
+    if (!target) return;
     const float dx = target->position.x - seen.hero.position.x;
     const float distance = std::abs(dx);
     const int towards = dx < 0.f ? -1 : 1;
@@ -176,6 +181,7 @@ void TestPlayer::fight(const BattleView& seen) {
 
 void TestPlayer::play(Tactic tactic) {
     if (tactic == Tactic::Fight) fight(Look());
+    if (tactic == Tactic::Shoot) shoot(Look());
     frame();
 }
 
