@@ -1,3 +1,4 @@
+#include "bench/ResidentMemory.h"
 #include "engine/core/CommandLine.h"
 #include "engine/sdl/SdlApp.h"
 #include "foundation/data/GameDatabase.h"
@@ -6,10 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,37 +28,50 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// CPU seconds of the calling thread: on a shared machine the wall clock also counts the time
+// other programs held the core.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Level 1 on NORMAL from its first frame to the end panel: game seconds per wall second.
 void BM_Level1Battle(benchmark::State& state) {
-    double game = 0.0, wall = 0.0;
+    double game = 0.0, wall = 0.0, cpu = 0.0;
     bool won = true;
     for (auto _ : state) {
         PlayerGame session(1);
         TestPlayer player(session);
         session.startBattle({1, LEVEL_DIFFICULT::NORMAL});
         const auto start = Clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         won = player.playUntil([](const BattleView& v) { return v.panel == Panel::CardPick || v.panel == Panel::Victory; },
                                300.0, Tactic::Fight) &&
               won;
         wall += Seconds(Clock::now() - start);
+        cpu += ThreadCpuSeconds() - cpuStart;
         game += player.playedSeconds();
     }
     state.counters["game_s_per_wall_s"] = game / wall;
+    state.counters["game_s_per_cpu_s"] = game / cpu;
     state.counters["battle_game_s"] = game / static_cast<double>(state.iterations());
     if (!won) state.SkipWithError("the level was not won");
 }
 BENCHMARK(BM_Level1Battle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The level with the most enemies, on EPIC, 90 s of play by an invulnerable hero (the soak's):
-// the cost of every frame, its median, 99th percentile and maximum in milliseconds.
+// A level on EPIC (argument 0: the level with the most enemies), 90 s of play by an invulnerable
+// hero (the soak's): the cost of every frame, its median, 99th percentile and maximum in
+// milliseconds, and the frame (counted from the battle's start) that cost the most.
 void BM_HeaviestLevelFrames(benchmark::State& state) {
     std::vector<double> costs;
-    int level = 1;
+    int level = static_cast<int>(state.range(0));
+    std::size_t slowest = 0;
     for (auto _ : state) {
         PlayerGame session(40);
         int most = -1;
         for (const LevelConfig& config : GameDatabase::Instance().levelConfigManager.listLevel) {
-            if (config.TotalEnemy() > most) {
+            if (state.range(0) == 0 && config.TotalEnemy() > most) {
                 most = config.TotalEnemy();
                 level = config.level;
             }
@@ -64,35 +79,24 @@ void BM_HeaviestLevelFrames(benchmark::State& state) {
         TestPlayer player(session);
         player.setInvulnerable(true);
         session.startBattle({level, LEVEL_DIFFICULT::EPIC});
+        costs.clear();
         while (player.playedSeconds() < 90.0) {
             const auto start = Clock::now();
             player.play(Tactic::Fight);
             costs.push_back(Seconds(Clock::now() - start) * 1000.0);
         }
     }
+    slowest = static_cast<std::size_t>(std::max_element(costs.begin(), costs.end()) - costs.begin());
     std::sort(costs.begin(), costs.end());
     const auto at = [&](double q) { return costs[static_cast<std::size_t>(q * static_cast<double>(costs.size() - 1))]; };
     state.counters["level"] = level;
     state.counters["median_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
     state.counters["max_ms"] = costs.back();
+    state.counters["max_frame"] = static_cast<double>(slowest);
 }
-BENCHMARK(BM_HeaviestLevelFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The process's resident memory in MiB, from its own status.
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kib = 0.0;
-            status >> kib;
-            return kib / 1024.0;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0.0;
-}
+// The level with the most enemies, and the boss levels (the last one has all three bosses).
+BENCHMARK(BM_HeaviestLevelFrames)->Arg(0)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Ten minutes of game time of the endless mode in a 1280x720 window (it needs a display: run
 // under xvfb-run), the hero kept whole: the resident memory after one minute, after five and at
@@ -115,7 +119,7 @@ void BM_EndlessWindowMemory(benchmark::State& state) {
         session.startBattle({1, LEVEL_DIFFICULT::NORMAL, true});
         for (double minute : {1.0, 5.0, 10.0}) {
             while (player.playedSeconds() < minute * 60.0) player.play(Tactic::Fight);
-            state.counters["rss_mib_" + std::to_string(static_cast<int>(minute)) + "min"] = ResidentMiB();
+            state.counters["rss_mib_" + std::to_string(static_cast<int>(minute)) + "min"] = bench::residentMiB();
         }
         state.counters["endless_wave"] = player.view().endlessWave;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/save/DataController.h"
+#include "lobby/badges/BadgeTemplates.h"
 #include "lobby/widgets/SpawnCurrrency.h"
 
 namespace {
@@ -20,4 +21,5 @@ void addCurrencyFlyIn(engine::Object& root) {
 void RegisterLobbyTemplates() {
     // The app root
     engine::Templates::extend(GameConfig::GamePath::DATA_CONTROLLER, &addCurrencyFlyIn);
+    BadgeTemplates::Register();
 }

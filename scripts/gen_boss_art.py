@@ -165,7 +165,7 @@ def anubis():
         bone("leg_back", "hip", rotation=-95, length=1.5, width=0.3, color=black),
         bone("arm_back", "hip", x=-0.1, y=1.3, rotation=200, length=1.2, width=0.26, color=black),
         bone("staff", "arm_back", x=1.1, rotation=-110, length=3.0, width=0.12, color=gold),
-        bone("kilt", "hip", x=-0.45, y=-0.1, length=0.9, width=0.7, rotation=-90, color=blue),
+        bone("kilt", "hip", y=0.1, length=0.9, width=0.7, rotation=-90, color=blue),
         bone("torso", "hip", rotation=90, length=1.5, width=0.75, color=skin),
         bone("collar", "torso", x=1.2, length=0.3, width=1.0, color=gold),
         bone("neck", "torso", x=1.45, length=0.35, width=0.35, color=skin),

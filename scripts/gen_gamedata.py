@@ -267,11 +267,15 @@ ENEMIES = [
      "Strikes hard or charges at four times its pace."),
     (13, "GiantWorm", "Worm", "Giant Worm", 850, 100, 54, 9.2, 10, 1.0, 1.0, 3.0, 0.0, 70, "NONE",
      "Bursts out of the sand under the hero and spits."),
-    (14, "BossBat", "Bosses", "Bat Lord", 3000, 250, 58, 8.5, 10, 1.1, 3.0, 2.5, 0.2, 300, "ON_AIR",
+    # The bosses are tuned on real fights (tests/player/BossBattleTest.cpp): about a minute each,
+    # long enough for their whole skill set, against a hero that never dodges and still wins. The
+    # bat grows slowly, as it spends much of a fight out of reach; all three hit softer than their
+    # size suggests, since their skills land several blows each.
+    (14, "BossBat", "Bosses", "Bat Lord", 3100, 50, 40, 5.0, 10, 1.1, 3.0, 2.5, 0.2, 300, "ON_AIR",
      "Lord of the jungle night."),
-    (15, "BossSkeleton", "Bosses", "Skeleton King", 4000, 260, 66, 9.0, 14, 1.2, 2.2, 2.5, 0.2, 400, "BIG_GROUND",
+    (15, "BossSkeleton", "Bosses", "Skeleton King", 5500, 260, 34, 3.8, 14, 1.2, 2.2, 2.5, 0.2, 400, "BIG_GROUND",
      "Rules the graveyard with six deadly skills."),
-    (16, "BossAnubis", "Bosses", "Anubis", 5000, 280, 74, 9.6, 16, 1.3, 2.0, 2.5, 0.15, 500, "BIG_GROUND",
+    (16, "BossAnubis", "Bosses", "Anubis", 5000, 280, 40, 4.6, 16, 1.3, 2.0, 2.5, 0.15, 500, "BIG_GROUND",
      "The jackal god of the desert tombs."),
 ]
 ENEMY = {e[1]: e for e in ENEMIES}

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderView.h"
 
 namespace engine {
 
@@ -37,10 +38,10 @@ Vec3 SkeletonAnimation::boneWorldPosition(std::string_view bone) const {
 
 void SkeletonAnimation::onEnable() {
     contributor_ = Runtime::current().system<RenderSystem>().addContributor([this](DrawList& list) {
-        Camera* eye = Camera::main();
-        if (!eye) return;
-        const float pixelsPerUnit = 1.f / eye->unitsPerPixel();
-        appendDrawCommands(list, [eye](Vec3 world) { return eye->worldToScreenPoint(world).xy(); }, pixelsPerUnit);
+        // The camera's projection taken once for all of the skeleton's points.
+        const RenderView view = RenderView::of(Camera::main());
+        if (!view.valid) return;
+        appendDrawCommands(list, [&view](Vec3 world) { return view.toScreen(world.xy()); }, view.pixelsPerUnit);
     });
 }
 

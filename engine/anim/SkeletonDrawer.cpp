@@ -100,7 +100,7 @@ void SkeletonDrawer::append(const Skeleton& skeleton, const Transform::Matrix& o
         const float rotation = along.sqrLength() > 1e-12f ? std::atan2(along.y, along.x) * kRad2Deg
                                                           : std::atan2(axisX.y, axisX.x) * kRad2Deg;
 
-        DrawCommand command;
+        DrawCommand& command = target.list.add();
         command.kind = DrawCommand::Kind::Sprite;
         command.pass = target.pass;
         command.layer = target.layer;
@@ -113,7 +113,6 @@ void SkeletonDrawer::append(const Skeleton& skeleton, const Transform::Matrix& o
         command.flipY = axisX.x * axisY.y - axisX.y * axisY.x < 0.f;
         command.color = color;
         command.additive = additive;
-        target.list.add(std::move(command));
     }
 }
 

@@ -16,10 +16,11 @@ namespace engine {
 namespace {
 
 Runtime* currentRuntime = nullptr;
+std::uint64_t lastSerial = 0;
 
 } // namespace
 
-Runtime::Runtime(RuntimeOptions options) : options_(options) {
+Runtime::Runtime(RuntimeOptions options) : serial_(++lastSerial), options_(options) {
     if (currentRuntime) Log::error("a second runtime was created; the first one stops being current");
     currentRuntime = this;
     Application::clearQuit();
@@ -30,6 +31,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(options) {
 }
 
 Runtime::~Runtime() {
+    serial_ = 0;
     scenes_.unloadAll();
     processDestroys();
     routines_.clear();

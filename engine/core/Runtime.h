@@ -71,8 +71,7 @@ public:
     // The runtime's single system of type T, made on first use.
     template <typename T>
     T& system() {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        if (T* found = findSystem<T>()) return *found;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
         addSystem(std::type_index(typeid(T)), std::move(owned));
@@ -80,8 +79,14 @@ public:
     }
     template <typename T>
     T* findSystem() {
+        // Asked for by many objects every frame: the answer is kept per type for the runtime that
+        // gave it (a system lives as long as its runtime; one torn down asks the map again).
+        static SystemCache cache;
+        if (serial_ != 0 && cache.runtime == serial_) return static_cast<T*>(cache.system);
         auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        if (it == systems_.end()) return nullptr;
+        cache = {serial_, it->second.get()};
+        return static_cast<T*>(it->second.get());
     }
 
     // The phone going to the background and back: onApplicationPause on live components.
@@ -91,6 +96,11 @@ public:
     std::size_t liveComponentCount() const { return live_.size() - deadSlots_; }
 
 private:
+    struct SystemCache {
+        std::uint64_t runtime = 0;
+        EngineSystem* system = nullptr;
+    };
+
     friend class Component;
     friend class Object;
 
@@ -112,6 +122,8 @@ private:
     // Declared first: made before anything else and dropped after the scenes, whose objects may
     // still reach game-wide state while they are destroyed.
     World world_;
+    // Tells this runtime from earlier ones at the same address; 0 once it is being torn down.
+    std::uint64_t serial_ = 0;
     RuntimeOptions options_;
     FrameProfiler profiler_;
     std::unique_ptr<PlatformBackend> backend_;

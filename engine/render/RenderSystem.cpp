@@ -19,6 +19,7 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::setBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
+    ++backendGeneration_;
 }
 
 void RenderSystem::add(Renderer& renderer) {

@@ -33,6 +33,8 @@ public:
 
     void setBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& backend() { return *backend_; }
+    // Changes whenever the backend does, so cached text measures know to ask again.
+    std::uint32_t backendGeneration() const { return backendGeneration_; }
 
     // Contributors run in the order they were added, after the world renderers. Removing
     // one (even from inside a contributor) takes effect at once.
@@ -62,6 +64,7 @@ private:
     void takeScreenshot();
 
     std::unique_ptr<RenderBackend> backend_;
+    std::uint32_t backendGeneration_ = 0;
     std::vector<Renderer*> renderers_;
     std::vector<std::uint64_t> submitOrder_;
     std::size_t freeSlots_ = 0;

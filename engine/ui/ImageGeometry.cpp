@@ -75,7 +75,7 @@ Rect preserveAspect(const Rect& r, float aspect, Vec2 pivot) {
     return out;
 }
 
-std::vector<ImageQuad> slicedQuads(const Rect& r, Vec2 spritePixelSize, const float border[4], float unitsMultiplier) {
+SlicedQuads slicedQuads(const Rect& r, Vec2 spritePixelSize, const float border[4], float unitsMultiplier) {
     float m = unitsMultiplier > 0.f ? unitsMultiplier : 1.f;
     float left = border[0] / m, bottom = border[1] / m, right = border[2] / m, top = border[3] / m;
     if (left + right > r.width && left + right > 0.f) {
@@ -94,12 +94,12 @@ std::vector<ImageQuad> slicedQuads(const Rect& r, Vec2 spritePixelSize, const fl
     const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
     const float us[4] = {0.f, border[0] / px, 1.f - border[2] / px, 1.f};
     const float vs[4] = {0.f, border[1] / py, 1.f - border[3] / py, 1.f};
-    std::vector<ImageQuad> quads;
+    SlicedQuads quads;
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             float w = xs[i + 1] - xs[i], h = ys[j + 1] - ys[j];
             if (w <= 0.f || h <= 0.f) continue;
-            quads.push_back({{xs[i], ys[j], w, h}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}});
+            quads.pieces[quads.count++] = {{xs[i], ys[j], w, h}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]}};
         }
     }
     return quads;

@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -34,10 +36,21 @@ struct ImagePolygon {
 // The largest rectangle of the given width/height ratio inside r, placed by the pivot.
 Rect preserveAspect(const Rect& r, float aspect, Vec2 pivot);
 
+// Up to nine pieces, held in place: a sliced image is cut every frame it draws.
+struct SlicedQuads {
+    std::array<ImageQuad, 9> pieces{};
+    std::size_t count = 0;
+
+    std::size_t size() const { return count; }
+    const ImageQuad& operator[](std::size_t i) const { return pieces[i]; }
+    const ImageQuad* begin() const { return pieces.data(); }
+    const ImageQuad* end() const { return pieces.data() + count; }
+};
+
 // Nine pieces of a bordered sprite (left, bottom, right, top border in sprite pixels, which are
 // canvas units divided by the multiplier); borders shrink together when r is too small for
 // them. Empty pieces are left out.
-std::vector<ImageQuad> slicedQuads(const Rect& r, Vec2 spritePixelSize, const float border[4], float unitsMultiplier);
+SlicedQuads slicedQuads(const Rect& r, Vec2 spritePixelSize, const float border[4], float unitsMultiplier);
 
 // Horizontal or vertical fill: the cropped rectangle and region; nothing for an empty fill.
 std::optional<ImageQuad> linearFill(const Rect& r, FillMethod method, int origin, float amount);

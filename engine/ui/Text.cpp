@@ -15,8 +15,7 @@ namespace engine::ui {
 void Text::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    runsValid_ = false;
-    markLayoutDirty();
+    textChanged();
 }
 
 void Text::setFontSize(float size) {
@@ -38,8 +37,7 @@ void Text::setHorizontalOverflow(HorizontalWrapMode mode) {
 void Text::setRichText(bool value) {
     if (value == richText_) return;
     richText_ = value;
-    runsValid_ = false;
-    markLayoutDirty();
+    textChanged();
 }
 
 void Text::setBestFit(bool value) { bestFit_ = value; }
@@ -57,14 +55,18 @@ void Text::setBestFitSizes(float minSize, float maxSize) {
 void Text::setBold(bool value) {
     if (value == bold_) return;
     bold_ = value;
-    runsValid_ = false;
-    markLayoutDirty();
+    textChanged();
 }
 
 void Text::setItalic(bool value) {
     if (value == italic_) return;
     italic_ = value;
+    textChanged();
+}
+
+void Text::textChanged() {
     runsValid_ = false;
+    ++textVersion_;
     markLayoutDirty();
 }
 
@@ -94,6 +96,18 @@ const std::vector<TextRun>& Text::runs() const {
 float Text::displayedFontSize() const {
     if (!bestFit_) return fontSize_;
     Rect r = rectTransform().rect();
+    // The search measures the text several times, so its answer is kept until the text, the box,
+    // the sizes or the measure change.
+    const UISystem* ui = UISystem::find();
+    const FitKey key{r.width, r.height, bestFitMin_, bestFitMax_, wraps(), textVersion_,
+                     ui ? ui->textMeasureGeneration() : kNoMeasurer};
+    if (fit_ && fit_->key == key) return fit_->size;
+    const float size = searchBestFit(r);
+    fit_ = Fit{key, size};
+    return size;
+}
+
+float Text::searchBestFit(const Rect& r) const {
     const auto& drawn = runs();
     auto fits = [&](float size) {
         Vec2 s = measureText(drawn, size, wraps() ? r.width : 0.f);

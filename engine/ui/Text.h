@@ -3,7 +3,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutSource.h"
+#include "engine/ui/Rect.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +54,27 @@ public:
     float preferredSize(int axis) const override;
 
 private:
+    // What the best fit depends on.
+    struct FitKey {
+        float width = 0.f;
+        float height = 0.f;
+        float min = 0.f;
+        float max = 0.f;
+        bool wraps = false;
+        std::uint64_t text = 0;
+        std::uint64_t measure = 0;
+        bool operator==(const FitKey&) const = default;
+    };
+    struct Fit {
+        FitKey key;
+        float size = 0.f;
+    };
+    static constexpr std::uint64_t kNoMeasurer = ~std::uint64_t{0};
+
     bool wraps() const { return horizontalOverflow_ == HorizontalWrapMode::Wrap; }
+    // The text or its faces changed: new runs, a new best fit and a new layout.
+    void textChanged();
+    float searchBestFit(const Rect& r) const;
 
     std::string text_;
     float fontSize_ = 24.f;
@@ -69,6 +92,8 @@ private:
     mutable std::vector<TextRun> runs_;
     mutable bool runsValid_ = false;
     mutable Color runsBase_{};
+    std::uint64_t textVersion_ = 0;
+    mutable std::optional<Fit> fit_;
 };
 
 } // namespace engine::ui

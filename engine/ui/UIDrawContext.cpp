@@ -14,16 +14,18 @@ void UIDrawContext::begin(const Transform::Matrix& toScreen, const Rect& rect, f
 
 float UIDrawContext::verticalScale() const { return toScreen_.applyDirection({0.f, 1.f, 0.f}).xy().length(); }
 
-DrawCommand UIDrawContext::command(DrawCommand::Kind kind) const {
-    DrawCommand c;
-    c.kind = kind;
+void UIDrawContext::stamp(DrawCommand& c) const {
     c.pass = key_.pass;
     c.layer = key_.layer;
     c.order = key_.order;
-    if (clip_) {
-        c.clipped = true;
-        c.clip = *clip_;
-    }
+    c.clipped = clip_.has_value();
+    c.clip = clip_ ? *clip_ : ClipRect{};
+}
+
+DrawCommand& UIDrawContext::command(DrawCommand::Kind kind) {
+    DrawCommand& c = list_.add();
+    c.kind = kind;
+    stamp(c);
     return c;
 }
 
@@ -38,49 +40,41 @@ void UIDrawContext::place(DrawCommand& c, const Rect& local) const {
 }
 
 void UIDrawContext::add(DrawCommand command) {
-    DrawCommand stamp = this->command(command.kind);
-    command.pass = stamp.pass;
-    command.layer = stamp.layer;
-    command.order = stamp.order;
-    command.clipped = stamp.clipped;
-    command.clip = stamp.clip;
+    stamp(command);
     list_.add(std::move(command));
 }
 
 void UIDrawContext::quad(const Rect& local, Vec2 uvMin, Vec2 uvMax, Color color,
                          const std::shared_ptr<const Sprite>& sprite, bool grey) {
-    DrawCommand c = command(DrawCommand::Kind::Sprite);
+    DrawCommand& c = command(DrawCommand::Kind::Sprite);
     place(c, local);
     c.sprite = sprite;
     c.uvMin = uvMin;
     c.uvMax = uvMax;
     c.color = color;
     c.grey = grey;
-    list_.add(std::move(c));
 }
 
 void UIDrawContext::polygon(const std::vector<Vec2>& local, std::vector<Vec2> uvs, Color color,
                             const std::shared_ptr<const Sprite>& sprite, bool grey) {
-    DrawCommand c = command(DrawCommand::Kind::Polygon);
+    DrawCommand& c = command(DrawCommand::Kind::Polygon);
     c.points.reserve(local.size());
     for (Vec2 p : local) c.points.push_back(toScreen_.apply({p.x, p.y, 0.f}).xy());
     c.uvs = std::move(uvs);
     c.sprite = sprite;
     c.color = color;
     c.grey = grey;
-    list_.add(std::move(c));
 }
 
 void UIDrawContext::text(const Rect& local, std::vector<TextRun> runs, float fontSize, TextAlign align, bool wrap,
                          bool grey) {
-    DrawCommand c = command(DrawCommand::Kind::Text);
+    DrawCommand& c = command(DrawCommand::Kind::Text);
     place(c, local);
     c.runs = std::move(runs);
     c.fontSize = fontSize;
     c.align = align;
     c.wrap = wrap;
     c.grey = grey;
-    list_.add(std::move(c));
 }
 
 } // namespace engine::ui

@@ -38,7 +38,10 @@ public:
     void add(DrawCommand command);
 
 private:
-    DrawCommand command(DrawCommand::Kind kind) const;
+    // The canvas's pass, layer and order and the element's clip.
+    void stamp(DrawCommand& command) const;
+    // A new command at the end of the list, stamped, filled in place by the caller.
+    DrawCommand& command(DrawCommand::Kind kind);
     // Centre, size and turn of a local rectangle on screen; a mirrored transform flips it.
     void place(DrawCommand& command, const Rect& local) const;
 

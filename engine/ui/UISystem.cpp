@@ -20,6 +20,7 @@ UISystem::UISystem() {
     spriteResolver_ = [](std::string_view name) { return Sprites::get(std::string(name)); };
     sortingLayerResolver_ = [](std::string_view name) { return SortingLayers::index(std::string(name)); };
     RenderSystem& render = Runtime::current().system<RenderSystem>();
+    render_ = &render;
     setTextMeasurer([&render](const std::vector<TextRun>& runs, float fontSize, float wrapWidth) {
         return render.backend().measureText(runs, fontSize, wrapWidth);
     });
@@ -49,7 +50,12 @@ std::shared_ptr<const Sprite> UISystem::resolveSprite(std::string_view name) con
 
 void UISystem::setTextMeasurer(TextMeasurer measurer) {
     textMeasurer_ = std::move(measurer);
+    ++measurerGeneration_;
     layoutDirty_ = true;
+}
+
+std::uint64_t UISystem::textMeasureGeneration() const {
+    return static_cast<std::uint64_t>(measurerGeneration_) << 32 | render_->backendGeneration();
 }
 
 Vec2 UISystem::measureText(const std::vector<TextRun>& runs, float fontSize, float wrapWidth) const {

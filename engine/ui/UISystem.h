@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace engine {
+class RenderSystem;
 struct Sprite;
 }
 
@@ -59,6 +60,9 @@ public:
     // estimate (0.55 em a character, 1.2 em a line) until the renderer's measure is wired in.
     void setTextMeasurer(TextMeasurer measurer);
     Vec2 measureText(const std::vector<TextRun>& runs, float fontSize, float wrapWidth) const;
+    // Changes whenever the measurer or the renderer's backend does, so cached measures know to
+    // ask again.
+    std::uint64_t textMeasureGeneration() const;
     // Sorting layer name to its order for camera canvases; the default puts every layer at 0.
     void setSortingLayerResolver(SortingLayerResolver resolver);
     int sortingLayerValue(std::string_view name) const;
@@ -91,6 +95,8 @@ private:
     SpriteResolver spriteResolver_;
     std::uint32_t resolverGeneration_ = 0;
     TextMeasurer textMeasurer_;
+    std::uint32_t measurerGeneration_ = 0;
+    const RenderSystem* render_ = nullptr;
     SortingLayerResolver sortingLayerResolver_;
 };
 

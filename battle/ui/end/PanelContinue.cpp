@@ -15,6 +15,8 @@
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/core/ui/ConfirmBox.h"
+#include "foundation/core/ui/counters/SimpleDataUIShow.h"
+#include "foundation/data/GameDatabase.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
 #include "foundation/services/GameAnalytics.h"
@@ -35,6 +37,9 @@ bool PanelContinue::IsTutorialOffer() {
 }
 
 void PanelContinue::start() {
+    for (const auto& counter : simpleDataObjs) {
+        if (SimpleDataUIShow* c = counter.get()) c->Init(GameDatabase::Instance());
+    }
     BattleScreen::Wire(buttonReviveFree, this, &PanelContinue::OnClickReviveFree);
     BattleScreen::Wire(buttonReviveByGem, this, &PanelContinue::OnClickReviveGem);
     BattleScreen::Wire(buttonReviveByGold, this, &PanelContinue::OnClickReviveByGold);

@@ -5,6 +5,8 @@
 #include "engine/core/Routine.h"
 #include "foundation/services/IAdsReward.h"
 
+#include <vector>
+
 namespace engine {
 class Object;
 }
@@ -12,6 +14,7 @@ namespace engine::ui {
 class Button;
 class Text;
 } // namespace engine::ui
+class SimpleDataUIShow;
 
 // The revive offer after a death: up to three per battle, for gems, gold or videos, prices
 // doubling with each offer; a 5 s count-down on game time gives up at 0. In the first battle
@@ -26,6 +29,8 @@ public:
     engine::Ref<engine::ui::Text> textRevive, textCountDown, textPriceGem, textPriceGold, textVideo;
     // The single-button layout: one button bound to OnClickRevive, free, for gems or for videos.
     engine::Ref<engine::ui::Text> textPriceRevive;
+    // The player's gems and gold, set up when the panel first starts.
+    std::vector<engine::Ref<SimpleDataUIShow>> simpleDataObjs;
     bool isReviveByGem = false;
     bool isReviveFree = false;
     int price = 0; // gems

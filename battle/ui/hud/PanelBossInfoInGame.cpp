@@ -1,5 +1,6 @@
 #include "battle/ui/hud/PanelBossInfoInGame.h"
 
+#include "battle/ui/ScreenHelpers.h"
 #include "battle/ui/hud/AbsUIFilter.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -37,7 +38,7 @@ void PanelBossInfoInGame::EnemyAppear(const Enemy& enemyData) {
 
 void PanelBossInfoInGame::Init(const Enemy& enemyData) {
     if (engine::ui::Text* text = textBossInfo.get()) text->setText(enemyData.Name);
-    if (engine::ui::Image* image = imageBoss.get()) image->setSpriteName(enemyData.avatar);
+    BattleScreen::ShowSprite(imageBoss, enemyData.avatar);
     initFilters(lsUIFilterBoss);
 }
 
@@ -54,7 +55,7 @@ void PanelPlayerInfoIngame::start() {
             if (engine::ui::Text* text = textPlayerInfo.get()) {
                 text->setText(formatText("{0} - LV.{1}", hero->Name, player.levelHeroes.get(heroId, 1)));
             }
-            if (engine::ui::Image* image = imageHero.get()) image->setSpriteName(hero->avatar);
+            BattleScreen::ShowSprite(imageHero, hero->avatar);
         }
     }
     initFilters(lsUIFilterPlayer);

@@ -12,8 +12,10 @@ class Text;
 // hit the panel slides in, and 2.6 s without a hit slides it out again. Game time throughout.
 class PanelCombo final : public engine::Component {
 public:
+    // The panel's right edge from the screen's right edge; hidden, the whole panel (260 wide)
+    // lies past the edge, so no sliver of it shows.
     static constexpr float kShownX = -150.f;
-    static constexpr float kHiddenX = 240.f;
+    static constexpr float kHiddenX = 300.f;
     static constexpr float kSlideSeconds = 0.1f;
     static constexpr float kHideAfter = 2.6f;
 

@@ -31,11 +31,12 @@ struct ButtonPlace {
     Vec2 anchor;
 };
 
-// Left thumb: the move pair. Right thumb: attack, with jump, dash and the skills around it.
-// Potions in a column on the left, clear of the move pair.
+// Left thumb: the move pair, low in the corner, below the ground line where the hero stands at
+// the level's start, so it never hides the hero. Right thumb: attack, with jump, dash and the
+// skills around it. Potions in a row under the hero's health bar, clear of the ground.
 constexpr std::array<ButtonPlace, 12> kPlaces{{
-    {"GoLeft", "<", {70.f, 70.f}, 220.f, Anchor::kBottomLeft},
-    {"GoRight", ">", {330.f, 70.f}, 220.f, Anchor::kBottomLeft},
+    {"GoLeft", "<", {40.f, 24.f}, 200.f, Anchor::kBottomLeft},
+    {"GoRight", ">", {280.f, 24.f}, 200.f, Anchor::kBottomLeft},
     {"Attack", "ATK", {-70.f, 70.f}, 250.f, Anchor::kBottomRight},
     {"Dash", "DASH", {-90.f, 350.f}, 160.f, Anchor::kBottomRight},
     {"Jump", "JUMP", {-350.f, 60.f}, 160.f, Anchor::kBottomRight},
@@ -43,9 +44,9 @@ constexpr std::array<ButtonPlace, 12> kPlaces{{
     {"Skill2", "2", {-330.f, 260.f}, 150.f, Anchor::kBottomRight},
     {"Skill3", "3", {-740.f, 60.f}, 150.f, Anchor::kBottomRight},
     {"Skill4", "4", {-520.f, 260.f}, 150.f, Anchor::kBottomRight},
-    {"ItemHp", "HP", {60.f, 340.f}, 120.f, Anchor::kBottomLeft},
-    {"ItemAttack", "ATK+", {60.f, 480.f}, 120.f, Anchor::kBottomLeft},
-    {"ItemDefense", "DEF+", {60.f, 620.f}, 120.f, Anchor::kBottomLeft},
+    {"ItemHp", "HP", {30.f, -200.f}, 120.f, Anchor::kTopLeft},
+    {"ItemAttack", "ATK+", {170.f, -200.f}, 120.f, Anchor::kTopLeft},
+    {"ItemDefense", "DEF+", {310.f, -200.f}, 120.f, Anchor::kTopLeft},
 }};
 
 // The round face of a button; its caption is the button's icon.

@@ -15,7 +15,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
+#include "foundation/core/enums/EnumNames.h"
+#include "foundation/core/enums/GameConfig.h"
+#include "foundation/core/enums/ProfileEnums.h"
+#include "foundation/core/ui/AbsNotify.h"
+#include "foundation/core/ui/counters/SimpleDataUIShowNormal.h"
+#include "foundation/data/GameDatabase.h"
 
 #include <string>
 #include <string_view>
@@ -34,6 +41,17 @@ engine::Object& PanelRoot(engine::Object& root, const std::string& name) {
 engine::Ref<ui::Button> Action(engine::Object& body, const std::string& caption, std::string_view role, Vec2 pos,
                                Vec2 size = {300.f, 110.f}) {
     return &TextButton(caption, body, size, role, caption, pos);
+}
+
+// What the player holds of a currency: its icon and a number that counts to every change.
+SimpleDataUIShow& Counter(engine::Object& body, USER_DATA_SIMPLE kind, const char* icon, Vec2 pos) {
+    ui::Image& plate = Box(toString(kind), body, {240.f, 70.f}, Colors::kPanelLight, pos);
+    ui::createSpriteImage("Icon", plate.object(), {56.f, 56.f}, icon).rectTransform().setAnchoredPosition({-80.f, 0.f});
+    ui::Text& value = Label("Value", plate.object(), {160.f, 60.f}, 40.f, "0", Color::white(), {30.f, 0.f},
+                            engine::TextAlign::MiddleLeft);
+    SimpleDataUIShowNormal& counter = value.object().addComponent<SimpleDataUIShowNormal>();
+    counter.typeShow = kind;
+    return counter;
 }
 
 void BuildContinue(engine::Object& root, GUIManager& gui) {
@@ -57,7 +75,21 @@ void BuildContinue(engine::Object& root, GUIManager& gui) {
     Label("GemIcon", offer.buttonReviveByGem->object(), {60.f, 40.f}, 26.f, "GEMS", Color::white(), {0.f, 40.f});
     Label("GoldIcon", offer.buttonReviveByGold->object(), {60.f, 40.f}, 26.f, "GOLD", Color::white(), {0.f, 40.f});
     Label("VideoIcon", offer.buttonReviveByVideo->object(), {60.f, 40.f}, 26.f, "VIDEO", Color::white(), {0.f, 40.f});
+    offer.simpleDataObjs = {&Counter(body, USER_DATA_SIMPLE::GEM, "Sprites/Currency/Gem", {-340.f, 160.f}),
+                            &Counter(body, USER_DATA_SIMPLE::COIN, "Sprites/Currency/Gold", {340.f, 160.f})};
     gui.panelContinue = &offer;
+}
+
+// The lobby's badge of a way back, on the button's top-right corner; a battle without the
+// lobby's templates has none.
+void Badge(PanelGameOver& over, ui::Button& button, std::string_view path) {
+    if (!engine::Templates::has(path)) return;
+    engine::Object* badge = engine::Templates::instantiate(path, &button.object());
+    AbsNotify* notify = badge ? badge->getComponent<AbsNotify>() : nullptr;
+    if (!notify) return;
+    // Astride the corner, clear of the caption.
+    Place(ui::rectTransformOf(*badge), {22.f, 22.f}, Anchor::kTopRight);
+    over.notifies.push_back(notify);
 }
 
 void BuildGameOver(engine::Object& root, GUIManager& gui) {
@@ -69,6 +101,8 @@ void BuildGameOver(engine::Object& root, GUIManager& gui) {
     over.buttonForge = Action(body, "FORGE", Role::kNeutral, {0.f, -60.f});
     over.buttonReplay = Action(body, "REPLAY", Role::kPrimary, {320.f, -60.f});
     over.buttonMenu = Action(body, "MENU", Role::kSecondary, {0.f, -200.f});
+    Badge(over, *over.buttonHero, GameConfig::GamePath::NOTIFY_UPGRADE);
+    Badge(over, *over.buttonForge, GameConfig::GamePath::NOTIFY_CRAFT);
     gui.panelGameOver = &over;
 }
 
@@ -101,10 +135,15 @@ void BuildComplete(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = PanelRoot(root, "PanelComplete");
     PanelComplete& win = panel.addComponent<PanelComplete>();
     engine::Object& body = Window(panel, {1500.f, 900.f}, "VICTORY");
-    win.imageFrameHero = &Box("Hero", body, {320.f, 420.f}, Colors::kPanelLight, {-520.f, 40.f});
+    win.imageFrameHero = &Picture(Box("Hero", body, {320.f, 420.f}, Colors::kPanelLight, {-520.f, 40.f}), {310.f, 410.f});
     win.imageBlood = &Box("Blood", body, {360.f, 80.f}, Colors::kBad, {-520.f, -210.f}).object();
     for (int i = 0; i < 3; ++i) {
-        ui::Image& star = Box("Star", body, {120.f, 120.f}, Colors::kTitle, {-140.f + static_cast<float>(i) * 160.f, 280.f});
+        // Each earned star lights over its empty slot.
+        const DataResource& art = GameDatabase::Instance().dataResource;
+        const Vec2 at{-140.f + static_cast<float>(i) * 160.f, 280.f};
+        Place(ui::createSpriteImage("StarSlot", body, {120.f, 120.f}, art.starUnSelect).rectTransform(), at, Anchor::kCenter);
+        ui::Image& star = ui::createSpriteImage("Star", body, {120.f, 120.f}, art.starSelect);
+        Place(star.rectTransform(), at, Anchor::kCenter);
         star.object().setActive(false);
         win.imageStarDetail.push_back(&star.object());
     }

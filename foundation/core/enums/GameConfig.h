@@ -12,6 +12,10 @@ inline constexpr std::string_view LEVEL_CONFIG_PATH = "Data/Levels";
 inline constexpr std::string_view CONFIRM_BOX = "Prefabs/Panel/ConfirmBox";
 // Object template of the app root that the start scene holds.
 inline constexpr std::string_view DATA_CONTROLLER = "Prefabs/DataController";
+// Badges the lobby provides for buttons outside its own screens (the battle's defeat panel):
+// a marker with its badge component, placed on the button's corner by the screen holding it.
+inline constexpr std::string_view NOTIFY_UPGRADE = "Prefabs/Notify/UpgradeNotify";
+inline constexpr std::string_view NOTIFY_CRAFT = "Prefabs/Notify/CraftNotify";
 } // namespace GamePath
 
 namespace Version {

@@ -2,6 +2,7 @@
 
 #include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/save/DataController.h"
+#include "foundation/save/PlayerPrefManager.h"
 
 void AbsNotify::Init() {
     dataController_ = DataController::Instance();
@@ -9,7 +10,16 @@ void AbsNotify::Init() {
     UpdateNotify(idNotify);
 }
 
-void AbsNotify::onDestroy() { EventGlobalManager::Instance().delegateUpdateNotify.remove(this, &AbsNotify::UpdateNotify); }
+void AbsNotify::onDestroy() {
+    EventGlobalManager::Instance().delegateUpdateNotify.remove(this, &AbsNotify::UpdateNotify);
+    PlayerPrefManager::UpdateData.remove(this, &AbsNotify::OnSimpleDataChanged);
+}
+
+void AbsNotify::ListenToGold() { PlayerPrefManager::UpdateData.add(this, &AbsNotify::OnSimpleDataChanged); }
+
+void AbsNotify::OnSimpleDataChanged(USER_DATA_SIMPLE kind) {
+    if (kind == USER_DATA_SIMPLE::COIN) SetStateShow(CanShow());
+}
 
 void AbsNotify::UpdateNotify(ID_EVENT_NOTIFY kind) {
     if (kind == idNotify) SetStateShow(CanShow());

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/core/events/EventEnums.h"
 
 class DataController;
@@ -29,6 +30,12 @@ public:
     // The app root, through which the profile is read; set by Init.
     DataController* dataController() const { return dataController_.get(); }
 
+protected:
+    // Re-tests whenever the gold held changes (other simple values are ignored); the listener
+    // goes with the badge.
+    void ListenToGold();
+
 private:
+    void OnSimpleDataChanged(USER_DATA_SIMPLE kind);
     engine::Ref<DataController> dataController_;
 };

@@ -1,13 +1,23 @@
 #include "battle/ui/BattleScreenTemplates.h"
 #include "battle/ui/GUIManager.h"
+#include "battle/ui/controls/AbsButtonItemController.h"
+#include "battle/ui/controls/AbsButtonCountDownController.h"
 #include "battle/ui/controls/AbsSkillButtonManager.h"
+#include "battle/ui/controls/IHeroSkillSource.h"
 #include "battle/ui/controls/CountDown.h"
+#include "battle/ui/end/PanelComplete.h"
 #include "battle/ui/end/PanelContinue.h"
+#include "battle/ui/end/PanelFinishEndless.h"
 #include "battle/ui/end/PanelGameOver.h"
+#include "battle/ui/end/PanelRewardEndgame.h"
 #include "battle/ui/hud/AbsUIFilter.h"
+#include "battle/ui/hud/PanelCombo.h"
 #include "battle/ui/hud/PanelLevelDetail.h"
 #include "battle/ui/pause/PanelHelpIngame.h"
 #include "battle/ui/pause/PanelPause.h"
+#include "battle/scene/ScenePlayController.h"
+#include "battle/combat/IHeroController.h"
+#include "foundation/data/GameDatabase.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -15,6 +25,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "foundation/core/events/EventDispatcher.h"
 
@@ -23,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -36,7 +48,7 @@ protected:
         BattleScreenTemplates::Register();
         engine::Templates::instantiate(BattleScreenTemplates::kBattleScreen);
         manager = engine::findFirstObjectOfType<AbsSkillButtonManager>();
-        manager->InitFist(nullptr);
+        manager->InitFist(scene());
         manager->ReviveIgnoreOther(false);
         for (EventID id : {EventID::GO_LEFT_UP, EventID::GO_LEFT_DOWN, EventID::GO_RIGHT_UP, EventID::GO_RIGHT_DOWN,
                            EventID::ATTACK_NORMAL_DOWN, EventID::JUMP_DOWN}) {
@@ -51,6 +63,8 @@ protected:
         engine::Templates::clear();
     }
 
+    // The scene the controls read their hero from; none for the bare screen.
+    virtual ScenePlayController* scene() { return nullptr; }
     void step() { runtime->step(); }
     engine::Vec2 at(ButtonSkill slot) { return engine::ui::screenCenterOf(engine::ui::rectTransformOf(manager->Button(slot)->object())); }
     engine::Vec2 at(const engine::ui::Button* button) {
@@ -101,6 +115,116 @@ TEST_F(BattleScreenTest, TheMouseAloneDrivesEveryPressButton) {
     tap(at(ButtonSkill::ATTACK_NORMAL_BUTTON));
     EXPECT_EQ(posts[EventID::JUMP_DOWN], 1);
     EXPECT_EQ(posts[EventID::ATTACK_NORMAL_DOWN], 1);
+}
+
+TEST_F(BattleScreenTest, TheMouseUsesDashAndEveryPotionOnScreen) {
+    struct Case {
+        ButtonSkill slot;
+        EventID posts;
+    };
+    const Case cases[] = {{ButtonSkill::DASH_BUTTON, EventID::DASH_DOWN},
+                          {ButtonSkill::ITEM_HP, EventID::ITEM_HP},
+                          {ButtonSkill::ITEM_ATTACK, EventID::ITEM_ATTACK},
+                          {ButtonSkill::ITEM_DEFENSE, EventID::ITEM_DEFENSE}};
+    const engine::Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.slot));
+        EventDispatcher::Instance().RegisterListener(c.posts, this, [this, c](const std::any&) { ++posts[c.posts]; });
+        auto* potion = dynamic_cast<AbsButtonItemController*>(manager->Button(c.slot));
+        if (potion) {
+            potion->amountCurrent = 2;
+            potion->CanShowButton(true);
+        }
+        // Wholly on screen, so the pointer reaches every part of it.
+        const auto corners = engine::ui::rectTransformOf(manager->Button(c.slot)->object()).screenCorners();
+        for (const engine::Vec2 corner : corners) {
+            EXPECT_GE(corner.x, 0.f);
+            EXPECT_LE(corner.x, screen.x);
+            EXPECT_GE(corner.y, 0.f);
+            EXPECT_LE(corner.y, screen.y);
+        }
+        tap(at(c.slot));
+        EXPECT_EQ(posts[c.posts], 1);
+        if (potion) {
+            EXPECT_EQ(potion->amountCurrent, 1);
+        }
+    }
+}
+
+// A hero with one skill, in the first slot, whose cool-downs run twice as fast.
+class OneSkillHero final : public IHeroController, public IHeroSkillSource {
+public:
+    static constexpr int kSkill = 1;
+    void InitFirst(int) override {}
+    void Init() override {}
+    int HpMinusTotal() const override { return 0; }
+    int HpMax() const override { return 1; }
+    void TakeDamage(int, TYPE_TAKE_DAMAGE, engine::Object*, bool, float, bool) override {}
+    float SkillSpeedRestore() const override { return 2.f; }
+    std::optional<int> SkillIdOfButton(ButtonSkill button) const override {
+        if (button == ButtonSkill::SLOT_SKILL_1) return kSkill;
+        return std::nullopt;
+    }
+    bool IsAttackBySkill() const override { return false; }
+    std::string WeaponIcon() const override { return {}; }
+};
+
+// The controls over a scene whose hero has that one skill. The scene's root is never started:
+// the controls only read its hero, and the test ticks them as the scene would.
+class SkillSlots : public BattleScreenTest {
+protected:
+    ScenePlayController* scene() override {
+        engine::Object& root = engine::Object::create("ScenePlayController");
+        root.setActive(false);
+        ScenePlayController& made = root.addComponent<ScenePlayController>();
+        made.heroController = &engine::Object::create("Hero").addComponent<OneSkillHero>();
+        return &made;
+    }
+    void play(float seconds) {
+        for (float t = 0.f; t < seconds; t += 0.05f) {
+            runtime->stepFrame(0.05);
+            manager->UpdateFrame();
+        }
+    }
+};
+
+TEST_F(SkillSlots, ASkillCoolsDownAfterItsPressAndAnEmptySlotStaysLocked) {
+    for (EventID id : {EventID::SKILL_1, EventID::SKILL_2}) {
+        EventDispatcher::Instance().RegisterListener(id, this, [this, id](const std::any&) { ++posts[id]; });
+    }
+    auto& slot = dynamic_cast<AbsButtonCountDownController&>(*manager->Button(ButtonSkill::SLOT_SKILL_1));
+    auto& empty = dynamic_cast<AbsButtonCountDownController&>(*manager->Button(ButtonSkill::SLOT_SKILL_2));
+    const float cooldown = GameDatabase::Instance().skillConfigManager.GetSkillConfig(OneSkillHero::kSkill)->Cooldown;
+    ASSERT_GT(cooldown, 1.f);
+    EXPECT_FALSE(slot.iconLock->activeSelf());
+    EXPECT_TRUE(empty.iconLock->activeSelf());
+
+    tap(at(ButtonSkill::SLOT_SKILL_1));
+    EXPECT_EQ(posts[EventID::SKILL_1], 1);
+    EXPECT_TRUE(slot.IsCoolingDown());
+    EXPECT_TRUE(slot.countDown.txtCountDown->object().activeSelf()) << "the seconds left show on the slot";
+    tap(at(ButtonSkill::SLOT_SKILL_1));
+    EXPECT_EQ(posts[EventID::SKILL_1], 1) << "cooling down";
+    // Twice as fast: half the cool-down.
+    play(cooldown / 2.f - 0.5f);
+    EXPECT_TRUE(slot.IsCoolingDown());
+    play(0.6f);
+    EXPECT_FALSE(slot.IsCoolingDown());
+    EXPECT_FALSE(slot.countDown.txtCountDown->object().activeSelf());
+    tap(at(ButtonSkill::SLOT_SKILL_1));
+    EXPECT_EQ(posts[EventID::SKILL_1], 2);
+
+    tap(at(ButtonSkill::SLOT_SKILL_2));
+    EXPECT_EQ(posts[EventID::SKILL_2], 0) << "no skill in the slot";
+    EXPECT_FALSE(empty.IsCoolingDown());
+}
+
+TEST_F(BattleScreenTest, TheHiddenComboCounterLeavesNoSliverOnScreen) {
+    PanelCombo& combo = *GUIManager::Instance().panelCombo;
+    ASSERT_FALSE(combo.isOn);
+    for (const engine::Vec2 corner : combo.rect->screenCorners()) {
+        EXPECT_GE(corner.x, static_cast<float>(engine::Screen::width()));
+    }
 }
 
 TEST_F(BattleScreenTest, AHeldMoveButtonPostsUpOnceWhenLockedAndMovesAgainAfterTheUnlock) {
@@ -160,6 +284,24 @@ TEST_F(BattleScreenTest, TheBackKeyClosesHelpThenPauseAndIsIgnoredOverAnEndPanel
     gui.panelGameOver->object().setActive(true);
     back();
     EXPECT_FALSE(gui.panelPause->object().activeInHierarchy());
+}
+
+TEST_F(BattleScreenTest, TheBackKeyOpensNoPauseOverAnyEndPanel) {
+    GUIManager& gui = GUIManager::Instance();
+    const std::pair<const char*, engine::Object*> panels[] = {
+        {"victory", &gui.panelComplete->object()},       {"revive", &gui.panelContinue->object()},
+        {"defeat", &gui.panelGameOver->object()},        {"card pick", &gui.panelRewardEndgame->object()},
+        {"endless result", &gui.panelFinishEndless->object()}};
+    for (const auto& [name, panel] : panels) {
+        SCOPED_TRACE(name);
+        panel->setActive(true);
+        back();
+        EXPECT_FALSE(gui.panelPause->object().activeInHierarchy());
+        EXPECT_TRUE(panel->activeSelf()) << "the panel stays";
+        panel->setActive(false);
+    }
+    back();
+    EXPECT_TRUE(gui.panelPause->object().activeInHierarchy()) << "with none of them, back pauses";
 }
 
 struct CoolDownCase {

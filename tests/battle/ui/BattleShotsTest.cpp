@@ -23,6 +23,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
 #include "foundation/core/helpers/Context.h"
+#include "foundation/core/ui/counters/SimpleDataUIShow.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "support/Picture.h"
@@ -146,6 +147,17 @@ TEST_F(BattleShots, TheReviveOfferShowsItsPrices) {
     ASSERT_TRUE(picture.valid());
     EXPECT_EQ(picture.magentaPixels(), 0);
     EXPECT_LT(distance(faceOf(picture, offer.buttonReviveByGold->object(), 0.15f), rgb(ui::Theme::get().button("gold").fill)), 60);
+    // The gem and gold counters: each icon drew over its plate.
+    ASSERT_EQ(offer.simpleDataObjs.size(), 2u);
+    for (const auto& counter : offer.simpleDataObjs) {
+        engine::Object& plate = *counter->object().parent();
+        engine::Object* icon = nullptr;
+        for (const auto& child : plate.children()) {
+            if (child->name() == "Icon") icon = child.get();
+        }
+        ASSERT_NE(icon, nullptr);
+        EXPECT_GT(distance(faceOf(picture, *icon), faceOf(picture, plate, 0.9f)), 90) << plate.name();
+    }
 }
 
 TEST_F(BattleShots, TheCardPickDealsFaceDownCardsAndTurnsThePicks) {

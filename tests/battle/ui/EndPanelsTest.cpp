@@ -5,14 +5,21 @@
 #include "battle/ui/end/PanelContinue.h"
 #include "battle/ui/end/PanelFinishEndless.h"
 #include "battle/ui/end/PanelGameOver.h"
+#include "battle/ui/hud/PanelBossInfoInGame.h"
 #include "battle/world/LevelController.h"
 #include "engine/core/Input.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Find.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/helpers/Context.h"
+#include "foundation/core/ui/AbsNotify.h"
+#include "foundation/core/ui/counters/SimpleDataUIShow.h"
+#include "foundation/data/Character.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/data/Skin.h"
 #include "foundation/save/PlayerPrefManager.h"
@@ -20,9 +27,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
+
+// Stands in for the lobby's badges on the defeat panel: counts its set-ups, lit on demand.
+class CountingBadge final : public AbsNotify {
+public:
+    static inline int inits = 0;
+    static inline bool claimable = false;
+    void Init() override {
+        ++inits;
+        AbsNotify::Init();
+    }
+    bool CanShow() override { return claimable; }
+};
+
+void RegisterCountingBadge(std::string_view path) {
+    engine::Templates::add(std::string(path), [](engine::Object& root) {
+        engine::ui::rectTransformOf(root).setSizeDelta({50.f, 50.f});
+        CountingBadge& badge = root.addComponent<CountingBadge>();
+        badge.notify = &engine::ui::createUIObject("Marker", root, {50.f, 50.f}).object();
+    });
+}
 
 // The app root, the battle screen and a level with no waves: deaths and wins on demand.
 class EndPanels : public save_test::AppRootFixture {
@@ -30,6 +59,10 @@ protected:
     void SetUp() override {
         AppRootFixture::SetUp();
         start();
+        CountingBadge::inits = 0;
+        CountingBadge::claimable = false;
+        RegisterCountingBadge(GameConfig::GamePath::NOTIFY_UPGRADE);
+        RegisterCountingBadge(GameConfig::GamePath::NOTIFY_CRAFT);
         BattleScreenTemplates::Register();
         engine::Templates::instantiate(BattleScreenTemplates::kBattleScreen);
         level = &engine::Object::create("LevelController").addComponent<LevelController>();
@@ -157,6 +190,77 @@ TEST_F(EndPanels, TheNewPlayersFirstLevelOffersOnlyTheFreeRevive) {
     EXPECT_FALSE(offer->object().activeSelf());
     EXPECT_EQ(coins(), before);
     EXPECT_FALSE(level->IsEnding());
+}
+
+TEST_F(EndPanels, TheOfferShowsThePlayersGemsAndGoldAndFollowsTheirChanges) {
+    profile().UpdateGemNormal(12 - gems());
+    profile().UpdateCoinNormal(1500 - coins());
+    die();
+    ASSERT_EQ(offer->simpleDataObjs.size(), 2u);
+    auto shownBy = [](const engine::Ref<SimpleDataUIShow>& counter) {
+        return counter->object().getComponent<engine::ui::Text>()->text();
+    };
+    seconds(1.05f);
+    EXPECT_EQ(shownBy(offer->simpleDataObjs[0]), "12");
+    EXPECT_EQ(shownBy(offer->simpleDataObjs[1]), "1500");
+    // Gold bought while the offer waits shows at once.
+    profile().UpdateCoin(500);
+    seconds(1.05f);
+    EXPECT_EQ(shownBy(offer->simpleDataObjs[1]), "2000");
+
+    tap(offer->buttonReviveByGem);
+    ASSERT_EQ(gems(), 7);
+    die();
+    seconds(0.5f);
+    EXPECT_EQ(shownBy(offer->simpleDataObjs[0]), "7") << "the next offer shows what the revive left";
+}
+
+TEST_F(EndPanels, TheDefeatPanelSetsUpItsBadgesOnceOnItsHeroAndForgeButtons) {
+    PanelGameOver& over = *gui->panelGameOver;
+    ASSERT_EQ(over.notifies.size(), 2u);
+    CountingBadge::claimable = true;
+    die();
+    EXPECT_EQ(CountingBadge::inits, 0) << "not before the panel shows";
+    tap(offer->buttonGiveUp);
+    ASSERT_TRUE(over.object().activeSelf());
+    EXPECT_EQ(CountingBadge::inits, 2);
+    over.object().setActive(false);
+    over.object().setActive(true);
+    steps(1);
+    EXPECT_EQ(CountingBadge::inits, 2) << "once, however often the panel shows";
+    const std::pair<const engine::Ref<engine::ui::Button>*, std::size_t> holders[] = {{&over.buttonHero, 0},
+                                                                                      {&over.buttonForge, 1}};
+    for (const auto& [button, index] : holders) {
+        AbsNotify& badge = *over.notifies[index];
+        EXPECT_EQ(badge.object().parent(), &(*button)->object());
+        EXPECT_TRUE(badge.notify->activeInHierarchy());
+        // On the button's top-right corner: nearer its right edge and its top than the others.
+        const engine::Vec2 at = engine::ui::screenCenterOf(engine::ui::rectTransformOf(badge.object()));
+        const auto corners = engine::ui::rectTransformOf((*button)->object()).screenCorners();
+        const engine::Vec2 bottomLeft = corners[0], topRight = corners[2];
+        EXPECT_LT(std::abs(at.x - topRight.x), std::abs(at.x - bottomLeft.x));
+        EXPECT_LT(std::abs(at.y - topRight.y), std::abs(at.y - bottomLeft.y));
+    }
+}
+
+TEST_F(EndPanels, TheHerosPortraitAndWinFrameShowInTheirOwnColours) {
+    const Character& hero =
+        *GameDatabase::Instance().characterConfigManager.GetCharacterConfig(profile().dataPlayer().idHeroCurrent);
+    const LevelConfig& config = GameDatabase::Instance().levelConfigManager.GetLevelConfig(2);
+    PanelComplete& victory = *gui->panelComplete;
+    victory.object().setActive(true);
+    victory.Init(&config, LEVEL_DIFFICULT::NORMAL, false, {}, 0, {});
+    steps(2);
+    const auto* info = engine::findFirstObjectOfType<PanelPlayerInfoIngame>(true);
+    ASSERT_NE(info, nullptr);
+    const std::pair<engine::ui::Image*, std::string> pictures[] = {{info->imageHero.get(), hero.avatar},
+                                                                   {victory.imageFrameHero.get(), hero.frameWin}};
+    for (const auto& [picture, sprite] : pictures) {
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->spriteName(), sprite);
+        const engine::Color shown = picture->color();
+        EXPECT_EQ(shown.r + shown.g + shown.b + shown.a, 4.f) << sprite << ": untinted";
+    }
 }
 
 struct SingleButtonCase {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,40 @@ TEST(Text, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(text.displayedFontSize(), 8.f);
     text.setBestFit(false);
     EXPECT_FLOAT_EQ(text.displayedFontSize(), 24.f);
+}
+
+// The best fit is kept between frames; each thing it depends on, changed after it was found,
+// gives the size found afresh.
+TEST(Text, BestFitFollowsWhatItDependsOn) {
+    struct Case {
+        const char* change;
+        std::function<void(Text&, UIScene&)> apply;
+        float size;
+    };
+    const std::vector<Case> cases = {
+        // 0.55 em a character and 1.2 em a line: five characters are held by the height at 25.
+        {"text", [](Text& t, UIScene&) { t.setText("12345"); }, 25.f},
+        {"box", [](Text& t, UIScene&) { t.rectTransform().setSizeDelta({55.f, 30.f}); }, 10.f},
+        {"sizes", [](Text& t, UIScene&) { t.setBestFitSizes(8.f, 15.f); }, 15.f},
+        {"measurer",
+         [](Text&, UIScene& scene) {
+             scene.ui().setTextMeasurer([](const std::vector<TextRun>& runs, float size, float) {
+                 return Vec2{static_cast<float>(runs.front().text.size()) * size, size};
+             });
+         },
+         11.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        UIScene scene;
+        Text& text = label(scene, {110.f, 30.f}, "1234567890");
+        text.setHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
+        text.setBestFit(true);
+        text.setBestFitSizes(8.f, 60.f);
+        ASSERT_FLOAT_EQ(text.displayedFontSize(), 20.f);
+        c.apply(text, scene);
+        EXPECT_FLOAT_EQ(text.displayedFontSize(), c.size);
+    }
 }
 
 TEST(TextMeasure, EstimateWrapsAtWords) {

@@ -172,11 +172,24 @@ void TestPlayer::strengthen() {
     numbers.Damage += might_;
 }
 
-void TestPlayer::fight(const BattleView& seen) {
+const FighterView* TestPlayer::targetOrWalk(const BattleView& seen) {
     if (!seen.hasHero || seen.heroDead || seen.panel != Panel::None || seen.won) {
         move(0);
-        return;
+        return nullptr;
     }
+    const FighterView* target = seen.nearestEnemy();
+    if (!target) {
+        // A clear field: walk into the next wave's band, or hold still while this one brings
+        // in its next enemy.
+        const float toWave = seen.waveX - seen.hero.position.x;
+        move(seen.waveActive || std::abs(toWave) < kWaveBand ? 0 : toWave < 0.f ? -1 : 1);
+    }
+    return target;
+}
+
+void TestPlayer::fight(const BattleView& seen) {
+    // The panels, a fallen hero or a clear field leave nothing to strike.
+    if (!targetOrWalk(seen)) return;
     // One backing off from an enemy keeps to it until it has room: the next enemy's own
     // closeness must not send the hero back.
     const FighterView* target = nullptr;
@@ -184,13 +197,6 @@ void TestPlayer::fight(const BattleView& seen) {
         if (backingOffFrom_ && e.who == backingOffFrom_) target = &e;
     }
     if (!target) target = Target(seen, reach_);
-    if (!target) {
-        // A clear field: walk into the next wave's band, or hold still while this one brings
-        // in its next enemy.
-        const float toWave = seen.waveX - seen.hero.position.x;
-        move(seen.waveActive || std::abs(toWave) < kWaveBand ? 0 : toWave < 0.f ? -1 : 1);
-        return;
-    }
     const float dx = target->position.x - seen.hero.position.x;
     const float distance = std::abs(dx);
     const int towards = dx < 0.f ? -1 : 1;
@@ -235,6 +241,7 @@ void TestPlayer::fight(const BattleView& seen) {
 
 void TestPlayer::play(Tactic tactic) {
     if (tactic == Tactic::Fight) fight(Look());
+    if (tactic == Tactic::Shoot) shoot(Look());
     frame();
 }
 

@@ -23,6 +23,9 @@ enum class Tactic {
     // Walks to the nearest enemy and attacks it (combo taps, skills when close, a jump for one
     // above), walks on to the next wave when the field is clear.
     Fight,
+    // The shooter's way: keeps its reach from the nearest enemy and shoots it; one flying above
+    // its arrows it walks under and strikes at the top of a jump. Walks on like Fight.
+    Shoot,
 };
 
 // A scripted player of the game's battles. It reads the battle as a player sees it (BattleView)
@@ -78,7 +81,11 @@ public:
 
 private:
     void pressAt(int finger, engine::Vec2 where);
+    // The nearest enemy; without one (or without a hero in play) it moves as a clear field
+    // asks and gives null.
+    const FighterView* targetOrWalk(const BattleView& seen);
     void fight(const BattleView& seen);
+    void shoot(const BattleView& seen);
     void shield(bool on);
     void strengthen();
     void frame();
@@ -97,6 +104,8 @@ private:
     std::vector<std::pair<int, engine::Vec2>> toLift_;
     long frames_ = 0;
     int nextSkill_ = 0;
+    // The frame the shooter jumped at (-1: on the ground).
+    long jumpedAt_ = -1;
 };
 
 } // namespace test_player
