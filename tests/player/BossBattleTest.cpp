@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                   TestPlayer::kCloseReach,
                   {kSkeletonKing}},
         BossLevel{
-            "Level30CloseCombat", 6, 30, {kPaladin, 27, RARITY::RARE, 5}, Tactic::Fight, TestPlayer::kCloseReach, {kAnubis}},
+            "Level30CloseCombat", 1, 30, {kPaladin, 27, RARITY::RARE, 5}, Tactic::Fight, TestPlayer::kCloseReach, {kAnubis}},
         BossLevel{"Level40CloseCombat",
                   20261228,
                   40,
