@@ -1,11 +1,4 @@
-#include "app/StartScene.h"
-#include "battle/scene/GamePlayScene.h"
-#include "enemies/EnemyTemplateCheck.h"
-#include "enemies/EnemyTemplates.h"
-#include "heroes/templates/HeroDataCheck.h"
-#include "heroes/templates/HeroTemplates.h"
-#include "heroes/potions/HeroPotions.h"
-#include "heroes/skills/HeroSkillTemplates.h"
+#include "app/RegisterGame.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
@@ -23,10 +16,7 @@
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/helpers/Context.h"
-#include "foundation/save/FoundationTemplates.h"
 #include "foundation/services/ServiceObjects.h"
-#include "lobby/LobbyServices.h"
-#include "lobby/LobbyTemplates.h"
 
 #include <chrono>
 #include <csignal>
@@ -79,17 +69,7 @@ int main(int argc, char** argv) {
                                engine::Log::concat("zorvex_heroes ", engine::Application::version(), ", data folder ",
                                                    engine::Paths::dataDir(), ", ", windowed ? "window" : "headless"));
     if (windowed) engine::Audio::setDevice(engine::SdlAudioDevice::open());
-    RegisterFoundationTemplates();
-    RegisterLobbyTemplates();
-    RegisterLobbyServices();
-    RegisterBattleScenes();
-    RegisterEnemyTemplates();
-    RegisterHeroTemplates();
-    RegisterHeroSkills();
-    RegisterHeroPotions();
-    CheckHeroData();
-    ReportEnemyTemplateProblems();
-    engine::SceneManager::registerScene("Start", BuildStartScene);
+    RegisterGame();
     runtime.scenes().loadNow("Start");
     // Until the start screen exists, the game opens a new player's first battle, as it will.
     Context::levelSelect = 1;

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -26,22 +28,33 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// CPU seconds of the calling thread: on a shared machine the wall clock also counts the time
+// other programs held the core.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Level 1 on NORMAL from its first frame to the end panel: game seconds per wall second.
 void BM_Level1Battle(benchmark::State& state) {
-    double game = 0.0, wall = 0.0;
+    double game = 0.0, wall = 0.0, cpu = 0.0;
     bool won = true;
     for (auto _ : state) {
         PlayerGame session(1);
         TestPlayer player(session);
         session.startBattle({1, LEVEL_DIFFICULT::NORMAL});
         const auto start = Clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         won = player.playUntil([](const BattleView& v) { return v.panel == Panel::CardPick || v.panel == Panel::Victory; },
                                300.0, Tactic::Fight) &&
               won;
         wall += Seconds(Clock::now() - start);
+        cpu += ThreadCpuSeconds() - cpuStart;
         game += player.playedSeconds();
     }
     state.counters["game_s_per_wall_s"] = game / wall;
+    state.counters["game_s_per_cpu_s"] = game / cpu;
     state.counters["battle_game_s"] = game / static_cast<double>(state.iterations());
     if (!won) state.SkipWithError("the level was not won");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/helpers/GameUtils.h"
 #include "foundation/data/GameDatabase.h"
@@ -34,6 +35,13 @@ void ReloadBattle() {
 void CountText(const engine::Ref<engine::ui::Text>& text, int start, int end, float seconds) {
     if (!text) return;
     GameUtils::ChangeText([text](const std::string& value) { SetText(text, value); }, start, end, seconds, text);
+}
+
+void ShowSprite(const engine::Ref<engine::ui::Image>& picture, const std::string& sprite) {
+    if (engine::ui::Image* image = picture.get()) {
+        image->setSpriteName(sprite);
+        image->setColor(engine::Color::white());
+    }
 }
 
 void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {

@@ -8,8 +8,9 @@
 #include <string_view>
 
 namespace engine::ui {
+class Image;
 class Text;
-}
+} // namespace engine::ui
 
 class UserProfileController;
 struct Skin;
@@ -38,6 +39,8 @@ void Wire(const engine::Ref<engine::ui::Button>& button, T* panel, void (T::*han
 inline void Show(const engine::Ref<engine::ui::Button>& button, bool visible) {
     if (engine::ui::Button* b = button.get()) b->object().setActive(visible);
 }
+// Gives a picture that may be absent its sprite, in the sprite's own colours.
+void ShowSprite(const engine::Ref<engine::ui::Image>& picture, const std::string& sprite);
 // Sets a text that may be absent.
 void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value);
 

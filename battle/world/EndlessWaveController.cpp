@@ -33,6 +33,8 @@ int EndlessWaveController::GroupOf(int diff_, int levelsPerGroup) {
 void EndlessWaveController::Init(ScenePlayController& scene) {
     sceneController = &scene;
     gameMode = GameMode::ENDLESS;
+    // No story level is set up, but the fighters need ground under them: the first zone's.
+    PlaceBackground(0);
     IncreaseLevel();
     if (PanelLevelDetail* panel = LevelPanel()) panel->StartCounting();
     GameAnalytics::LogPlayEndless();

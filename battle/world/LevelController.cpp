@@ -97,20 +97,22 @@ int LevelController::BackgroundIndex(int level, int backgroundCount) {
     return zone % backgroundCount;
 }
 
+void LevelController::PlaceBackground(int index) {
+    if (index < 0 || index >= static_cast<int>(bgs.size())) return;
+    if (engine::Object* made = engine::Templates::instantiate(bgs[static_cast<std::size_t>(index)], &object())) {
+        made->transform().setLocalPosition({});
+        made->transform().setLocalScale({1.f, 1.f, 1.f});
+        backgroundController = made->getComponentInChildren<BackgroundMovingController>(true);
+    }
+}
+
 void LevelController::InitLevel(int level_, LEVEL_DIFFICULT difficult_) {
     level = level_;
     difficult = difficult_;
     if (difficult == LEVEL_DIFFICULT::NORMAL) GameAnalytics::SetUserProperties("temp_level", std::to_string(level));
     GameAnalytics::LogLevelPlay(level, difficult);
 
-    const int bg = BackgroundIndex(level, static_cast<int>(bgs.size()));
-    if (bg >= 0) {
-        if (engine::Object* made = engine::Templates::instantiate(bgs[static_cast<std::size_t>(bg)], &object())) {
-            made->transform().setLocalPosition({});
-            made->transform().setLocalScale({1.f, 1.f, 1.f});
-            backgroundController = made->getComponentInChildren<BackgroundMovingController>();
-        }
-    }
+    PlaceBackground(BackgroundIndex(level, static_cast<int>(bgs.size())));
 
     levelConfig = GameDatabase::Instance().levelConfigManager.GetLevelConfig(level);
     if (const LevelDifficultData* data = levelConfig.GetLevelDifficultData(difficult)) {

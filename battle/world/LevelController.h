@@ -66,6 +66,8 @@ public:
     virtual void NextWave();
 
     void InitLevel(int level, LEVEL_DIFFICULT difficult);
+    // Places the background of `bgs` at `index` (its ground included) under the level.
+    void PlaceBackground(int index);
     void SpawnWave(const WaveData& waveData);
     bool CheckWin() const { return isWin; }
     bool CheckPrepareWin() const { return isPrepareWin; }

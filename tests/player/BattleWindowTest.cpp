@@ -1,3 +1,4 @@
+#include "battle/combat/IHeroController.h"
 #include "battle/scene/ScenePlayController.h"
 #include "battle/ui/controls/AbsSkillButtonManager.h"
 #include "engine/core/CommandLine.h"
@@ -53,6 +54,17 @@ protected:
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) game->frame();
+    }
+    // A press or release of the left mouse button at a window point (counted from the top).
+    static void Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(Window());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
     }
     static SDL_Window* Window() {
         for (Uint32 id = 1; id < 16; ++id) {
@@ -114,6 +126,37 @@ TEST_F(BattleWindow, AResizedWindowKeepsTheControlsInShapeAndOnScreen) {
         ASSERT_TRUE(picture->valid());
         EXPECT_EQ(picture->width(), size.w);
         EXPECT_EQ(picture->height(), size.h);
+    }
+}
+
+// The mouse is the finger: held on the right arrow the hero walks right, let go it stops. In a
+// window of the default size and in fullscreen.
+TEST_F(BattleWindow, TheMouseWalksTheHero) {
+    for (const std::vector<const char*>& options :
+         {std::vector<const char*>{"--window", "1280x720"}, std::vector<const char*>{"--fullscreen"}}) {
+        SCOPED_TRACE(options.front());
+        game.reset();
+        game = std::make_unique<PlayerGame>(11);
+        ASSERT_TRUE(open(options));
+        // The software renderer under the sanitizers is slow: one frame in thirty is drawn.
+        game->runtime().system<engine::RenderSystem>().setDrawInterval(30);
+        auto* scene = engine::SceneSingleton<ScenePlayController>::find();
+        ASSERT_TRUE(scene->heroController);
+        engine::Transform& hero = scene->heroController->mTrans();
+        // The hero's appearance locks the controls until it is done.
+        frames(150);
+        const PixelRect right = Control(ButtonSkill::GO_RIGHT_BUTTON);
+        const int x = static_cast<int>((right.low.x + right.high.x) / 2.f);
+        const int y = engine::Screen::height() - 1 - static_cast<int>((right.low.y + right.high.y) / 2.f);
+        const float start = hero.position().x;
+        Mouse(SDL_MOUSEBUTTONDOWN, x, y);
+        frames(60);
+        EXPECT_GT(hero.position().x, start + 1.f) << "a second of holding the right arrow";
+        Mouse(SDL_MOUSEBUTTONUP, x, y);
+        frames(30);
+        const float stopped = hero.position().x;
+        frames(30);
+        EXPECT_NEAR(hero.position().x, stopped, 0.05f) << "the hero stops when the button is let go";
     }
 }
 

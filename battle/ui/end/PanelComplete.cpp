@@ -86,7 +86,7 @@ engine::Routine PanelComplete::IEInit(const LevelConfig* levelConfig, LEVEL_DIFF
     if (profile) {
         const Character* hero = GameDatabase::Instance().characterConfigManager.GetCharacterConfig(
             profile->dataPlayer().idHeroCurrent);
-        if (engine::ui::Image* frame = imageFrameHero.get(); frame && hero) frame->setSpriteName(hero->frameWin);
+        if (hero) BattleScreen::ShowSprite(imageFrameHero, hero->frameWin);
     }
     co_await engine::Wait::seconds(1.1f);
 

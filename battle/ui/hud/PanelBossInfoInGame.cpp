@@ -1,5 +1,6 @@
 #include "battle/ui/hud/PanelBossInfoInGame.h"
 
+#include "battle/ui/ScreenHelpers.h"
 #include "battle/ui/hud/AbsUIFilter.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -20,14 +21,6 @@ void initFilters(const std::vector<engine::Ref<AbsUIFilter>>& filters) {
     }
 }
 
-// An avatar in its own colours (the picture is clear until it has one).
-void showAvatar(const engine::Ref<engine::ui::Image>& picture, const std::string& sprite) {
-    if (engine::ui::Image* image = picture.get()) {
-        image->setSpriteName(sprite);
-        image->setColor(engine::Color::white());
-    }
-}
-
 } // namespace
 
 void PanelBossInfoInGame::InitFirst() {
@@ -45,7 +38,7 @@ void PanelBossInfoInGame::EnemyAppear(const Enemy& enemyData) {
 
 void PanelBossInfoInGame::Init(const Enemy& enemyData) {
     if (engine::ui::Text* text = textBossInfo.get()) text->setText(enemyData.Name);
-    showAvatar(imageBoss, enemyData.avatar);
+    BattleScreen::ShowSprite(imageBoss, enemyData.avatar);
     initFilters(lsUIFilterBoss);
 }
 
@@ -62,7 +55,7 @@ void PanelPlayerInfoIngame::start() {
             if (engine::ui::Text* text = textPlayerInfo.get()) {
                 text->setText(formatText("{0} - LV.{1}", hero->Name, player.levelHeroes.get(heroId, 1)));
             }
-            showAvatar(imageHero, hero->avatar);
+            BattleScreen::ShowSprite(imageHero, hero->avatar);
         }
     }
     initFilters(lsUIFilterPlayer);

@@ -40,6 +40,12 @@ ui::Image& Box(const std::string& name, engine::Object& parent, Vec2 size, Tint 
     return image;
 }
 
+ui::Image& Picture(ui::Image& frame, Vec2 size) {
+    ui::Image& picture = ui::createImage("Picture", frame.object(), size, engine::Color{1.f, 1.f, 1.f, 0.f});
+    picture.setRaycastTarget(false);
+    return picture;
+}
+
 ui::Image& Dim(engine::Object& parent) { return ui::createDimmer("Dim", parent); }
 
 ui::Text& Label(const std::string& name, engine::Object& parent, Vec2 size, float fontSize, const std::string& text,

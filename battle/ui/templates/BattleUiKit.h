@@ -64,6 +64,9 @@ engine::ui::RectTransform& Node(const std::string& name, engine::Object& parent,
 // A filled rounded box (the theme's plain plate, tinted). Not a raycast target unless it is a button's.
 engine::ui::Image& Box(const std::string& name, engine::Object& parent, engine::Vec2 size, Tint color,
                        engine::Vec2 pos = {}, engine::Vec2 anchor = Anchor::kCenter);
+// A picture centred in its frame, untinted so a sprite shows in its own colours; clear until the
+// panel gives it its sprite (BattleScreen::ShowSprite).
+engine::ui::Image& Picture(engine::ui::Image& frame, engine::Vec2 size);
 // The theme's dimmer over the whole parent; it catches every tap beneath a panel.
 engine::ui::Image& Dim(engine::Object& parent);
 // A one-line body text that shrinks to fit its box.

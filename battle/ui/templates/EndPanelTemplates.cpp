@@ -22,6 +22,7 @@
 #include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/core/ui/AbsNotify.h"
 #include "foundation/core/ui/counters/SimpleDataUIShowNormal.h"
+#include "foundation/data/GameDatabase.h"
 
 #include <string>
 #include <string_view>
@@ -134,10 +135,15 @@ void BuildComplete(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = PanelRoot(root, "PanelComplete");
     PanelComplete& win = panel.addComponent<PanelComplete>();
     engine::Object& body = Window(panel, {1500.f, 900.f}, "VICTORY");
-    win.imageFrameHero = &Box("Hero", body, {320.f, 420.f}, Colors::kPanelLight, {-520.f, 40.f});
+    win.imageFrameHero = &Picture(Box("Hero", body, {320.f, 420.f}, Colors::kPanelLight, {-520.f, 40.f}), {310.f, 410.f});
     win.imageBlood = &Box("Blood", body, {360.f, 80.f}, Colors::kBad, {-520.f, -210.f}).object();
     for (int i = 0; i < 3; ++i) {
-        ui::Image& star = Box("Star", body, {120.f, 120.f}, Colors::kTitle, {-140.f + static_cast<float>(i) * 160.f, 280.f});
+        // Each earned star lights over its empty slot.
+        const DataResource& art = GameDatabase::Instance().dataResource;
+        const Vec2 at{-140.f + static_cast<float>(i) * 160.f, 280.f};
+        Place(ui::createSpriteImage("StarSlot", body, {120.f, 120.f}, art.starUnSelect).rectTransform(), at, Anchor::kCenter);
+        ui::Image& star = ui::createSpriteImage("Star", body, {120.f, 120.f}, art.starSelect);
+        Place(star.rectTransform(), at, Anchor::kCenter);
         star.object().setActive(false);
         win.imageStarDetail.push_back(&star.object());
     }

@@ -26,19 +26,11 @@ using engine::Vec2;
 using namespace BattleUiKit;
 namespace ui = engine::ui;
 
-// The picture inside an avatar's frame, untinted so the sprite shows in its own colours; clear
-// until the panel gives it its sprite.
-ui::Image& Portrait(ui::Image& frame, float size) {
-    ui::Image& picture = ui::createImage("Picture", frame.object(), {size, size}, Color{1.f, 1.f, 1.f, 0.f});
-    picture.setRaycastTarget(false);
-    return picture;
-}
-
 void BuildPlayerInfo(engine::Object& root) {
     ui::Image& frame = Box("PanelPlayerInfoIngame", root, {640.f, 150.f}, Colors::kPanel, {24.f, -24.f}, Anchor::kTopLeft);
     PanelPlayerInfoIngame& info = frame.object().addComponent<PanelPlayerInfoIngame>();
     ui::Image& avatar = Box("Avatar", frame.object(), {120.f, 120.f}, Colors::kPanelLight, {15.f, 0.f}, Anchor::kLeft);
-    info.imageHero = &Portrait(avatar, 116.f);
+    info.imageHero = &Picture(avatar, {116.f, 116.f});
     // Name above the health bar, timers below it: three rows that never overlap.
     info.textPlayerInfo = &Label("Info", frame.object(), {470.f, 44.f}, 36.f, "", Color::white(), {70.f, 46.f},
                                  TextAlign::MiddleLeft);
@@ -74,7 +66,7 @@ void BuildBossInfo(engine::Object& root, GUIManager& gui) {
     ui::Image& frame = Box("PanelBossInfoInGame", root, {760.f, 96.f}, Colors::kPanel, {0.f, -190.f}, Anchor::kTop);
     PanelBossInfoInGame& boss = frame.object().addComponent<PanelBossInfoInGame>();
     ui::Image& avatar = Box("Avatar", frame.object(), {80.f, 80.f}, Colors::kPanelLight, {10.f, 0.f}, Anchor::kLeft);
-    boss.imageBoss = &Portrait(avatar, 76.f);
+    boss.imageBoss = &Picture(avatar, {76.f, 76.f});
     boss.textBossInfo = &Label("Name", frame.object(), {640.f, 36.f}, 30.f, "", Colors::kTitle, {50.f, 24.f});
     ui::Image& hp = Bar("HealthBar", frame.object(), {640.f, 34.f}, Colors::kHealth, {100.f, -18.f}, Anchor::kLeft);
     HealthFilterBoss& health = hp.object().addComponent<HealthFilterBoss>();

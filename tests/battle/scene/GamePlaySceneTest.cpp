@@ -10,6 +10,8 @@
 #include "battle/ui/end/PanelContinue.h"
 #include "battle/ui/end/PanelRewardEndgame.h"
 #include "battle/ui/hud/PanelLevelDetail.h"
+#include "battle/world/BackgroundMovingController.h"
+#include "battle/world/GroundController.h"
 #include "battle/world/LevelController.h"
 #include "battle/world/WaveController.h"
 #include "engine/camera/CameraRig2D.h"
@@ -167,6 +169,19 @@ TEST_F(GamePlaySceneTest, TheHerosFallOpensTheReviveOffer) {
     PanelContinue& offer = *GUIManager::Instance().panelContinue;
     EXPECT_TRUE(offer.object().activeInHierarchy());
     EXPECT_TRUE(offer.IsPending());
+}
+
+// The endless level sets up no story level, yet its fighters need the same solid ground.
+TEST_F(GamePlaySceneTest, TheEndlessBattleHasGroundWhereTheHeroStands) {
+    ASSERT_TRUE(runtime->scenes().loadNow(std::string(GameConst::GameScene::SCENE_NAME_ENDLESS)));
+    seconds(0.1f);
+    ASSERT_EQ(level().gameMode, GameMode::ENDLESS);
+    EXPECT_NEAR(level().GetPositionGround(), GameConst::PLAYER_START_POS.y, 1e-3f);
+    int solid = 0;
+    for (const engine::BoxCollider2D* c : engine::findObjectsOfType<engine::BoxCollider2D>()) {
+        if (c->object().tag() == GameConst::GameTag::GROUND) ++solid;
+    }
+    EXPECT_EQ(solid, 1);
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 #include "battle/ui/end/PanelContinue.h"
 #include "battle/ui/end/PanelFinishEndless.h"
 #include "battle/ui/end/PanelGameOver.h"
+#include "battle/ui/hud/PanelBossInfoInGame.h"
 #include "battle/world/LevelController.h"
 #include "engine/core/Input.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Find.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
@@ -16,6 +19,7 @@
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/ui/AbsNotify.h"
 #include "foundation/core/ui/counters/SimpleDataUIShow.h"
+#include "foundation/data/Character.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/data/Skin.h"
 #include "foundation/save/PlayerPrefManager.h"
@@ -236,6 +240,26 @@ TEST_F(EndPanels, TheDefeatPanelSetsUpItsBadgesOnceOnItsHeroAndForgeButtons) {
         const engine::Vec2 bottomLeft = corners[0], topRight = corners[2];
         EXPECT_LT(std::abs(at.x - topRight.x), std::abs(at.x - bottomLeft.x));
         EXPECT_LT(std::abs(at.y - topRight.y), std::abs(at.y - bottomLeft.y));
+    }
+}
+
+TEST_F(EndPanels, TheHerosPortraitAndWinFrameShowInTheirOwnColours) {
+    const Character& hero =
+        *GameDatabase::Instance().characterConfigManager.GetCharacterConfig(profile().dataPlayer().idHeroCurrent);
+    const LevelConfig& config = GameDatabase::Instance().levelConfigManager.GetLevelConfig(2);
+    PanelComplete& victory = *gui->panelComplete;
+    victory.object().setActive(true);
+    victory.Init(&config, LEVEL_DIFFICULT::NORMAL, false, {}, 0, {});
+    steps(2);
+    const auto* info = engine::findFirstObjectOfType<PanelPlayerInfoIngame>(true);
+    ASSERT_NE(info, nullptr);
+    const std::pair<engine::ui::Image*, std::string> pictures[] = {{info->imageHero.get(), hero.avatar},
+                                                                   {victory.imageFrameHero.get(), hero.frameWin}};
+    for (const auto& [picture, sprite] : pictures) {
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->spriteName(), sprite);
+        const engine::Color shown = picture->color();
+        EXPECT_EQ(shown.r + shown.g + shown.b + shown.a, 4.f) << sprite << ": untinted";
     }
 }
 

@@ -93,6 +93,7 @@ BattleView Look() {
             IEnemyController* enemy = ref.get();
             if (!enemy || !enemy->object().activeInHierarchy()) continue;
             FighterView seen;
+            seen.who = enemy;
             seen.position = enemy->mTrans().position();
             if (auto* full = dynamic_cast<AbsEnemyController*>(enemy); full && full->enemyParameter) {
                 seen.hp = full->enemyParameter->HpCurrent;

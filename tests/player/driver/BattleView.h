@@ -12,6 +12,8 @@ enum class Panel { None, Pause, Revive, GameOver, CardPick, Victory, EndlessResu
 std::string_view PanelName(Panel panel);
 
 struct FighterView {
+    // The fighter's identity from one view to the next (never dereferenced).
+    const void* who = nullptr;
     engine::Vec3 position{};
     int hp = 0;
     int hpMax = 0;

@@ -1,8 +1,6 @@
 #include "tests/player/driver/PlayerGame.h"
 
-#include "app/StartScene.h"
-#include "battle/scene/GamePlayScene.h"
-#include "enemies/EnemyTemplates.h"
+#include "app/RegisterGame.h"
 #include "engine/core/Application.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Paths.h"
@@ -14,12 +12,7 @@
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/save/DataController.h"
-#include "foundation/save/FoundationTemplates.h"
 #include "foundation/save/UserProfileController.h"
-#include "heroes/templates/HeroDataCheck.h"
-#include "heroes/templates/HeroTemplates.h"
-#include "lobby/LobbyServices.h"
-#include "lobby/LobbyTemplates.h"
 
 #include <unistd.h>
 
@@ -42,18 +35,11 @@ std::filesystem::path MakeFolder() {
     return folder;
 }
 
-// What the executable registers at start-up, in its order, and its start scene.
-void RegisterGame() {
+// A fresh registry each boot, filled as the executable fills it.
+void RegisterFreshGame() {
     engine::Templates::clear();
     engine::SceneManager::unregisterAll();
-    RegisterFoundationTemplates();
-    RegisterLobbyTemplates();
-    RegisterLobbyServices();
-    RegisterBattleScenes();
-    RegisterEnemyTemplates();
-    RegisterHeroTemplates();
-    CheckHeroData();
-    engine::SceneManager::registerScene("Start", BuildStartScene);
+    RegisterGame();
 }
 
 } // namespace
@@ -81,7 +67,7 @@ void PlayerGame::boot() {
     options.headlessFrameTime = frameSeconds_;
     options.randomSeed = seed_;
     runtime_ = std::make_unique<engine::Runtime>(options);
-    RegisterGame();
+    RegisterFreshGame();
     runtime_->scenes().loadNow("Start");
 }
 

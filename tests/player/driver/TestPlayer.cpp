@@ -44,11 +44,33 @@ constexpr int kSkillEvery = 45;
 // Closer than this the target stands inside the hero's swing; the hero backs off until it is
 // this share of its reach away.
 constexpr float kTooClose = 0.45f;
-constexpr float kRoomFactor = 0.8f;
+constexpr float kRoomFactor = 0.7f;
 // Half the width of the band a wave starts in when the hero steps into it, less a margin.
 constexpr float kWaveBand = 0.3f;
 // How high above the hero an enemy must fly to be jumped at.
 constexpr float kJumpAbove = 1.5f;
+// A hero that moved less than this (world units) in a frame stands still.
+constexpr float kStill = 0.005f;
+constexpr int kStuckFrames = 20;
+
+// The enemy to strike: one within reach with room for a swing, in front of the hero before one
+// behind it (a player strikes what it faces rather than turn or step back from the one it stands
+// on); else the nearest.
+const FighterView* Target(const BattleView& seen, float reach) {
+    const FighterView* best = nullptr;
+    float bestScore = 0.f;
+    for (const FighterView& e : seen.enemies) {
+        const float dx = e.position.x - seen.hero.position.x;
+        const float d = std::abs(dx);
+        if (d < kTooClose || d > reach) continue;
+        const float score = d + ((dx < 0.f ? -1 : 1) == seen.heroFacing ? 0.f : reach);
+        if (!best || score < bestScore) {
+            best = &e;
+            bestScore = score;
+        }
+    }
+    return best ? best : seen.nearestEnemy();
+}
 
 } // namespace
 
@@ -123,12 +145,31 @@ void TestPlayer::setInvulnerable(bool on) {
     invulnerable_ = on;
 }
 
-void TestPlayer::shield(bool on) {
+namespace {
+
+AbsHeroController* BattleHero() {
     ScenePlayController* scene = engine::SceneSingleton<ScenePlayController>::find();
     auto* hero = scene ? dynamic_cast<AbsHeroController*>(scene->heroController.get()) : nullptr;
-    if (!hero || !hero->heroParameter || !hero->stateHeroParameter) return;
+    return hero && hero->heroParameter && hero->stateHeroParameter ? hero : nullptr;
+}
+
+} // namespace
+
+void TestPlayer::shield(bool on) {
+    AbsHeroController* hero = BattleHero();
+    if (!hero) return;
     hero->stateHeroParameter->isImmortal = on;
     if (on) hero->heroParameter->Hp = hero->heroParameter->HpMax;
+}
+
+void TestPlayer::strengthen() {
+    AbsHeroController* hero = BattleHero();
+    if (!hero) return;
+    // Once per build of the hero's numbers: a rebuilt hero has lost the bonus.
+    HeroParameter& numbers = *hero->heroParameter;
+    if (numbers.damageEquipBonus >= might_) return;
+    numbers.damageEquipBonus += might_;
+    numbers.Damage += might_;
 }
 
 const FighterView* TestPlayer::targetOrWalk(const BattleView& seen) {
@@ -147,15 +188,34 @@ const FighterView* TestPlayer::targetOrWalk(const BattleView& seen) {
 }
 
 void TestPlayer::fight(const BattleView& seen) {
-    const FighterView* target = targetOrWalk(seen);
-    if (!target) return;
+    // The panels, a fallen hero or a clear field leave nothing to strike.
+    if (!targetOrWalk(seen)) return;
+    // One backing off from an enemy keeps to it until it has room: the next enemy's own
+    // closeness must not send the hero back.
+    const FighterView* target = nullptr;
+    for (const FighterView& e : seen.enemies) {
+        if (backingOffFrom_ && e.who == backingOffFrom_) target = &e;
+    }
+    if (!target) target = Target(seen, reach_);
     const float dx = target->position.x - seen.hero.position.x;
     const float distance = std::abs(dx);
     const int towards = dx < 0.f ? -1 : 1;
-    // A blow lands in front of the hero: one standing on its target steps back for room first.
-    if (distance < kTooClose) backingOff_ = true;
-    if (distance >= reach_ * kRoomFactor) backingOff_ = false;
-    if (backingOff_) {
+    // One flying above is struck jumping.
+    const bool above = target->position.y - seen.hero.position.y > kJumpAbove;
+    // A blow lands in front of the hero: one standing on or under its target steps back for room
+    // first, and on until the target stands well inside its reach, so that turning round to it
+    // does not bring the hero back onto it.
+    const bool backingOff =
+        distance < kTooClose || (target->who == backingOffFrom_ && distance < reach_ * kRoomFactor);
+    backingOffFrom_ = backingOff ? target->who : nullptr;
+    // Backing off into another enemy gets nowhere: a jump gets out of the press.
+    stillFrames_ = std::abs(seen.hero.position.x - lastX_) < kStill ? stillFrames_ + 1 : 0;
+    lastX_ = seen.hero.position.x;
+    if (backingOff && stillFrames_ > kStuckFrames) {
+        tap(ButtonSkill::JUMP_BUTON);
+        stillFrames_ = 0;
+    }
+    if (backingOff) {
         move(-towards);
     } else if (distance > reach_) {
         move(towards);
@@ -165,9 +225,9 @@ void TestPlayer::fight(const BattleView& seen) {
     } else {
         move(0);
     }
-    if (backingOff_ || seen.heroFacing != towards) return;
+    if (backingOff || seen.heroFacing != towards) return;
     if (std::abs(dx) <= reach_ + 0.5f) {
-        if (target->position.y - seen.hero.position.y > kJumpAbove && frames_ % (kAttackEvery * 4) == 0) {
+        if (above && frames_ % (kAttackEvery * 4) == 0) {
             tap(ButtonSkill::JUMP_BUTON);
         } else if (frames_ % kAttackEvery == 0) {
             tap(ButtonSkill::ATTACK_NORMAL_BUTTON);
@@ -187,6 +247,7 @@ void TestPlayer::play(Tactic tactic) {
 
 void TestPlayer::frame() {
     if (invulnerable_) shield(true);
+    if (might_ > 0) strengthen();
     game_.frame();
     played_ += game_.frameSeconds();
     ++frames_;

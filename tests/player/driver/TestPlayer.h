@@ -73,6 +73,9 @@ public:
     // Hits leave the hero whole (the soak's hero): before every frame it is made immortal and
     // its health topped up. Turning it off gives the hero back to the enemies at once.
     void setInvulnerable(bool on);
+    // Adds `damage` to every blow of the hero, normal attacks and skills alike, as an end-game
+    // player's equipment would (the soak's hero, which must clear any level's waves).
+    void setMight(int damage) { might_ = damage; }
     // How close the hero walks up to its target before it attacks (a shooter stands off).
     void setReach(float reach) { reach_ = reach; }
 
@@ -84,14 +87,18 @@ private:
     void fight(const BattleView& seen);
     void shoot(const BattleView& seen);
     void shield(bool on);
+    void strengthen();
     void frame();
 
     PlayerGame& game_;
     double played_ = 0.0;
     bool invulnerable_ = false;
+    int might_ = 0;
     float reach_ = kCloseReach;
     int heldDirection_ = 0;
-    bool backingOff_ = false;
+    const void* backingOffFrom_ = nullptr;
+    float lastX_ = 0.f;
+    int stillFrames_ = 0;
     std::optional<engine::Vec2> heldAt_;
     // Presses of this frame, lifted at the next.
     std::vector<std::pair<int, engine::Vec2>> toLift_;
