@@ -64,6 +64,7 @@ public:
             for (const TYPE_SOUND sound : AudioAssistant::MixBuffer()) records_[id].heard.insert(sound);
         }
         if (seen.hasHero && lastHeroHp_ >= 0 && seen.hero.hp < lastHeroHp_) {
+            ++heroHits_;
             for (const int id : alive) ++records_[id].heroHits;
         }
         alive_ = std::move(alive);
@@ -71,12 +72,15 @@ public:
     }
 
     const std::map<int, BossRecord>& records() const { return records_; }
+    // Frames in which the hero lost health, over the whole battle.
+    int heroHits() const { return heroHits_; }
 
 private:
     std::map<int, BossRecord> records_;
     std::map<int, int> lastHp_;
     std::set<int> alive_;
     int lastHeroHp_ = -1;
+    int heroHits_ = 0;
 };
 
 struct BossLevel {
@@ -88,6 +92,8 @@ struct BossLevel {
     float reach;
     // The bosses the level ends with, by enemy id.
     std::vector<int> bosses;
+    // Played from its first wave; otherwise only the waves with its bosses are kept.
+    bool wholeLevel = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const BossLevel& b) { return out << b.name; }
@@ -103,7 +109,7 @@ TEST_P(BossBattle, TheHeroBeatsEveryBossAfterItFoughtItsWholeSkillSet) {
     player.setReach(param.reach);
     // Nothing looks at the frames: draw one in thirty.
     game.runtime().system<engine::RenderSystem>().setDrawInterval(30);
-    KeepBossWaves(param.level, param.bosses);
+    if (!param.wholeLevel) KeepBossWaves(param.level, param.bosses);
     game.startBattle({param.level, LEVEL_DIFFICULT::NORMAL});
     player.play(Tactic::StandStill);
     ASSERT_TRUE(player.view().hasHero) << "the battle spawned no hero";
@@ -128,8 +134,9 @@ TEST_P(BossBattle, TheHeroBeatsEveryBossAfterItFoughtItsWholeSkillSet) {
                     param.level, r.name.c_str(), r.fell - r.appeared, r.appeared, r.fell, r.hitsTaken, r.heroHits,
                     r.skillsFought().size(), r.skillCount, order.c_str(), sounds.c_str());
     }
-    std::printf("[ boss     ] level %d: %.1f s of game time, hero hp %d/%d\n", param.level, player.playedSeconds(),
-                end.hero.hp, end.hero.hpMax);
+    std::printf("[ boss     ] level %d: %.1f s of game time, waves %d/%d, hero hit %d times, hero hp %d/%d\n",
+                param.level, player.playedSeconds(), end.wavesStarted, end.waves, watch.heroHits(), end.hero.hp,
+                end.hero.hpMax);
     ASSERT_TRUE(ended) << "waves " << end.wavesStarted << "/" << end.waves << ", panel " << PanelName(end.panel);
     ASSERT_NE(end.panel, Panel::Revive) << "the hero fell";
     ASSERT_NE(end.panel, Panel::GameOver) << "the hero fell";
@@ -170,8 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
     // every skill. Over eight other seeds the shooter beat the bat boss in four
     // and the close-combat hero the skeleton boss in seven (the test player
     // never dodges); a boss fell before its last skill in a few.
+    // The shooter plays level 10 whole, with a rare set: its arrows strike only
+    // what stands at its shoulder, so the spiders that reach its feet wear it
+    // down over the first two waves, and a common set fell there on every seed
+    // tried (a rare one on one seed of three). The close-combat levels keep to
+    // their boss waves.
     ::testing::Values(
-        BossLevel{"Level10Shooter", 6, 10, {kDaveva, 9, RARITY::COMMON, 5}, Tactic::Shoot, 4.f, {kBatLord}},
+        BossLevel{"Level10Shooter", 6, 10, {kDaveva, 9, RARITY::RARE, 5}, Tactic::Shoot, 4.f, {kBatLord}, true},
         BossLevel{"Level20CloseCombat",
                   6,
                   20,

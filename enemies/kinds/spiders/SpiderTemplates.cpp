@@ -58,6 +58,9 @@ EnemyLook BigSpider02Look() {
 // Spits a fan of venom down at the ground below it, on its thread.
 void BuildBigSpider02(engine::Object& root) {
     auto& spider = BuildEnemy<BigSpider02EnemyController>(root, BigSpider02Look());
+    // Its low stop hangs it just above the hero's head (the ground is at y -1.22), where a jump
+    // attack reaches it; at a low stop of 2 no hero could ever strike it and its wave never ended.
+    spider.POSITION_BIG_SPIDER_02_Y_BOTTOM = 1.2f;
     AddEnemyShot<VlyCircleEnemyShoot>(root, {.bulletPrefab = kSpiderVenomBullet, .bulletNum = 8, .bulletSpeed = 3.f, .angle = 22.5f});
 
     auto* view = root.getComponent<InterfaceEnemyController>();

@@ -150,6 +150,10 @@ TEST_F(Kinds, HangingSpiderDescendsThenAlternatesHeightsShootingAfterEachStop) {
         ASSERT_TRUE(until([&] { return InState(spider, spider.stateController->idleState); }, 6.f));
         EXPECT_NEAR(spider.mTrans().position().y, h, s.POSITION_BIG_SPIDER_02_OFFSET + 1e-3f);
     }
+    // At its low stop even its highest pick hangs within a jumping hero's strike (the ground
+    // top at -1.22, the strike reaching 2.65 above it), or its wave could never be cleared.
+    const float bodyHalf = 0.45f;
+    EXPECT_LE(s.POSITION_BIG_SPIDER_02_Y_BOTTOM + s.POSITION_BIG_SPIDER_02_OFFSET - bodyHalf, -1.22f + 2.65f);
     // The thread runs from 2 above the spawn point to the body.
     const RopeSpider* rope = s.ropeSpider.get();
     ASSERT_NE(rope, nullptr);
@@ -175,7 +179,8 @@ TEST_F(Kinds, AReusedHangingSpiderContinuesItsAlternationAndStartsStill) {
     ASSERT_TRUE(until([&] { return InState(again, again.stateController->movingState); }, 10.f));
     ASSERT_TRUE(until([&] { return InState(again, again.stateController->idleState); }, 6.f));
     // Its first life went up: this move goes down.
-    EXPECT_NEAR(again.mTrans().position().y, 2.f, 0.2f + 1e-3f);
+    const auto& s = dynamic_cast<const BigSpider02EnemyController&>(again);
+    EXPECT_NEAR(again.mTrans().position().y, s.POSITION_BIG_SPIDER_02_Y_BOTTOM, 0.2f + 1e-3f);
 }
 
 TEST_F(Kinds, GiantSpiderLungesAtANearHeroOnlyInsideTheBite) {
