@@ -9,18 +9,13 @@ namespace {
 // may be and still be hit.
 constexpr float kMuzzleHeight = 1.2f;
 constexpr float kAimTolerance = 0.6f;
-// Closer than this (world units along x) the shooter steps back before it strikes again,
-// unless the border is at its back.
-constexpr float kTooClose = 0.45f;
+// Too close, the shooter steps back before it strikes again, unless the border is this near its back.
 constexpr float kBorderRoom = 2.f;
 constexpr int kShotEvery = 8;
-constexpr int kSkillEvery = 45;
 // A jump's frames: to its top (the jump speed over gravity), and in all, with the strike's hover
 // and the fall, before the next.
 constexpr long kTopFrames = 23;
 constexpr long kJumpFrames = 75;
-constexpr ButtonSkill kSkills[] = {ButtonSkill::SLOT_SKILL_1, ButtonSkill::SLOT_SKILL_2, ButtonSkill::SLOT_SKILL_3,
-                                   ButtonSkill::SLOT_SKILL_4};
 
 } // namespace
 
@@ -50,10 +45,9 @@ void TestPlayer::shoot(const BattleView& seen) {
     else move(0);
     if (seen.heroFacing != towards) return;
 
-    if (distance <= reach + 2.f && frames_ % kSkillEvery == kSkillEvery / 2) {
-        // Round the slots; locked, empty or cooling slots ignore the press.
-        tap(kSkills[nextSkill_++ % 4]);
-    } else if (overhead && distance <= reach + 0.5f) {
+    // A skill's turn takes the frame; else a jump at a flyer overhead, else a shot.
+    if (distance <= reach + 2.f && castSkillInTurn()) return;
+    if (overhead && distance <= reach + 0.5f) {
         tap(ButtonSkill::JUMP_BUTON);
         jumpedAt_ = frames_;
     } else if (!overhead && distance <= reach && frames_ % kShotEvery == 0) {

@@ -41,9 +41,7 @@ constexpr ButtonSkill kSkills[] = {ButtonSkill::SLOT_SKILL_1, ButtonSkill::SLOT_
 // Frames between two attack taps: quick enough to chain the combo.
 constexpr int kAttackEvery = 8;
 constexpr int kSkillEvery = 45;
-// Closer than this the target stands inside the hero's swing; the hero backs off until it is
-// this share of its reach away.
-constexpr float kTooClose = 0.45f;
+// Too close, the hero backs off until the target is this share of its reach away.
 constexpr float kRoomFactor = 0.7f;
 // Half the width of the band a wave starts in when the hero steps into it, less a margin.
 constexpr float kWaveBand = 0.3f;
@@ -62,7 +60,7 @@ const FighterView* Target(const BattleView& seen, float reach) {
     for (const FighterView& e : seen.enemies) {
         const float dx = e.position.x - seen.hero.position.x;
         const float d = std::abs(dx);
-        if (d < kTooClose || d > reach) continue;
+        if (d < TestPlayer::kTooClose || d > reach) continue;
         const float score = d + ((dx < 0.f ? -1 : 1) == seen.heroFacing ? 0.f : reach);
         if (!best || score < bestScore) {
             best = &e;
@@ -233,10 +231,14 @@ void TestPlayer::fight(const BattleView& seen) {
             tap(ButtonSkill::ATTACK_NORMAL_BUTTON);
         }
     }
-    if (std::abs(dx) < reach_ + 2.f && frames_ % kSkillEvery == kSkillEvery / 2) {
-        // Round the slots; locked, empty or cooling slots ignore the press.
-        tap(kSkills[nextSkill_++ % 4]);
-    }
+    if (std::abs(dx) < reach_ + 2.f) castSkillInTurn();
+}
+
+bool TestPlayer::castSkillInTurn() {
+    if (frames_ % kSkillEvery != kSkillEvery / 2) return false;
+    // Round the slots; locked, empty or cooling slots ignore the press.
+    tap(kSkills[nextSkill_++ % 4]);
+    return true;
 }
 
 void TestPlayer::play(Tactic tactic) {

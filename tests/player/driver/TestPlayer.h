@@ -40,6 +40,8 @@ public:
     static constexpr int kActionFinger = 2;
     // How close (world units along x) a close-combat hero walks up before it attacks.
     static constexpr float kCloseReach = 1.1f;
+    // Closer than this (world units along x) a target stands inside the hero's swing or bow.
+    static constexpr float kTooClose = 0.45f;
 
     explicit TestPlayer(PlayerGame& game);
 
@@ -84,6 +86,8 @@ private:
     // The nearest enemy; without one (or without a hero in play) it moves as a clear field
     // asks and gives null.
     const FighterView* targetOrWalk(const BattleView& seen);
+    // On its turn (every so many frames) taps the next skill slot; says whether it tapped.
+    bool castSkillInTurn();
     void fight(const BattleView& seen);
     void shoot(const BattleView& seen);
     void shield(bool on);
