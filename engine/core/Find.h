@@ -26,11 +26,10 @@ std::vector<T*> findObjectsOfType(bool includeInactive = false) {
 
 template <typename T>
 T* findFirstObjectOfType(bool includeInactive = false) {
+    const auto counts = [includeInactive](const T& t) { return includeInactive || t.isActiveAndEnabled(); };
     for (Scene* scene : Runtime::current().scenes().loadedScenes()) {
         for (const auto& root : scene->roots()) {
-            for (T* t : root->getComponentsInChildren<T>(true)) {
-                if (includeInactive || t->isActiveAndEnabled()) return t;
-            }
+            if (T* t = root->template firstInChildren<T>(true, counts)) return t;
         }
     }
     return nullptr;

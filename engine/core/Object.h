@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -60,7 +61,7 @@ public:
     T* getComponent() const {
         for (const auto& c : components_) {
             if (c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = as<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -69,7 +70,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_) {
             if (c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = as<T>(c.get())) out.push_back(t);
         }
         return out;
     }
@@ -88,6 +89,19 @@ public:
         std::vector<T*> out;
         collectInChildren<T>(out, includeInactive);
         return out;
+    }
+    // The first T in getComponentsInChildren's order that `accept` takes; the walk stops there.
+    template <typename T, typename Accept>
+    T* firstInChildren(bool includeInactive, Accept&& accept) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        for (const auto& c : components_) {
+            if (c->destroyed_) continue;
+            if (auto* t = as<T>(c.get()); t && accept(*t)) return t;
+        }
+        for (const auto& child : children_) {
+            if (T* t = child->firstInChildren<T>(includeInactive, accept)) return t;
+        }
+        return nullptr;
     }
     // This object first, then its ancestors.
     template <typename T>
@@ -117,12 +131,23 @@ private:
 
     Object(std::string name, Scene* scene);
 
+    // The component as a T, or null. A final class has no subclass, so its exact type decides
+    // without the cast's walk of the class graph.
+    template <typename T>
+    static T* as(Component* c) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
+
     template <typename T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_) {
             if (c->destroyed_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = as<T>(c.get())) out.push_back(t);
         }
         for (const auto& child : children_) child->collectInChildren<T>(out, includeInactive);
     }

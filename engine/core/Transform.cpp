@@ -34,13 +34,6 @@ float snap(float v) {
 
 Matrix Matrix::identity() { return {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {}}; }
 
-Vec3 Matrix::applyDirection(Vec3 d) const {
-    return {m[0][0] * d.x + m[0][1] * d.y + m[0][2] * d.z, m[1][0] * d.x + m[1][1] * d.y + m[1][2] * d.z,
-            m[2][0] * d.x + m[2][1] * d.y + m[2][2] * d.z};
-}
-
-Vec3 Matrix::apply(Vec3 p) const { return applyDirection(p) + t; }
-
 Matrix Matrix::operator*(const Matrix& o) const {
     Matrix r{};
     for (int i = 0; i < 3; ++i) {

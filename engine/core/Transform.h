@@ -65,8 +65,12 @@ public:
     struct Matrix {
         float m[3][3];
         Vec3 t;
-        Vec3 apply(Vec3 p) const;
-        Vec3 applyDirection(Vec3 d) const;
+        // Inline: the UI and skeletons place every point of every frame through these.
+        Vec3 apply(Vec3 p) const { return applyDirection(p) + t; }
+        Vec3 applyDirection(Vec3 d) const {
+            return {m[0][0] * d.x + m[0][1] * d.y + m[0][2] * d.z, m[1][0] * d.x + m[1][1] * d.y + m[1][2] * d.z,
+                    m[2][0] * d.x + m[2][1] * d.y + m[2][2] * d.z};
+        }
         Matrix operator*(const Matrix& o) const;
         Matrix inverse() const;
         static Matrix identity();

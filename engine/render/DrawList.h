@@ -112,10 +112,16 @@ public:
         }
         if (sorted) return;
         std::sort(keys_.begin(), keys_.end());
+        // Only the span between the first and the last command out of place moves: the overlay
+        // passes come last and usually stay where they are.
+        const auto at = [this](std::size_t p) { return static_cast<std::uint32_t>(keys_[p]); };
+        std::size_t first = 0, last = keys_.size();
+        while (at(first) == first) ++first;
+        while (at(last - 1) == last - 1) --last;
         scratch_.clear();
-        scratch_.reserve(commands_.size());
-        for (std::uint64_t k : keys_) scratch_.push_back(std::move(commands_[static_cast<std::uint32_t>(k)]));
-        commands_.swap(scratch_);
+        scratch_.reserve(last - first);
+        for (std::size_t p = first; p < last; ++p) scratch_.push_back(std::move(commands_[at(p)]));
+        std::move(scratch_.begin(), scratch_.end(), commands_.begin() + static_cast<std::ptrdiff_t>(first));
         scratch_.clear();
     }
     void clear() {

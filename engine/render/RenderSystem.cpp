@@ -51,15 +51,15 @@ void RenderSystem::compact() {
     freeSlots_ = 0;
 }
 
-int RenderSystem::addContributor(Contributor contributor) {
+int RenderSystem::addContributor(Contributor contributor, DrawStage stage) {
     int id = nextContributor_++;
-    contributors_.emplace_back(id, std::move(contributor));
+    contributors_.push_back({id, stage, std::move(contributor)});
     return id;
 }
 
 void RenderSystem::removeContributor(int id) {
-    for (auto& [cid, fn] : contributors_) {
-        if (cid == id) fn = nullptr;
+    for (ContributorEntry& c : contributors_) {
+        if (c.id == id) c.call = nullptr;
     }
 }
 
@@ -83,13 +83,14 @@ void RenderSystem::buildDrawList(DrawList& out) {
             if (Renderer* r = renderers_[static_cast<std::uint32_t>(key)]) r->submit(out, view);
         }
     }
-    for (std::size_t i = 0; i < contributors_.size(); ++i) {
-        if (contributors_[i].second) {
-            Contributor call = contributors_[i].second;
+    for (DrawStage stage : {DrawStage::World, DrawStage::Overlay}) {
+        for (std::size_t i = 0; i < contributors_.size(); ++i) {
+            if (contributors_[i].stage != stage || !contributors_[i].call) continue;
+            Contributor call = contributors_[i].call;
             call(out);
         }
     }
-    std::erase_if(contributors_, [](const auto& c) { return !c.second; });
+    std::erase_if(contributors_, [](const ContributorEntry& c) { return !c.call; });
     out.sort();
 }
 

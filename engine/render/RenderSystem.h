@@ -16,6 +16,10 @@ namespace engine {
 
 class Renderer;
 
+// When a contributor adds its commands. Overlay commands (passes past the world's) sort after
+// every world command, so adding them last leaves the list in order and its sort moves nothing.
+enum class DrawStage { World, Overlay };
+
 // Draws the frame, last of the systems' render hooks: every live world renderer through
 // the main camera (none without a camera), then the contributors' commands (UI canvases,
 // skeletons), sorted, to the backend. The backend is the null one until the window
@@ -36,9 +40,10 @@ public:
     // Changes whenever the backend does, so cached text measures know to ask again.
     std::uint32_t backendGeneration() const { return backendGeneration_; }
 
-    // Contributors run in the order they were added, after the world renderers. Removing
-    // one (even from inside a contributor) takes effect at once.
-    int addContributor(Contributor contributor);
+    // Contributors run after the world renderers: the world stage's, then the overlay stage's,
+    // each in the order they were added. Removing one (even from inside a contributor) takes
+    // effect at once.
+    int addContributor(Contributor contributor, DrawStage stage = DrawStage::World);
     void removeContributor(int id);
 
     // Builds and sorts this frame's list without drawing it.
@@ -68,7 +73,12 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<std::uint64_t> submitOrder_;
     std::size_t freeSlots_ = 0;
-    std::vector<std::pair<int, Contributor>> contributors_;
+    struct ContributorEntry {
+        int id = 0;
+        DrawStage stage = DrawStage::World;
+        Contributor call;
+    };
+    std::vector<ContributorEntry> contributors_;
     int nextContributor_ = 1;
     DrawList list_;
     long long rendered_ = 0;

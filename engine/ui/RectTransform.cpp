@@ -12,6 +12,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace engine::ui {
 
@@ -170,9 +171,10 @@ void RectTransform::onEnable() { markLayoutDirty(); }
 void RectTransform::onDisable() { markLayoutDirty(); }
 
 RectTransform* findRectTransform(const Object& object) {
-    // UI objects are made with their RectTransform first, so this usually stops at once.
+    // UI objects are made with their RectTransform first, so this usually stops at once. The
+    // class is final: comparing the exact type finds it without a cast's walk of the bases.
     for (const auto& c : object.components()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(c.get())) return rt;
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
     }
     return nullptr;
 }

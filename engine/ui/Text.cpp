@@ -93,9 +93,10 @@ const std::vector<TextRun>& Text::runs() const {
     return runs_;
 }
 
-float Text::displayedFontSize() const {
+float Text::displayedFontSize() const { return bestFit_ ? displayedFontSize(rectTransform().rect()) : fontSize_; }
+
+float Text::displayedFontSize(const Rect& r) const {
     if (!bestFit_) return fontSize_;
-    Rect r = rectTransform().rect();
     // The search measures the text several times, so its answer is kept until the text, the box,
     // the sizes or the measure change.
     const UISystem* ui = UISystem::find();
@@ -144,7 +145,7 @@ void Text::populate(UIDrawContext& context) const {
         run.color = {run.color.r * t.r, run.color.g * t.g, run.color.b * t.b, run.color.a * alpha};
         run.face.size *= scale;
     }
-    float size = displayedFontSize() * scale;
+    float size = displayedFontSize(context.rect()) * scale;
     if (shadow_.a > 0.f) {
         std::vector<TextRun> shade = drawn;
         for (TextRun& run : shade) run.color = shadow_.withAlpha(shadow_.a * run.color.a);

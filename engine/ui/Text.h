@@ -75,6 +75,8 @@ private:
     // The text or its faces changed: new runs, a new best fit and a new layout.
     void textChanged();
     float searchBestFit(const Rect& r) const;
+    // The size drawn in the box `r` (the drawing pass has the rectangle at hand).
+    float displayedFontSize(const Rect& r) const;
 
     std::string text_;
     float fontSize_ = 24.f;

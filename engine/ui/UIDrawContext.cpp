@@ -35,7 +35,11 @@ void UIDrawContext::place(DrawCommand& c, const Rect& local) const {
     Vec2 up = toScreen_.applyDirection({0.f, local.height, 0.f}).xy();
     c.center = origin + (right + up) * 0.5f;
     c.size = {right.length(), up.length()};
-    c.rotation = (right.sqrLength() > 0.f ? std::atan2(right.y, right.x) : 0.f) * kRad2Deg;
+    // Most UI stands upright: atan2 of (±0, x > 0) is that same zero.
+    const float turn = right.y == 0.f && right.x > 0.f ? right.y
+                       : right.sqrLength() > 0.f        ? std::atan2(right.y, right.x)
+                                                        : 0.f;
+    c.rotation = turn * kRad2Deg;
     c.flipY = right.x * up.y - right.y * up.x < 0.f;
 }
 

@@ -25,9 +25,13 @@ UISystem::UISystem() {
         return render.backend().measureText(runs, fontSize, wrapWidth);
     });
     // Looked up at draw time: the two systems are torn down together, in no fixed order.
-    render.addContributor([](DrawList& list) {
-        if (UISystem* ui = UISystem::find()) ui->appendDrawCommands(list);
-    });
+    for (DrawStage stage : {DrawStage::World, DrawStage::Overlay}) {
+        render.addContributor(
+            [stage](DrawList& list) {
+                if (UISystem* ui = UISystem::find()) ui->appendDrawCommands(list, stage);
+            },
+            stage);
+    }
 }
 
 UISystem* UISystem::find() { return Runtime::exists() ? Runtime::current().findSystem<UISystem>() : nullptr; }
@@ -147,7 +151,14 @@ void UISystem::rebuildLayouts() {
 }
 
 void UISystem::appendDrawCommands(DrawList& list) const {
-    for (const Canvas* c : sortedCanvases()) drawCanvas(*c, sortKey(*c), list);
+    for (DrawStage stage : {DrawStage::World, DrawStage::Overlay}) appendDrawCommands(list, stage);
+}
+
+void UISystem::appendDrawCommands(DrawList& list, DrawStage stage) const {
+    for (const Canvas* c : sortedCanvases()) {
+        const CanvasSortKey key = sortKey(*c);
+        if ((key.pass == 0) == (stage == DrawStage::World)) drawCanvas(*c, key, list);
+    }
 }
 
 } // namespace engine::ui

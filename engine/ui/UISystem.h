@@ -3,6 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
 
 #include <cstdint>
 #include <functional>
@@ -81,7 +82,10 @@ public:
     // removed, activated or reordered, or the screen size.
     void rebuildLayouts();
 
+    // Every canvas's commands; or those of one stage: the camera canvases' for the world, the
+    // overlay canvases' for the overlay.
     void appendDrawCommands(DrawList& list) const;
+    void appendDrawCommands(DrawList& list, DrawStage stage) const;
 
 private:
     bool layoutInputsChanged();
