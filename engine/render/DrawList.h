@@ -97,25 +97,32 @@ public:
         command.sequence = next_++;
         return command;
     }
-    // Commands are large, so the order is found on packed 64-bit keys and applied with one
-    // move each. Keys hold the pass (0..15), the layer (0..4095) and the order clamped to
+    // Commands are large, so the order is found on packed 64-bit keys and only the commands out
+    // of place move. Keys hold the pass (0..15), the layer (0..4095) and the order clamped to
     // -32768..32767 above the command's index: commands with equal keys always sit in
     // submission order (appended in it, and kept in it by every sort), so the index
     // breaks ties as the sequence does.
     void sort() {
-        keys_.clear();
-        keys_.reserve(commands_.size());
-        bool sorted = true;
-        for (std::uint32_t i = 0; i < commands_.size(); ++i) {
-            keys_.push_back(key(commands_[i], i));
-            sorted = sorted && (keys_.size() < 2 || keys_[keys_.size() - 2] < keys_.back());
-        }
-        if (sorted) return;
-        std::sort(keys_.begin(), keys_.end());
-        // Only the span between the first and the last command out of place moves: the overlay
-        // passes come last and usually stay where they are.
+        const std::size_t n = commands_.size();
+        keys_.resize(n);
+        for (std::uint32_t i = 0; i < n; ++i) keys_[i] = key(commands_[i], i);
+        // The list arrives as a sorted head, a middle and a sorted tail (the world's renderers,
+        // the skeletons, the overlays). Keys are unique, so the head's keys below everything
+        // after it and the tail's above everything before it stand where a sort would put
+        // them: only the keys between are sorted.
+        std::size_t headEnd = 1;
+        while (headEnd < n && keys_[headEnd - 1] < keys_[headEnd]) ++headEnd;
+        if (headEnd >= n) return;
+        std::size_t tailBegin = n - 1;
+        while (keys_[tailBegin - 1] < keys_[tailBegin]) --tailBegin;
+        const auto head = keys_.begin() + static_cast<std::ptrdiff_t>(headEnd);
+        const auto tail = keys_.begin() + static_cast<std::ptrdiff_t>(tailBegin);
+        const auto from = std::upper_bound(keys_.begin(), head, *std::min_element(head, keys_.end()));
+        const auto to = std::upper_bound(tail, keys_.end(), *std::max_element(keys_.begin(), tail));
+        std::sort(from, to);
         const auto at = [this](std::size_t p) { return static_cast<std::uint32_t>(keys_[p]); };
-        std::size_t first = 0, last = keys_.size();
+        std::size_t first = static_cast<std::size_t>(from - keys_.begin());
+        std::size_t last = static_cast<std::size_t>(to - keys_.begin());
         while (at(first) == first) ++first;
         while (at(last - 1) == last - 1) --last;
         scratch_.clear();

@@ -174,7 +174,8 @@ RectTransform* findRectTransform(const Object& object) {
     // UI objects are made with their RectTransform first, so this usually stops at once. The
     // class is final: comparing the exact type finds it without a cast's walk of the bases.
     for (const auto& c : object.components()) {
-        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+        Component* part = c.get();
+        if (typeid(*part) == typeid(RectTransform)) return static_cast<RectTransform*>(part);
     }
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "support/RenderFixture.h"
 
 #include <cmath>
+#include <vector>
 
 using engine::DrawCommand;
 using engine::Object;
@@ -172,6 +173,17 @@ TEST_F(RenderFixture, NoCameraDrawsNoWorldButStillOverlays) {
     EXPECT_EQ(list.commands()[0].pass, 1);
     render().removeContributor(id);
     EXPECT_EQ(frame().size(), 0u);
+}
+
+TEST_F(RenderFixture, OverlayContributorsAddAfterTheWorldOnes) {
+    std::vector<int> calls;
+    const int overlay = render().addContributor([&](engine::DrawList&) { calls.push_back(1); },
+                                                engine::DrawStage::Overlay);
+    const int world = render().addContributor([&](engine::DrawList&) { calls.push_back(0); });
+    frame();
+    EXPECT_EQ(calls, (std::vector<int>{0, 1}));
+    render().removeContributor(overlay);
+    render().removeContributor(world);
 }
 
 TEST_F(RenderFixture, ContributorCanRemoveItselfWhileDrawing) {
