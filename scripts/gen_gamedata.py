@@ -133,7 +133,7 @@ def hero_tables():
             "HP": hp, "Damage": dmg, "Defense": df, "Critical": crit, "AttackTime": at, "MoveSpeed": ms,
             "LevelUnlock": 1, "HPUp": hpup, "DamUp": damup, "DefUp": defup,
             "UpgradeStart": ustart, "UpgradeStep": ustep, "IdSkinDefault": skin,
-            "aniWin": f"Spine/Hero/{key}/Win", "frameWin": f"Sprites/Hero/{key}/FrameWin",
+            "aniWin": f"hero_{key.lower()}_win", "frameWin": f"Sprites/Hero/{key}/FrameWin",
             "avatar": f"Sprites/Hero/{key}/Avatar", "weaponIcon": f"Sprites/Hero/{key}/Weapon",
         })
         for index, (sname, desc, factor, stype, move, turn, duration, tick, tick_factor, force) in enumerate(SKILLS[hid], 1):

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the heroes' skeletons, assets/Skeletons/hero_<skin>.json, one per skin, and the looks
-of their skill and potion effects, assets/Skeletons/skill_*.json and potion_*.json.
+"""Writes the heroes' skeletons, assets/Skeletons/hero_<skin>.json, one per skin, their victory
+poses for the victory panel, hero_<hero>_win.json, and the looks of their skill and potion
+effects, assets/Skeletons/skill_*.json and potion_*.json.
 
 Three rigs of coloured bones (a paladin with sword and shield, a guardian in heavy armour with
 a big hammer, an archer with a bow), recoloured per skin. Every hero faces right with its feet
@@ -569,6 +570,23 @@ def skeleton(rig, palette):
     return {"bones": bones, "animations": animations}
 
 
+# The victory panel's pose of each hero, in its default look: "appear" leaps into the win pose
+# and "idle" holds it, breathing.
+WIN_POSES = {"hero_paladin_win": "hero_paladin", "hero_guardian_win": "hero_guardian",
+             "hero_daveva_win": "hero_daveva"}
+
+
+def win_skeleton(rig, palette):
+    bones = RIGS[rig](palette)
+    setup = {b["name"]: b.get("rotation", 0.0) for b in bones}
+    win = common_anims(rig)["win"]
+    held = win.keys[-1][1]
+    hip_x, hip_y = held["@hip"]
+    breath = merge(held, spine=held["spine"] - 3, head=held["head"] + 4, **{"@hip": (hip_x, hip_y - 0.06)})
+    anims = {"appear": win, "idle": Anim(1.6, loop=True).key(0.0, **held).key(0.8, **breath)}
+    return {"bones": bones, "animations": {name: build_animation(anim, setup) for name, anim in anims.items()}}
+
+
 # ---------------------------------------------------------------- effects
 
 # The close-combat skins' effect colours: (glow, core, metal). An effect skeleton wears the skin
@@ -820,6 +838,9 @@ def write(name, data):
 def main():
     for name, rig, palette in SKINS:
         write(name, skeleton(rig, palette))
+    looks = {name: (rig, palette) for name, rig, palette in SKINS}
+    for name, look in WIN_POSES.items():
+        write(name, win_skeleton(*looks[look]))
     for name, make in EFFECTS.items():
         write(name, make().json())
 

@@ -12,7 +12,9 @@
 #include "engine/render/Sprites.h"
 #include "foundation/core/enums/GameConst.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace {
 
@@ -98,12 +100,44 @@ void AddShapeSprite(const std::string& name, engine::SpriteShape::Kind kind, Col
     engine::Sprites::add(std::move(sprite));
 }
 
+// A row of the sky, in world units above the sky tile's bottom edge: a solid base of the row's
+// colour up to its skyline's lowest point, and over it a band as tall as the skyline's rise, the
+// only part with an outline. The base is one colour, drawn from one pixel; as one picture the
+// row was among the battle's largest textures, most of it one colour or clear sky. The band
+// reaches a little into the base, where both are the row's colour, so no seam shows.
+struct RowParts {
+    float baseTop = 0.f;
+    float bandBottom = 0.f;
+    float bandTop = 0.f;
+};
+
+constexpr float kBandOverlap = 0.1f;
+
+RowParts SplitRow(const std::vector<Vec2>& outline) {
+    float low = 1.f, top = 0.f;
+    for (Vec2 p : outline) {
+        top = std::max(top, p.y);
+        // The corners on the tile's bottom edge are not the skyline.
+        if (p.y > 0.f) low = std::min(low, p.y);
+    }
+    const float baseTop = std::min(low, top) * kTileHeight;
+    return {baseTop, std::max(0.f, baseTop - kBandOverlap), std::max(top * kTileHeight, baseTop)};
+}
+
+void AddRowSprites(const std::string& name, Color fill, std::vector<Vec2> outline) {
+    const RowParts row = SplitRow(outline);
+    const float bandHeight = std::max(row.bandTop - row.bandBottom, 1e-3f);
+    for (Vec2& p : outline) p.y = p.y > 0.f ? (p.y * kTileHeight - row.bandBottom) / bandHeight : 0.f;
+    AddShapeSprite(name, engine::SpriteShape::Kind::Polygon, fill, std::move(outline), {kTileWidth, bandHeight});
+    AddShapeSprite(name + "Base", engine::SpriteShape::Kind::Rectangle, fill, {}, {kTileWidth, row.baseTop});
+}
+
 void AddZoneSprites(const ZoneArt& zone) {
     using Kind = engine::SpriteShape::Kind;
     const Vec2 tile{kTileWidth, kTileHeight};
     AddShapeSprite(SpriteName(zone, "Sky"), Kind::Rectangle, zone.skyTop, {}, tile);
-    AddShapeSprite(SpriteName(zone, "Far"), Kind::Polygon, zone.far, zone.farShape, tile);
-    AddShapeSprite(SpriteName(zone, "Near"), Kind::Polygon, zone.near, zone.nearShape, tile);
+    AddRowSprites(SpriteName(zone, "Far"), zone.far, zone.farShape);
+    AddRowSprites(SpriteName(zone, "Near"), zone.near, zone.nearShape);
     AddShapeSprite(SpriteName(zone, "Ground"), Kind::Rectangle, zone.ground, {}, {kTileWidth, kGroundDepth});
     AddShapeSprite(SpriteName(zone, "GroundEdge"), Kind::Rectangle, zone.groundEdge, {}, {kTileWidth, 0.25f});
 }
@@ -126,8 +160,16 @@ void BuildBackground(engine::Object& root, const ZoneArt& zone) {
     // Farther rows scroll slower; the ground row scrolls one tile per tile width, as the world.
     const float skyY = kGroundTop + kTileHeight * 0.5f - 2.f;
     controller.bgs.emplace_back(&AddLayer(root, SpriteName(zone, "Sky"), skyY, 0.f, -100));
-    controller.bgs.emplace_back(&AddLayer(root, SpriteName(zone, "Far"), skyY, 0.01f, -90));
-    controller.bgs.emplace_back(&AddLayer(root, SpriteName(zone, "Near"), skyY, 0.025f, -80));
+    // The rows stand on the sky tile's bottom edge.
+    const float skyBottom = skyY - kTileHeight * 0.5f;
+    for (auto [part, outline, speed, order] : {std::tuple{"Far", &zone.farShape, 0.01f, -90},
+                                               std::tuple{"Near", &zone.nearShape, 0.025f, -80}}) {
+        const RowParts row = SplitRow(*outline);
+        const std::string band = SpriteName(zone, part);
+        controller.bgs.emplace_back(&AddLayer(root, band + "Base", skyBottom + row.baseTop * 0.5f, speed, order));
+        controller.bgs.emplace_back(
+            &AddLayer(root, band, skyBottom + (row.bandBottom + row.bandTop) * 0.5f, speed, order));
+    }
     for (BaseBackgroundMoving* row : {&AddLayer(root, SpriteName(zone, "Ground"), kGroundTop - kGroundDepth * 0.5f,
                                                 1.f / kTileWidth, -70),
                                        &AddLayer(root, SpriteName(zone, "GroundEdge"), kGroundTop - 0.125f,

@@ -27,10 +27,15 @@ constexpr engine::CommandLine::Option kOptions[] = {
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
 };
 
-void Sample(const char* when, double minutes, const test_player::TestPlayer& player, long frames) {
-    std::printf("%-6s %5.1f min  rss %7.1f MiB  game %7.1f s  frames %7ld  endless wave %d\n", when, minutes,
-                bench::residentMiB(), player.playedSeconds(), frames, player.view().endlessWave);
+// The resident memory and, below it, where it is.
+double Sample(const char* when, double minutes, const test_player::TestPlayer& player, long frames) {
+    const bench::ResidentSplit rss = bench::residentSplit();
+    std::printf("%-6s %5.1f min  rss %7.1f MiB  game %7.1f s  frames %7ld  endless wave %d\n", when, minutes, rss.total,
+                player.playedSeconds(), frames, player.view().endlessWave);
+    std::printf("       anonymous %.1f  file %.1f  shared %.1f  (GL driver libraries %.1f)  malloc in use %.1f free %.1f\n",
+                rss.anonymous, rss.file, rss.shared, rss.glDriverLibraries, rss.mallocInUse, rss.mallocFree);
     std::fflush(stdout);
+    return rss.total;
 }
 
 } // namespace
@@ -69,8 +74,7 @@ int main(int argc, char** argv) {
             clock.pace(frameStart, engine::Application::targetFrameRate());
             ++frames;
         }
-        Sample("minute", minute, player, frames);
-        samples.push_back(bench::residentMiB());
+        samples.push_back(Sample("minute", minute, player, frames));
     }
     if (samples.size() >= 2) {
         const auto [low, high] = std::minmax_element(samples.begin(), samples.end());

@@ -134,4 +134,11 @@ RgbaImage rasterizeShape(const SpriteShape& shape, int width, int height) {
     return image;
 }
 
+bool isUniformShape(const SpriteShape& shape) {
+    // Pixel centres lie half a pixel inside the edge, fully covered while the fade is at most a pixel.
+    const bool outlined = shape.outline.a > 0.f && shape.outlineWidth > 0.f;
+    return shape.kind == SpriteShape::Kind::Rectangle && shape.softness <= 1.f && !outlined && shape.label.empty() &&
+           shape.layers.empty();
+}
+
 } // namespace engine

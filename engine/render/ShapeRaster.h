@@ -10,4 +10,8 @@ namespace engine {
 // layers painted over it.
 RgbaImage rasterizeShape(const SpriteShape& shape, int width, int height);
 
+// True when the shape paints every pixel of its box alike (a plain rectangle with a crisp edge,
+// no outline, label or layers): one pixel of it stretched over the box draws the same.
+bool isUniformShape(const SpriteShape& shape);
+
 } // namespace engine

@@ -59,7 +59,7 @@ SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlText::~SdlText() {
     for (auto& [key, entry] : cache_) SDL_DestroyTexture(entry.texture.texture);
-    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, open] : fonts_) TTF_CloseFont(open.font);
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -68,15 +68,33 @@ TTF_Font* SdlText::font(float fontSize, const TextFace& face) {
     if (fontPaths_[index].empty()) return nullptr;
     int size = pixelSize(face.size > 0.f ? face.size : fontSize);
     std::pair key{index, size};
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontPaths_[index].c_str(), size);
+    ++fontUses_;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUsed = fontUses_;
+        return it->second.font;
+    }
+    TTF_Font* f = recycleOldestFont(index, size);
+    if (!f) f = TTF_OpenFont(fontPaths_[index].c_str(), size);
     if (!f) {
         Log::warning("cannot open ", fontPaths_[index], ": ", TTF_GetError(), "; text is drawn as boxes");
         fontPaths_[index].clear();
         return nullptr;
     }
-    fonts_.emplace(key, f);
+    fonts_.emplace(key, OpenFont{f, fontUses_});
     return f;
+}
+
+TTF_Font* SdlText::recycleOldestFont(int faceIndex, int size) {
+    if (fonts_.size() < kMaxOpenFonts) return nullptr;
+    auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    TTF_Font* f = oldest->second.font;
+    const bool sameFace = oldest->first.first == faceIndex;
+    fonts_.erase(oldest);
+    // Resizing keeps the face's loaded tables; another face's font is closed.
+    if (sameFace && TTF_SetFontSize(f, size) == 0) return f;
+    TTF_CloseFont(f);
+    return nullptr;
 }
 
 TextMetrics SdlText::metrics(float fontSize) {
@@ -93,7 +111,9 @@ TextMetrics SdlText::metrics(float fontSize) {
         if (font) TTF_SizeUTF8(font, text.c_str(), &w, &h);
         return static_cast<float>(w);
     };
-    return {[f, width](std::string_view s) { return width(f, s); }, static_cast<float>(TTF_FontLineSkip(f)), fontSize,
+    // The font is looked up at each use: one held here may since have been resized for another size.
+    return {[this, fontSize, width](std::string_view s) { return width(font(fontSize), s); },
+            static_cast<float>(TTF_FontLineSkip(f)), fontSize,
             [this, fontSize, width](std::string_view s, const TextFace& face) { return width(font(fontSize, face), s); }};
 }
 

@@ -48,8 +48,17 @@ public:
     static constexpr std::size_t kCacheSoftLimit = 256;
     static constexpr std::size_t kCacheHardLimit = 1024;
 
+    // Each open size holds its own copy of the font's tables and shaping caches (about 180 KiB),
+    // and text that grows in a tween asks for a new size every frame: past this many, the font
+    // unused longest takes the new size. A battle's HUD uses about 15 sizes a frame and 40 over a
+    // second of fighting; a font that takes a new size loads its glyphs again (0.1 to 0.4 ms).
+    static constexpr std::size_t kMaxOpenFonts = 32;
+    std::size_t openFonts() const { return fonts_.size(); }
+
 private:
     TTF_Font* font(float fontSize, const TextFace& face = {});
+    // Null while under the limit of open fonts.
+    TTF_Font* recycleOldestFont(int faceIndex, int size);
 
     struct Entry {
         Texture texture;
@@ -58,7 +67,13 @@ private:
     SDL_Renderer* renderer_;
     // Regular, bold, oblique, bold oblique.
     std::string fontPaths_[4];
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    // By face and pixel size.
+    std::map<std::pair<int, int>, OpenFont> fonts_;
+    std::uint64_t fontUses_ = 0;
     std::unordered_map<std::string, Entry> cache_;
     std::uint64_t frame_ = 0;
     bool ttfStarted_ = false;

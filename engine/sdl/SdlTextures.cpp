@@ -67,8 +67,10 @@ SDL_Texture* SdlTextures::white() {
 }
 
 SDL_Surface* SdlTextures::shapePixels(const Sprite& sprite) {
-    int w = std::clamp(static_cast<int>(std::lround(sprite.pixelSize.x)), 1, kMaxShapePixels);
-    int h = std::clamp(static_cast<int>(std::lround(sprite.pixelSize.y)), 1, kMaxShapePixels);
+    // A plain fill (a sky, a ground) is one pixel stretched, not a screenful of the same colour.
+    const bool uniform = isUniformShape(sprite.shape);
+    int w = uniform ? 1 : std::clamp(static_cast<int>(std::lround(sprite.pixelSize.x)), 1, kMaxShapePixels);
+    int h = uniform ? 1 : std::clamp(static_cast<int>(std::lround(sprite.pixelSize.y)), 1, kMaxShapePixels);
     RgbaImage image = rasterizeShape(sprite.shape, w, h);
     SDL_Surface* s = rgbaSurface(w, h);
     if (!s) return nullptr;

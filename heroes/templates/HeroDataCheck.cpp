@@ -98,12 +98,26 @@ void CheckSkinTemplates(const GameDatabase& db, DataProblems& out) {
     });
 }
 
+// The victory panel's pose: the hero's win skeleton leaps in and then holds.
+void CheckWinPoses(const GameDatabase& db, DataProblems& out) {
+    const auto& table = db.characterConfigManager;
+    CheckSupport::EachRecord(table, [&](const Character& hero, const std::string& record) {
+        const auto data = engine::SkeletonDataCache::get(hero.aniWin);
+        for (std::string_view name : {"appear", "idle"}) {
+            if (!data || !data->findAnimation(name))
+                Add(out, table.sourceFile, record, "aniWin",
+                    "skeleton \"" + hero.aniWin + "\" lacks the animation \"" + std::string(name) + "\"");
+        }
+    });
+}
+
 } // namespace
 
 DataProblems HeroDataCheck(const GameDatabase& db) {
     DataProblems out;
     CheckFixedSkills(db, out);
     CheckSkinTemplates(db, out);
+    CheckWinPoses(db, out);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/helpers/Context.h"
@@ -64,6 +65,9 @@ void PanelComplete::start() {
     BattleScreen::Wire(buttonDoubleStoneReward, this, &PanelComplete::OnClickDoubleStoneReward);
     BattleScreen::Wire(buttonDoubleStoneCollect, this, &PanelComplete::OnClickDoubleStoneCollect);
     if (engine::Object* blood = imageBlood.get()) blood->setActive(false);
+    if (engine::ui::SkeletonGraphic* pose = animHero.get()) {
+        pose->state().onComplete.add(this, [this](engine::TrackEntry&) { OnComplete(); });
+    }
     AudioAssistant::Shot(TYPE_SOUND::WIN_POP_UP);
 }
 
@@ -86,7 +90,13 @@ engine::Routine PanelComplete::IEInit(const LevelConfig* levelConfig, LEVEL_DIFF
     if (profile) {
         const Character* hero = GameDatabase::Instance().characterConfigManager.GetCharacterConfig(
             profile->dataPlayer().idHeroCurrent);
+        engine::ui::SkeletonGraphic* pose = animHero.get();
         if (hero) BattleScreen::ShowSprite(imageFrameHero, hero->frameWin);
+        if (hero && pose) {
+            pose->setSkeletonData(hero->aniWin);
+            pose->object().setActive(true);
+            ShowCharacter();
+        }
     }
     co_await engine::Wait::seconds(1.1f);
 
@@ -225,6 +235,17 @@ void PanelComplete::OnClickStar(int i) {
     if (i >= 0 && static_cast<std::size_t>(i) < panelStarInfo.size()) {
         if (engine::Object* info = panelStarInfo[static_cast<std::size_t>(i)].get()) info->setActive(true);
     }
+}
+
+void PanelComplete::ShowCharacter() {
+    engine::ui::SkeletonGraphic* pose = animHero.get();
+    if (!pose) return;
+    pose->state().setAnimation(0, "appear", false);
+    pose->state().addAnimation(0, "idle", true, 0.f);
+}
+
+void PanelComplete::OnComplete() {
+    if (engine::Object* blood = imageBlood.get()) blood->setActive(true);
 }
 
 void PanelComplete::OnClickNext() {

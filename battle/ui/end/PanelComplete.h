@@ -16,6 +16,7 @@ class Object;
 namespace engine::ui {
 class Button;
 class Image;
+class SkeletonGraphic;
 class Text;
 } // namespace engine::ui
 class PanelStoneDetail;
@@ -38,6 +39,8 @@ public:
     // Cells for the picked stones of a first clear and for the stones collected in the battle.
     std::vector<engine::Ref<PanelStoneDetail>> panelStoneRewards, panelStoneDetails;
     engine::Ref<engine::ui::Image> imageFrameHero;
+    // The hero's victory pose in its frame, from the hero's win skeleton.
+    engine::Ref<engine::ui::SkeletonGraphic> animHero;
     engine::Ref<engine::Object> imageBlood;
 
     bool isFirstWin = false;
@@ -66,6 +69,10 @@ public:
     void OnClickDoubleStoneReward();
     void OnClickDoubleStoneCollect();
     void OnClickStar(int i);
+    // The hero leaps into its pose once, then holds it.
+    void ShowCharacter();
+    // When the pose's animation completes: the decor beneath the hero shows.
+    void OnComplete();
     void InitRewardEndgame(std::vector<StoneDropDetail> list) { listStoneReward = std::move(list); }
 
     // Gold of a win: the record's reward on a first clear, 15 % of it otherwise.

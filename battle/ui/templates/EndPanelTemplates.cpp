@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UIBuilder.h"
@@ -135,8 +136,18 @@ void BuildComplete(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = PanelRoot(root, "PanelComplete");
     PanelComplete& win = panel.addComponent<PanelComplete>();
     engine::Object& body = Window(panel, {1500.f, 900.f}, "VICTORY");
-    win.imageFrameHero = &Picture(Box("Hero", body, {320.f, 420.f}, Colors::kPanelLight, {-520.f, 40.f}), {310.f, 410.f});
-    win.imageBlood = &Box("Blood", body, {360.f, 80.f}, Colors::kBad, {-520.f, -210.f}).object();
+    ui::Image& heroBox = Box("Hero", body, {320.f, 420.f}, Colors::kPanelLight, {-520.f, 40.f});
+    win.imageFrameHero = &Picture(heroBox, {310.f, 410.f});
+    // The pose stands on the frame's lower edge and keeps moving under a stopped battle clock.
+    // A dark pool at the hero's feet, behind the pose.
+    win.imageBlood = &Box("Blood", heroBox.object(), {230.f, 30.f}, Color{0.45f, 0.06f, 0.06f, 0.8f}, {0.f, -165.f}).object();
+    ui::SkeletonGraphic& pose = Node("Pose", heroBox.object(), {300.f, 380.f}, {0.f, -165.f}).object()
+                                    .addComponent<ui::SkeletonGraphic>();
+    pose.scale = 130.f;
+    pose.useUnscaledTime = true;
+    // Hidden until the panel gives it the hero's skeleton.
+    pose.object().setActive(false);
+    win.animHero = &pose;
     for (int i = 0; i < 3; ++i) {
         // Each earned star lights over its empty slot.
         const DataResource& art = GameDatabase::Instance().dataResource;

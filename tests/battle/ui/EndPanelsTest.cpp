@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "foundation/core/enums/GameConfig.h"
@@ -260,6 +261,34 @@ TEST_F(EndPanels, TheHerosPortraitAndWinFrameShowInTheirOwnColours) {
         EXPECT_EQ(picture->spriteName(), sprite);
         const engine::Color shown = picture->color();
         EXPECT_EQ(shown.r + shown.g + shown.b + shown.a, 4.f) << sprite << ": untinted";
+    }
+}
+
+// Each hero's victory pose, from its win skeleton: it leaps in once, then holds its pose; the pool
+// at its feet shows when the leap is over.
+TEST_F(EndPanels, EveryHeroLeapsIntoItsWinPoseInItsFrame) {
+    const LevelConfig& config = GameDatabase::Instance().levelConfigManager.GetLevelConfig(2);
+    PanelComplete& victory = *gui->panelComplete;
+    victory.object().setActive(true);
+    steps(1);
+    ASSERT_FALSE(victory.imageBlood->activeSelf());
+    for (const Character& hero : GameDatabase::Instance().characterConfigManager.GetAllCharacter()) {
+        SCOPED_TRACE(hero.Name);
+        profile().UpdateHeroSelect(hero.ID);
+        victory.Init(&config, LEVEL_DIFFICULT::NORMAL, false, {}, 0, {});
+        steps(2);
+        engine::ui::SkeletonGraphic& pose = *victory.animHero;
+        EXPECT_EQ(pose.skeletonDataName(), hero.aniWin);
+        const engine::TrackEntry* leap = pose.state().getCurrent(0);
+        ASSERT_NE(leap, nullptr) << "no \"appear\" in " << hero.aniWin;
+        EXPECT_EQ(leap->animation().name, "appear");
+        EXPECT_FALSE(leap->loop());
+        seconds(leap->duration() + 0.1f);
+        const engine::TrackEntry* hold = pose.state().getCurrent(0);
+        ASSERT_NE(hold, nullptr) << "no \"idle\" in " << hero.aniWin;
+        EXPECT_EQ(hold->animation().name, "idle");
+        EXPECT_TRUE(hold->loop());
+        EXPECT_TRUE(victory.imageBlood->activeSelf());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using engine::RgbaImage;
 using engine::SpriteShape;
 
@@ -80,6 +82,59 @@ TEST(ShapeSoftness, FadesTheEdgeOverItsWidth) {
     EXPECT_EQ(inner, 255);
     EXPECT_LT(image.at(1, 1)[3], edge) << "the corner fades more than the edge";
 }
+
+struct UniformCase {
+    const char* name;
+    void (*change)(SpriteShape&);
+    bool uniform;
+};
+
+class UniformShapes : public ::testing::TestWithParam<UniformCase> {};
+
+// The renderer stretches one pixel of a shape it calls uniform: that must be exactly what a
+// full-size raster holds in every pixel, and anything else must not be called uniform.
+TEST_P(UniformShapes, OnlyShapesWithEveryPixelAlike) {
+    SpriteShape shape;
+    shape.fill = {0.2f, 0.6f, 0.4f, 0.8f};
+    GetParam().change(shape);
+    EXPECT_EQ(engine::isUniformShape(shape), GetParam().uniform);
+
+    RgbaImage full = engine::rasterizeShape(shape, 37, 23);
+    RgbaImage one = engine::rasterizeShape(shape, 1, 1);
+    bool alike = true;
+    for (int y = 0; y < full.height; ++y) {
+        for (int x = 0; x < full.width; ++x) alike = alike && std::equal(one.at(0, 0), one.at(0, 0) + 4, full.at(x, y));
+    }
+    EXPECT_EQ(alike, GetParam().uniform);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UniformShapes,
+    ::testing::Values(UniformCase{"PlainRectangle", [](SpriteShape&) {}, true},
+                      UniformCase{"ClearOutline", [](SpriteShape& s) { s.outlineWidth = 4; }, true},
+                      UniformCase{"CrisperThanAPixel", [](SpriteShape& s) { s.softness = 0.5f; }, true},
+                      UniformCase{"Outlined",
+                                  [](SpriteShape& s) {
+                                      s.outline = {0, 0, 0, 1};
+                                      s.outlineWidth = 2;
+                                  },
+                                  false},
+                      UniformCase{"SoftEdge", [](SpriteShape& s) { s.softness = 3; }, false},
+                      UniformCase{"Rounded",
+                                  [](SpriteShape& s) {
+                                      s.kind = SpriteShape::Kind::RoundedRectangle;
+                                      s.cornerRadius = 6;
+                                  },
+                                  false},
+                      UniformCase{"Circle", [](SpriteShape& s) { s.kind = SpriteShape::Kind::Circle; }, false},
+                      UniformCase{"Layered",
+                                  [](SpriteShape& s) {
+                                      SpriteShape& dot = s.layers.emplace_back();
+                                      dot.fill = {1, 0, 0, 1};
+                                      dot.boxMin = {0.5f, 0.5f};
+                                  },
+                                  false}),
+    [](const ::testing::TestParamInfo<UniformCase>& tp) { return std::string(tp.param.name); });
 
 TEST(PixelLooks, GreyKeepsAlphaAndWhiteKeepsShape) {
     std::uint8_t px[8] = {255, 0, 0, 128, 0, 0, 255, 0};

@@ -72,6 +72,9 @@ TEST_F(HeroTemplates, AMismatchIsAnErrorNamingTheRecord) {
          "heroPrefab"},
         {"a skill whose animation the skeleton lacks",
          [](GameDatabase& db) { db.skillConfigManager.listSkill[0].animName = "skill9"; }, "listSkin[0]", "heroPrefab"},
+        {"a hero whose win pose is missing",
+         [](GameDatabase& db) { db.characterConfigManager.listCharacter[2].aniWin = "hero_nobody_win"; },
+         "listCharacter[2]", "aniWin"},
     };
     for (const Mismatch& c : cases) {
         SCOPED_TRACE(c.name);

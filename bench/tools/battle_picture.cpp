@@ -1,0 +1,133 @@
+#include "battle/bullets/VlyBullet.h"
+#include "battle/bullets/VlyBulletManager.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/sdl/SdlApp.h"
+#include "foundation/core/enums/GameConst.h"
+#include "foundation/save/UserProfileController.h"
+#include "tests/player/driver/PlayerGame.h"
+#include "tests/player/driver/TestPlayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+// A picture of a battle in full swing, drawn by the game in its window: a story level played by
+// the scripted test player (its hero kept whole) until the hero, several enemies and bullets of
+// both sides are on screen, then that frame saved as a PNG. The game's own --screenshot can only
+// show a new player's first battle, whose enemies don't shoot. It needs a display: run it under
+// xvfb-run (scripts/battle_picture does).
+namespace {
+
+using Kind = engine::CommandLine::Kind;
+constexpr engine::CommandLine::Option kOptions[] = {
+    {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
+    {"--level", Kind::Count, "N", "story level 1..40 (default 2, whose big bats shoot)"},
+    {"--hero", Kind::Count, "ID", "hero id (default 3, the archer)"},
+    {"--seed", Kind::Count, "N", "the battle's random seed (default 3)"},
+    {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
+};
+
+// World units either side of the hero that the battle camera shows.
+constexpr float kOnScreen = 7.f;
+// Enemy bullets this close to the hero (world units along x) fly over the open middle of the
+// screen, clear of the controls.
+constexpr float kInTheOpen = 3.f;
+// Game seconds to wait for a frame worth showing.
+constexpr double kPatience = 120.0;
+
+struct BulletsInView {
+    int hero = 0;
+    int enemy = 0;
+};
+
+BulletsInView CountBullets(float heroX) {
+    BulletsInView seen;
+    const VlyBulletManager* bullets = engine::SceneSingleton<VlyBulletManager>::find();
+    if (!bullets) return seen;
+    for (std::size_t i = 0; i < bullets->slotCount(); ++i) {
+        const VlyBullet* bullet = bullets->slot(i);
+        if (!bullet || !bullet->shooting() || !bullet->object().activeInHierarchy()) continue;
+        const float away = std::abs(bullet->object().transform().position().x - heroX);
+        if (bullet->object().tag() == GameConst::GameTag::ENEMY_BULLET) {
+            if (away <= kInTheOpen) ++seen.enemy;
+        } else if (away <= kOnScreen) {
+            ++seen.hero;
+        }
+    }
+    return seen;
+}
+
+int EnemiesInView(const test_player::BattleView& view) {
+    int count = 0;
+    for (const auto& enemy : view.enemies) {
+        if (std::abs(enemy.position.x - view.hero.position.x) <= kOnScreen) ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const engine::CommandLine args(argc, argv, kOptions);
+    const auto out = args.value("--out");
+    if (!args.ok() || args.helpRequested() || !out) {
+        std::fprintf(stderr, "%s\n%s", args.ok() ? "battle_picture: --out PATH is required" : args.error().c_str(),
+                     engine::CommandLine::usage("battle_picture", kOptions).c_str());
+        return args.helpRequested() ? 0 : 2;
+    }
+    const int level = args.intValue("--level").value_or(2);
+    if (level < 1 || level > 40) {
+        std::fprintf(stderr, "battle_picture: --level must be 1..40\n");
+        return 2;
+    }
+    engine::Log::setStderrEnabled(false);
+
+    test_player::PlayerGame session(static_cast<std::uint32_t>(args.intValue("--seed").value_or(3)));
+    engine::Runtime& runtime = session.runtime();
+    if (!engine::SdlApp::configure(runtime, args)) {
+        std::fprintf(stderr, "battle_picture: no window (run it under xvfb-run)\n");
+        return 1;
+    }
+    auto& render = runtime.system<engine::RenderSystem>();
+    // Only the saved frame needs drawing; the frames before it are played, not shown.
+    render.setDrawInterval(60);
+
+    const int hero = args.intValue("--hero").value_or(3);
+    UserProfileController& profile = session.profile();
+    profile.UpdateHeroSelect(hero);
+    profile.UnlockAllSkill();
+    profile.SetSkillSelectDefault(hero);
+    test_player::TestPlayer player(session);
+    player.setInvulnerable(true);
+    const bool archer = hero == 3;
+    if (archer) player.setReach(4.f);
+    session.startBattle({level, LEVEL_DIFFICULT::NORMAL});
+
+    const bool found = player.playUntil(
+        [](const test_player::BattleView& view) {
+            if (!view.hasHero || view.panel != test_player::Panel::None || EnemiesInView(view) < 2) return false;
+            const BulletsInView bullets = CountBullets(view.hero.position.x);
+            return bullets.enemy >= 1 && bullets.hero >= 1;
+        },
+        kPatience, archer ? test_player::Tactic::Shoot : test_player::Tactic::Fight);
+    if (!found) {
+        std::fprintf(stderr, "battle_picture: no frame with the hero, two enemies and bullets of both sides within %.0f s\n",
+                     kPatience);
+        return 1;
+    }
+    bool saved = false;
+    render.requestScreenshot(*out, 1, [&](bool ok) { saved = ok; });
+    session.frame();
+    if (!saved) {
+        std::fprintf(stderr, "battle_picture: could not write %s\n", out->c_str());
+        return 1;
+    }
+    std::printf("battle_picture: level %d at %.1f s of play written to %s\n", level, player.playedSeconds(),
+                out->c_str());
+    return 0;
+}
