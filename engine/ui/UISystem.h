@@ -12,7 +12,6 @@
 #include <vector>
 
 namespace engine {
-class RenderSystem;
 struct Sprite;
 }
 

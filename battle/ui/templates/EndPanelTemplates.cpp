@@ -138,9 +138,10 @@ void BuildComplete(engine::Object& root, GUIManager& gui) {
     engine::Object& body = Window(panel, {1500.f, 900.f}, "VICTORY");
     ui::Image& heroBox = Box("Hero", body, {320.f, 420.f}, Colors::kPanelLight, {-520.f, 40.f});
     win.imageFrameHero = &Picture(heroBox, {310.f, 410.f});
-    // The pose stands on the frame's lower edge and keeps moving under a stopped battle clock.
     // A dark pool at the hero's feet, behind the pose.
-    win.imageBlood = &Box("Blood", heroBox.object(), {230.f, 30.f}, Color{0.45f, 0.06f, 0.06f, 0.8f}, {0.f, -165.f}).object();
+    win.imageBlood =
+        &Box("Blood", heroBox.object(), {230.f, 30.f}, Color{0.45f, 0.06f, 0.06f, 0.8f}, {0.f, -165.f}).object();
+    // The pose stands on the frame's lower edge and keeps moving under a stopped battle clock.
     ui::SkeletonGraphic& pose = Node("Pose", heroBox.object(), {300.f, 380.f}, {0.f, -165.f}).object()
                                     .addComponent<ui::SkeletonGraphic>();
     pose.scale = 130.f;

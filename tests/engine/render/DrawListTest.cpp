@@ -26,11 +26,10 @@ struct SortCase {
     std::vector<unsigned> expected;
 };
 
-class DrawListSort : public ::testing::TestWithParam<SortCase> {};
-
-TEST_P(DrawListSort, DrawsInPassLayerOrderThenSubmission) {
+// The entries submitted in order, sorted: their submission indices in drawing order.
+std::vector<unsigned> SortedOrder(const std::vector<Entry>& entries) {
     DrawList list;
-    for (const Entry& e : GetParam().submitted) {
+    for (const Entry& e : entries) {
         DrawCommand c;
         c.pass = e.pass;
         c.layer = e.layer;
@@ -40,7 +39,13 @@ TEST_P(DrawListSort, DrawsInPassLayerOrderThenSubmission) {
     list.sort();
     std::vector<unsigned> drawn;
     for (const DrawCommand& c : list.commands()) drawn.push_back(c.sequence);
-    EXPECT_EQ(drawn, GetParam().expected);
+    return drawn;
+}
+
+class DrawListSort : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(DrawListSort, DrawsInPassLayerOrderThenSubmission) {
+    EXPECT_EQ(SortedOrder(GetParam().submitted), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,22 +77,11 @@ TEST(DrawList, SortsEveryShapeOfListAsAStableSortWould) {
         const std::ptrdiff_t tail = head + (n - head ? static_cast<std::ptrdiff_t>(random()) % (n - head + 1) : 0);
         std::stable_sort(entries.begin(), entries.begin() + head, before);
         std::stable_sort(entries.begin() + tail, entries.end(), before);
-        DrawList list;
-        for (const Entry& e : entries) {
-            DrawCommand c;
-            c.pass = e.pass;
-            c.layer = e.layer;
-            c.order = e.order;
-            list.add(c);
-        }
-        list.sort();
         std::vector<unsigned> expected(entries.size());
         std::iota(expected.begin(), expected.end(), 0u);
         std::stable_sort(expected.begin(), expected.end(),
                          [&](unsigned a, unsigned b) { return before(entries[a], entries[b]); });
-        std::vector<unsigned> drawn;
-        for (const DrawCommand& c : list.commands()) drawn.push_back(c.sequence);
-        ASSERT_EQ(drawn, expected) << "round " << round;
+        ASSERT_EQ(SortedOrder(entries), expected) << "round " << round;
     }
 }
 
