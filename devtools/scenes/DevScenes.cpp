@@ -104,11 +104,13 @@ void BuildTestMoveCharacter(engine::Scene&) {
     AddDevCaption("TestMoveCharacter: Left/Right walk, the skeleton follows");
 }
 
-engine::ui::Text& AddText(engine::Object& parent, std::string name, engine::Vec2 at, float size) {
-    engine::ui::RectTransform& rect = engine::ui::createUIObject(std::move(name), parent, {900.f, size * 1.6f});
+// Light text centred in a box of the given width.
+engine::ui::Text& AddText(engine::Object& parent, std::string name, engine::Vec2 at, float width, float size) {
+    engine::ui::RectTransform& rect = engine::ui::createUIObject(std::move(name), parent, {width, size * 1.6f});
     rect.setAnchoredPosition(at);
     auto& text = rect.object().addComponent<engine::ui::Text>();
     text.setFontSize(size);
+    text.setAlignment(engine::TextAlign::MiddleCenter);
     text.setColor({0.95f, 0.95f, 0.9f, 1.f});
     return text;
 }
@@ -118,16 +120,16 @@ void BuildTestChangeText(engine::Scene&) {
     engine::ui::Canvas& canvas = engine::ui::createCanvas("Canvas");
     engine::Object& root = canvas.object();
     auto& counter = root.addComponent<TestChangeText>();
-    counter.textTest = AddText(root, "Number", {0.f, 150.f}, 120.f);
+    counter.textTest = AddText(root, "Number", {0.f, 150.f}, 900.f, 120.f);
     counter.textTest->setText("0");
     counter.value = 1000;
 
     engine::ui::RectTransform& rect = engine::ui::createUIObject("Count", root, {420.f, 120.f});
     rect.setAnchoredPosition({0.f, -120.f});
-    rect.object().addComponent<engine::ui::Image>().setColor({0.2f, 0.45f, 0.8f, 1.f});
+    rect.object().addComponent<engine::ui::Image>().setColor({0.15f, 0.35f, 0.7f, 1.f});
     auto& button = rect.object().addComponent<engine::ui::Button>();
     button.onClick.add(&counter, [&counter] { counter.ChangeText(); });
-    AddText(rect.object(), "Label", {}, 56.f).setText("Count");
+    AddText(rect.object(), "Label", {}, 420.f, 56.f).setText("Count");
 
     auto& animators = root.addComponent<ChangeButtonAnimator>();
     animators.animator = [](engine::Animator& animator) {
@@ -139,7 +141,7 @@ void BuildTestChangeText(engine::Scene&) {
 
     engine::Object& logs = engine::Object::create("Logs", &root);
     auto& hero = logs.addComponent<LogHero>();
-    hero.txtStateHero = AddText(root, "State", {0.f, -300.f}, 40.f);
+    hero.txtStateHero = AddText(root, "State", {0.f, -300.f}, 1600.f, 40.f);
     hero.txtStateHero->setText("LogHero and LogIgnoreInput hold texts only");
     logs.addComponent<LogIgnoreInput>();
     AddDevCaption("TestChangeText: the button counts 0 to 1000 in one second");

@@ -415,7 +415,8 @@ int RunChest(const DevRequest& request, std::ostream& out, std::ostream& err) {
     engine::Random::seed(static_cast<std::uint32_t>(seed));
     ChestController trial(db->stoneManager.GetAllStone());
     trial.chestConfig = *chest;
-    out << chest->Name << " (id " << chest->ID << "), seed " << seed << "\n";
+    // Before the draws: the game draw writes to the log, which is not buffered with out.
+    out << chest->Name << " (id " << chest->ID << "), seed " << seed << std::endl;
     const int times = std::max(1, request.options.intValue("--times").value_or(1));
     for (int i = 0; i < times; ++i) {
         if (!request.options.has("--old")) {

@@ -1,5 +1,6 @@
 #include "devtools/scenes/DevScenes.h"
 #include "devtools/scenes/TestAnimation.h"
+#include "devtools/scenes/TestChangeText.h"
 #include "devtools/scenes/TestMoveCharacter.h"
 #include "battle/world/LevelController.h"
 #include "engine/anim/AnimationState.h"
@@ -12,6 +13,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +111,20 @@ TEST_F(DevScene, TestAnimationPlaysBothAttacksWhileThePointerIsHeld) {
     Run(devtools::TestAnimation::kSecondAttackDelay + devtools::TestAnimation::kClearDelay + 0.1f);
     EXPECT_EQ(playing(1), "");
     EXPECT_EQ(playing(2), "");
+}
+
+TEST_F(DevScene, TestChangeTextCountsUpWhenItsButtonIsPressed) {
+    Open("TestChangeText");
+    auto* counter = engine::findFirstObjectOfType<devtools::TestChangeText>();
+    auto* button = engine::findFirstObjectOfType<engine::ui::Button>();
+    ASSERT_TRUE(counter && counter->textTest && button);
+    EXPECT_EQ(counter->textTest->text(), "0");
+    auto* rect = button->object().getComponent<engine::ui::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    Input::instance().clickAt(engine::ui::screenCenterOf(*rect));
+    runtime.step();
+    Run(devtools::TestChangeText::kDuration + 0.1f);
+    EXPECT_EQ(counter->textTest->text(), "1000");
 }
 
 } // namespace
