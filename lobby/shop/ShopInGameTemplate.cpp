@@ -2,8 +2,8 @@
 
 #include "battle/ui/GUIManager.h"
 #include "battle/ui/end/PanelContinue.h"
-#include "battle/ui/templates/BattleUiKit.h"
 #include "engine/core/Object.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "foundation/core/ui/counters/SimpleDataUIShow.h"
@@ -15,17 +15,17 @@
 
 namespace {
 
-using namespace BattleUiKit;
+using namespace engine::ui;
 namespace ui = engine::ui;
 
 constexpr engine::Vec2 kWindow{1640.f, 860.f};
 
 void BuildShop(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = ui::createUIObject("ShopInGame", root, {}).object();
-    engine::Object& body = Window(panel, kWindow, "GOLD SHOP");
+    engine::Object& body = createWindow(panel, kWindow, "GOLD SHOP");
     ShopInGameViewer& viewer = panel.addComponent<ShopInGameViewer>();
-    viewer.transCoin = &ShopParts::Counter(body, REWARD::GOLD, USER_DATA_SIMPLE::COIN, Colors::kGold, {60.f, -40.f}, &viewer.listUIShow);
-    viewer.transGem = &ShopParts::Counter(body, REWARD::GEM, USER_DATA_SIMPLE::GEM, Colors::kGem, {340.f, -40.f}, &viewer.listUIShow);
+    viewer.transCoin = &ShopParts::Counter(body, REWARD::GOLD, USER_DATA_SIMPLE::COIN, Palette::kGold, {60.f, -40.f}, &viewer.listUIShow);
+    viewer.transGem = &ShopParts::Counter(body, REWARD::GEM, USER_DATA_SIMPLE::GEM, Palette::kGem, {340.f, -40.f}, &viewer.listUIShow);
     ShopParts::GoldCells(*ShopParts::Tab(body, viewer, TAP_SHOP::COIN_PACK, "GOLD", 0.f, {0.f, -60.f}).goPack, viewer);
     ShopParts::Close(panel, body);
     ShopInGameController& shop = panel.addComponent<ShopInGameController>();
@@ -38,9 +38,9 @@ void BuildShop(engine::Object& root, GUIManager& gui) {
 
 void BuildFuelShop(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = ui::createUIObject("FuelPackInGame", root, {}).object();
-    engine::Object& body = Window(panel, kWindow, "ENERGY");
+    engine::Object& body = createWindow(panel, kWindow, "ENERGY");
     FuelPackViewer& viewer = panel.addComponent<FuelPackViewer>();
-    engine::Object& energy = ShopParts::Counter(body, REWARD::FUEL, USER_DATA_SIMPLE::FUEL, Colors::kGood, {60.f, -40.f}, nullptr);
+    engine::Object& energy = ShopParts::Counter(body, REWARD::FUEL, USER_DATA_SIMPLE::FUEL, Palette::kGood, {60.f, -40.f}, nullptr);
     ShopParts::FuelPacks(body, viewer, {0.f, -40.f});
     ShopParts::Close(panel, body);
     FuelPackInGameController& shop = panel.addComponent<FuelPackInGameController>();
