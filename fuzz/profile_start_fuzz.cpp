@@ -1,9 +1,9 @@
 // The player's save as the game reads it at start: the input stores typed values (ints, floats,
-// texts) under the keys the profile loads, in a real store file; the app root starts over it
-// and the battle spawns its hero. The start must complete, every warning or error it logs must
-// name (in quotes) a key the input stored, and the battle's hero must be there, alive, and able
-// to fall. One battle scene serves every input, each with a new app root and a new hero, so
-// that a run of 10^5 inputs takes minutes, not hours.
+// texts) under the keys the start reads, in a real store file; the app root starts over it and
+// the battle spawns its hero. The start must complete, every warning or error it logs must name
+// (in quotes) the key it is about, and the battle's hero must be there, alive, and able to fall.
+// One battle scene serves every input, each with a new app root and a new hero, so that a run of
+// 10^5 inputs takes minutes, not hours.
 #include "app/RegisterGame.h"
 #include "battle/combat/IHeroController.h"
 #include "battle/scene/ScenePlayController.h"
@@ -33,7 +33,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -145,10 +144,9 @@ Game& TheGame() {
 }
 
 // Stores the input's values in a fresh store file and closes it, as a save on disk is found.
-std::set<std::string> WriteSave(Game& game, Reader& in) {
+void WriteSave(Game& game, Reader& in) {
     engine::Prefs& prefs = engine::Prefs::instance();
     prefs.deleteAll();
-    std::set<std::string> written;
     while (in.more()) {
         const std::string& key = game.keys[in.byte() % game.keys.size()];
         switch (in.byte() % 4) {
@@ -156,17 +154,17 @@ std::set<std::string> WriteSave(Game& game, Reader& in) {
         case 1: prefs.setFloat(key, in.raw<float>()); break;
         default: prefs.setString(key, in.text(in.byte() % 2 == 0)); break;
         }
-        written.insert(key);
     }
     engine::Prefs::resetInstance();
-    return written;
 }
 
-void CheckLogNamesKeys(const engine::LogCapture& log, const std::set<std::string>& written) {
+// A warning may name a key the input left out (a missing current hero), so any key the start
+// reads will do.
+void CheckLogNamesKeys(const engine::LogCapture& log, const std::vector<std::string>& keys) {
     for (const auto& line : log.lines()) {
         if (line.level == engine::LogLevel::Info) continue;
         bool named = false;
-        for (const std::string& key : written) named = named || line.text.find("\"" + key + "\"") != std::string::npos;
+        for (const std::string& key : keys) named = named || line.text.find("\"" + key + "\"") != std::string::npos;
         if (!named) Fail("a warning names no key of the save", line.text);
     }
 }
@@ -203,13 +201,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game& game = TheGame();
     RemovePrevious(game);
     Reader in(data, size);
-    const std::set<std::string> written = WriteSave(game, in);
+    WriteSave(game, in);
     {
         engine::LogCapture log;
         engine::Templates::instantiate(GameConfig::GamePath::DATA_CONTROLLER);
         DataController* root = DataController::Instance();
         if (!root || !root->UserProfile().isInit()) Fail("the start did not complete", "");
-        CheckLogNamesKeys(log, written);
+        CheckLogNamesKeys(log, game.keys);
     }
     CheckBattle(GameDatabase::Instance());
     return 0;
