@@ -4,6 +4,7 @@
 #include "battle/scene/GamePlayScene.h"
 #include "enemies/EnemyTemplateCheck.h"
 #include "enemies/EnemyTemplates.h"
+#include "enemies/bosses/core/BossTuning.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/save/FoundationTemplates.h"
 #include "heroes/potions/HeroPotions.h"
@@ -27,5 +28,6 @@ inline void RegisterGame() {
     RegisterHeroPotions();
     CheckHeroData();
     ReportEnemyTemplateProblems();
+    BossTuning::Check();
     engine::SceneManager::registerScene("Start", BuildStartScene);
 }

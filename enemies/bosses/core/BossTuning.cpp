@@ -24,12 +24,18 @@ const nlohmann::json& BossTuning::File() {
     static const nlohmann::json file = [] {
         std::optional<nlohmann::json> read = engine::Resources::loadJson(kPath);
         if (!read || !read->is_object()) {
-            engine::Log::warning(kPath, ": no boss tuning; the bosses fight with their built-in tables");
+            // The reader has said why a file is missing or no JSON.
+            engine::Log::error(kPath, read ? ": is not an object of boss records" : ": no boss tuning",
+                               "; the bosses fight with their built-in tables");
             return nlohmann::json::object();
         }
         return *read;
     }();
     return file;
+}
+
+void BossTuning::Check() {
+    for (const char* boss : kBosses) BossTuning{boss};
 }
 
 BossTuning::BossTuning(std::string_view boss) : BossTuning(boss, File()) {}

@@ -14,6 +14,8 @@
 class BossTuning final {
 public:
     static constexpr const char* kPath = "Config/Bosses.json";
+    // The bosses with a record in the file.
+    static constexpr const char* kBosses[] = {"BossBat", "BossSkeleton", "BossAnubis"};
 
     // The boss's record ("BossBat", ...); a file or record that is missing is logged once.
     explicit BossTuning(std::string_view boss);
@@ -26,6 +28,9 @@ public:
 
     // The whole file, as read (tests read other files through Parse).
     static const nlohmann::json& File();
+    // Reads the file at start, so that one that is unreadable, not an object of records or
+    // without a boss's record is logged then, not first when that boss appears.
+    static void Check();
     BossTuning(std::string_view boss, const nlohmann::json& file);
 
 private:
