@@ -10,6 +10,8 @@
 #include "heroes/skills/HeroSkillTemplates.h"
 #include "heroes/templates/HeroDataCheck.h"
 #include "heroes/templates/HeroTemplates.h"
+#include "foundation/core/ui/ScreenTable.h"
+#include "lobby/LobbyScreens.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyTemplates.h"
 
@@ -20,6 +22,7 @@ inline void RegisterGame() {
     RegisterFoundationTemplates();
     RegisterLobbyTemplates();
     RegisterLobbyServices();
+    LobbyScreens::Register();
     RegisterBattleScenes();
     RegisterEnemyTemplates();
     RegisterHeroTemplates();
@@ -27,5 +30,6 @@ inline void RegisterGame() {
     RegisterHeroPotions();
     CheckHeroData();
     ReportEnemyTemplateProblems();
+    ScreenTable::Check();
     engine::SceneManager::registerScene("Start", BuildStartScene);
 }
