@@ -20,10 +20,10 @@
 // test battle has every skill, potion and enemy the real one has.
 inline void RegisterGame() {
     RegisterFoundationTemplates();
+    RegisterBattleScenes();
     RegisterLobbyTemplates();
     RegisterLobbyServices();
     LobbyScreens::Register();
-    RegisterBattleScenes();
     RegisterEnemyTemplates();
     RegisterHeroTemplates();
     RegisterHeroSkills();
