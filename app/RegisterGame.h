@@ -11,6 +11,8 @@
 #include "heroes/skills/HeroSkillTemplates.h"
 #include "heroes/templates/HeroDataCheck.h"
 #include "heroes/templates/HeroTemplates.h"
+#include "foundation/core/ui/ScreenTable.h"
+#include "lobby/LobbyScreens.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyTemplates.h"
 
@@ -22,6 +24,7 @@ inline void RegisterGame() {
     RegisterBattleScenes();
     RegisterLobbyTemplates();
     RegisterLobbyServices();
+    LobbyScreens::Register();
     RegisterEnemyTemplates();
     RegisterHeroTemplates();
     RegisterHeroSkills();
@@ -29,5 +32,6 @@ inline void RegisterGame() {
     CheckHeroData();
     ReportEnemyTemplateProblems();
     BossTuning::Check();
+    ScreenTable::Check();
     engine::SceneManager::registerScene("Start", BuildStartScene);
 }

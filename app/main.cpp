@@ -94,11 +94,8 @@ int main(int argc, char** argv) {
                                                    engine::Paths::dataDir(), ", ", windowed ? "window" : "headless"));
     if (windowed) engine::Audio::setDevice(engine::SdlAudioDevice::open());
     RegisterGame();
+    // The start screen leads a new player into the first battle and everyone else into the lobby.
     runtime.scenes().loadNow("Start");
-    // Until the start screen exists, the game opens a new player's first battle, as it will.
-    Context::levelSelect = 1;
-    Context::difficultSelect = LEVEL_DIFFICULT::NORMAL;
-    runtime.scenes().loadNow(std::string(GameConst::GameScene::SCENE_NAME_PLAY_NAME));
     engine::Log::info("engine started (", windowed ? "window" : "headless", "), scene '",
                       runtime.scenes().activeSceneName(), "'");
 
