@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "foundation/core/helpers/SimplePool.h"
 
 void BaseObjectPhysics::awake() { coll = getComponent<engine::BoxCollider2D>(); }
 
@@ -53,14 +52,11 @@ void BaseObjectPhysics::fixedUpdate() {
     position.x += velocity.x * dt;
     position.y += velocity.y * dt;
     t.setPosition(position);
-    if (!isGround && position.y < kFallLimit) SimplePool::Despawn(&object());
 }
 
 void BaseObjectPhysics::onMouseUpAsButton() {
-#ifndef NDEBUG
     if (auto* shake = engine::findFirstObjectOfType<engine::CameraShake>()) {
         shake->shake(1.f, {1.5f, 1.5f}, 10, 0.1f, -1.f, {}, 0.1f);
     }
     AddForce(testForce.x, testForce.y);
-#endif
 }

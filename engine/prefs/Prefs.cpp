@@ -72,6 +72,10 @@ void Prefs::deleteAll() {
 
 void Prefs::flush() { store_->flush(); }
 
+Prefs::Group::Group(Prefs& prefs) : prefs_(prefs) { prefs_.store_->beginGroup(); }
+
+Prefs::Group::~Group() { prefs_.store_->commitGroup(); }
+
 bool Prefs::isPersistent() const { return store_->isPersistent(); }
 
 } // namespace engine

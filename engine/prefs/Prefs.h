@@ -43,6 +43,20 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
 
+    // The sets and deletes made while a Group lives reach the file as one write when the
+    // outermost group ends: a process killed before that keeps none of them, after it all.
+    // Reads see them at once. Save points (flush) inside a group wait for its end.
+    class Group final {
+    public:
+        explicit Group(Prefs& prefs);
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        Prefs& prefs_;
+    };
+
     // The game's save point. Sets are already committed to the write-ahead log when they
     // return; this copies the log into the store file once it has grown, so it stays small.
     void flush();

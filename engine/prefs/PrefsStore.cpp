@@ -342,7 +342,31 @@ void PrefsStore::eraseAll() {
     }
 }
 
+void PrefsStore::beginGroup() {
+    if (groupDepth_++ > 0 || !put_) return;
+    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::error("Prefs: cannot begin a group of writes: ", sqlite3_errmsg(db_.get()), "; each is saved alone");
+    }
+}
+
+void PrefsStore::commitGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0 || !put_) return;
+    if (!sqlite3_get_autocommit(db_.get()) &&
+        sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::error("Prefs: cannot save a group of writes: ", sqlite3_errmsg(db_.get()), "; they last this session only");
+        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (flushInGroup_) {
+        flushInGroup_ = false;
+        flush();
+    }
+}
+
 void PrefsStore::flush() {
+    if (groupDepth_ > 0) {
+        flushInGroup_ = true;
+        return;
+    }
     if (logPages_ >= kBackstopPages) {
         checkpointHere();
     } else if (logPages_ >= kFlushCheckpointPages && checkpointer_) {

@@ -33,6 +33,12 @@ public:
     void erase(const std::string& key);
     void eraseAll();
 
+    // The writes between beginGroup and commitGroup are one transaction: a process killed
+    // before the commit keeps none of them. Groups nest; the outermost one commits, and the
+    // save points asked for inside it run then.
+    void beginGroup();
+    void commitGroup();
+
     // The save point: once the write-ahead log has grown enough to be worth the two disk syncs
     // a copy costs, has it copied into the store file off the calling thread, so the log stays
     // small and the caller never waits for the disk.
@@ -68,6 +74,8 @@ private:
     PrefsValues loaded_;
     std::string opening_;  // the path being opened, for the reasons of a failure
     int logPages_ = 0;  // in the log and not yet copied into the store file
+    int groupDepth_ = 0;
+    bool flushInGroup_ = false;
     bool persistent_ = false;
     // Declared last, so its thread stops before the connection closes.
     std::unique_ptr<PrefsCheckpointer> checkpointer_;

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -44,7 +46,7 @@ void expectSession(const Prefs& prefs, Ending ending) {
 
 // The child writes, reports that it is done and waits to be killed with SIGKILL, so no
 // destructor, close or exit handler of its own gets to save anything.
-void writeInChildAndKillIt(const std::string& path, Ending ending) {
+void writeInChildAndKillIt(const std::string& path, const std::function<void(Prefs&)>& write) {
     int done[2];
     ASSERT_EQ(::pipe(done), 0);
     const pid_t child = ::fork();
@@ -52,7 +54,7 @@ void writeInChildAndKillIt(const std::string& path, Ending ending) {
     if (child == 0) {
         ::close(done[0]);
         Prefs prefs(path);
-        writeSession(prefs, ending);
+        write(prefs);
         const char byte = 1;
         if (::write(done[1], &byte, 1) != 1) ::_exit(1);
         for (;;) ::pause();
@@ -82,10 +84,43 @@ TEST(PrefsDurability, EveryWriteSurvivesTheProcessBeingKilled) {
         SCOPED_TRACE(row.name);
         TempFolder folder;
         const std::string path = folder.file("prefs.sqlite");
-        ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, row.ending));
+        ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, [&](Prefs& prefs) { writeSession(prefs, row.ending); }));
         Prefs reopened(path);
         EXPECT_TRUE(reopened.isPersistent());
         expectSession(reopened, row.ending);
+    }
+}
+
+// A group's writes reach the file together: killed while the group is open, the process
+// keeps what it wrote before the group and none of the group's sets, deletes or save points;
+// killed after the group ended, it keeps them all.
+TEST(PrefsDurability, AGroupOfWritesSurvivesWholeOrNotAtAll) {
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "killed after the group" : "killed inside the group");
+        TempFolder folder;
+        const std::string path = folder.file("prefs.sqlite");
+        ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, [ended](Prefs& prefs) {
+            prefs.setInt("gold", 10);
+            prefs.setString("owed", "{}");
+            auto group = std::make_unique<Prefs::Group>(prefs);
+            prefs.setInt("gold", 70);
+            prefs.setString("owed", "");
+            prefs.deleteKey("absent");
+            {
+                const Prefs::Group inner(prefs);
+                prefs.setInt("level", 3);
+                prefs.flush();
+            }
+            EXPECT_EQ(prefs.getInt("gold"), 70) << "reads see the group at once";
+            // Left open, the group outlives the writing: the kill comes first.
+            static std::unique_ptr<Prefs::Group> leftOpen;
+            if (ended) group.reset();
+            else leftOpen = std::move(group);
+        }));
+        Prefs reopened(path);
+        EXPECT_EQ(reopened.getInt("gold"), ended ? 70 : 10);
+        EXPECT_EQ(reopened.getString("owed"), ended ? "" : "{}");
+        EXPECT_EQ(reopened.getInt("level", -1), ended ? 3 : -1);
     }
 }
 

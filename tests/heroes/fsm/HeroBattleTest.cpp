@@ -48,5 +48,28 @@ TEST_F(HeroBattle, WalksJumpsLandsAndKillsADummyWithTheCombo) {
     EXPECT_NE(std::find(dummy.forces.begin(), dummy.forces.end(), 1.4f), dummy.forces.end()) << "the third hit's push";
 }
 
+// A press queued during a hit that a dash then cut short is dropped when the next attack
+// starts: kept, it would chain the next hit into nothing and hold the hero in the attack.
+TEST_F(HeroBattle, AQueuedPressLeftByADashDoesNotLockTheNextAttack) {
+    Spawn();
+    auto& combo = static_cast<AttackHeroAction&>(*machine->attackAction);
+    Post(EventID::ATTACK_NORMAL_DOWN);
+    frames(1);
+    ASSERT_EQ(State(), "attack");
+    Post(EventID::ATTACK_NORMAL_DOWN);
+    ASSERT_TRUE(combo.hasNextSkill) << "the press is queued";
+    Post(EventID::DASH_DOWN);
+    frames(1);
+    ASSERT_EQ(State(), "dash");
+    ASSERT_TRUE(until([&] { return State() == "idle"; }, 3.f)) << State();
+
+    Post(EventID::ATTACK_NORMAL_DOWN);
+    frames(1);
+    ASSERT_EQ(State(), "attack");
+    EXPECT_FALSE(combo.hasNextSkill);
+    EXPECT_EQ(combo.currentSkill, TypeAttackNormal::ATTACK_NORMAL_1);
+    EXPECT_TRUE(until([&] { return State() == "idle"; }, 3.f)) << "stuck in " << State();
+}
+
 } // namespace
 } // namespace hero_test
