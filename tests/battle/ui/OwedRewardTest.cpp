@@ -3,6 +3,8 @@
 #include "battle/ui/ScreenHelpers.h"
 #include "battle/ui/end/BattleRewardLedger.h"
 #include "battle/ui/end/ButtonRewardEndgame.h"
+#include "battle/ui/end/PanelContinue.h"
+#include "battle/ui/end/PanelGameOver.h"
 #include "battle/ui/end/PanelComplete.h"
 #include "battle/ui/end/PanelRewardEndgame.h"
 #include "battle/world/LevelController.h"
@@ -13,6 +15,7 @@
 #include "foundation/data/GameDatabase.h"
 #include "foundation/data/Skin.h"
 #include "foundation/save/OwedBattleReward.h"
+#include "foundation/save/PlayerPrefManager.h"
 #include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,10 @@ protected:
     // The battle screen and a level whose last enemy just fell, with 20 coins and a stone
     // picked up: the win begins.
     void win(bool firstClear) {
+        battle(firstClear);
+        level->NextWave();
+    }
+    void battle(bool firstClear) {
         profile().UpdateLevelMaxPlayed(LEVEL_DIFFICULT::NORMAL, firstClear ? kLevel : kLevel + 1);
         engine::Templates::instantiate(BattleScreenTemplates::kBattleScreen);
         level = &engine::Object::create("LevelController").addComponent<LevelController>();
@@ -63,7 +70,6 @@ protected:
         level->numberCoinCollect = kCoinsPicked;
         level->dictStoneDrop = {{stone, 1}};
         steps(1);
-        level->NextWave();
     }
 
 public:
@@ -226,6 +232,32 @@ TEST_F(OwedReward, TheVictoryPanelPaysItAllAndLeavesNothingOwed) {
     ClaimAndWait(*this, 5.f);
     EXPECT_FALSE(OwedBattleReward::Read());
     EXPECT_EQ(coins(), goldBefore + expectedGold(true));
+}
+
+// The last enemy falls while the hero lies dead, and the player gives up: the win's saves of
+// the last kill stand (the clear, the stars), no win panel races the defeat, and the reward
+// the clear owes is paid at the next start.
+TEST_F(OwedReward, AWinWhileDeadThenAGiveUpKeepsTheClearAndPaysTheRewardAtTheNextStart) {
+    battle(true);
+    level->PlayerDie();
+    level->NextWave();
+    EXPECT_EQ(profile().dataPlayer().levelMaxPlayed.get(LEVEL_DIFFICULT::NORMAL, 0), kLevel + 1);
+    EXPECT_TRUE(PlayerPrefManager::GetStarCurrentLevel()) << "the stars are saved at the last kill";
+    seconds(LevelController::kDeathWait + 0.1f);
+    ASSERT_EQ(level->openedPanel(), LevelController::EndPanel::Revive);
+    GUIManager& gui = GUIManager::Instance();
+    gui.panelContinue->OnClickGiveup();
+    seconds(5.f);
+    EXPECT_TRUE(gui.panelGameOver->object().activeSelf());
+    EXPECT_FALSE(gui.panelRewardEndgame->object().activeSelf()) << "no win panel over the defeat";
+    EXPECT_FALSE(gui.panelComplete->object().activeSelf());
+    EXPECT_FALSE(level->CheckWin());
+    EXPECT_EQ(coins(), goldBefore);
+
+    restart();
+    EXPECT_EQ(profile().dataPlayer().levelMaxPlayed.get(LEVEL_DIFFICULT::NORMAL, 0), kLevel + 1);
+    EXPECT_EQ(coins(), goldBefore + expectedGold(true));
+    EXPECT_FALSE(OwedBattleReward::Read());
 }
 
 // A record the store cannot read pays nothing, says why, and is gone.
