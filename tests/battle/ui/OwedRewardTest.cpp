@@ -60,12 +60,16 @@ protected:
         battle(firstClear);
         level->NextWave();
     }
-    void battle(bool firstClear) {
-        profile().UpdateLevelMaxPlayed(LEVEL_DIFFICULT::NORMAL, firstClear ? kLevel : kLevel + 1);
+    void battle(bool firstClear) { battleAt(kLevel, LEVEL_DIFFICULT::NORMAL, firstClear ? kLevel : kLevel + 1); }
+    void battleAt(int number, LEVEL_DIFFICULT difficult, int highest) {
+        profile().UpdateLevelMaxPlayed(difficult, highest);
+        Context::levelSelect = number;
+        Context::difficultSelect = difficult;
         engine::Templates::instantiate(BattleScreenTemplates::kBattleScreen);
         level = &engine::Object::create("LevelController").addComponent<LevelController>();
-        level->level = kLevel;
-        level->levelConfig = GameDatabase::Instance().levelConfigManager.GetLevelConfig(kLevel);
+        level->level = number;
+        level->difficult = difficult;
+        level->levelConfig = GameDatabase::Instance().levelConfigManager.GetLevelConfig(number);
         level->levelConfig.listWave.clear();
         level->numberCoinCollect = kCoinsPicked;
         level->dictStoneDrop = {{stone, 1}};
@@ -259,6 +263,46 @@ TEST_F(OwedReward, AWinWhileDeadThenAGiveUpKeepsTheClearAndPaysTheRewardAtTheNex
     EXPECT_EQ(coins(), goldBefore + expectedGold(true));
     EXPECT_FALSE(OwedBattleReward::Read());
 }
+
+struct ClearCase {
+    const char* name;
+    int level;
+    LEVEL_DIFFICULT difficult;
+    int highest; // before the win
+    int highestAfter;
+    LevelController::EndPanel panel;
+};
+
+class Clears : public OwedReward, public ::testing::WithParamInterface<ClearCase> {};
+
+// Only a win on the player's highest level of its difficulty is a first clear: it raises the
+// highest level (past the last level to 41) and deals the cards; the stars of the battle are
+// stored for the level and difficulty either way.
+TEST_P(Clears, OnlyTheHighestLevelIsAFirstClear) {
+    const ClearCase& c = GetParam();
+    battleAt(c.level, c.difficult, c.highest);
+    level->NextWave();
+    EXPECT_EQ(profile().dataPlayer().levelMaxPlayed.get(c.difficult, 0), c.highestAfter);
+    EXPECT_EQ(level->isFirstWin, c.panel == LevelController::EndPanel::CardPick);
+    const auto stars = PlayerPrefManager::GetStar(c.level, c.difficult);
+    ASSERT_TRUE(stars);
+    EXPECT_EQ(stars->at(0), 1) << "the first star is always earned";
+    EXPECT_EQ(PlayerPrefManager::GetStarCurrentLevel(), stars);
+    seconds(LevelController::kPrepareWinTime + LevelController::kWinToPanelTime + 0.1f);
+    EXPECT_EQ(level->openedPanel(), c.panel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wins, Clears,
+    ::testing::Values(ClearCase{"first_clear_normal", 2, LEVEL_DIFFICULT::NORMAL, 2, 3, LevelController::EndPanel::CardPick},
+                      ClearCase{"second_clear_normal", 2, LEVEL_DIFFICULT::NORMAL, 3, 3, LevelController::EndPanel::Victory},
+                      ClearCase{"first_clear_hard", 5, LEVEL_DIFFICULT::HARD, 5, 6, LevelController::EndPanel::CardPick},
+                      ClearCase{"lower_level_hell", 3, LEVEL_DIFFICULT::HELL, 9, 9, LevelController::EndPanel::Victory},
+                      ClearCase{"first_clear_epic", 1, LEVEL_DIFFICULT::EPIC, 1, 2, LevelController::EndPanel::CardPick},
+                      ClearCase{"last_level_first_clear", 40, LEVEL_DIFFICULT::NORMAL, 40, 41,
+                                LevelController::EndPanel::CardPick},
+                      ClearCase{"last_level_again", 40, LEVEL_DIFFICULT::NORMAL, 41, 41, LevelController::EndPanel::Victory}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // A record the store cannot read pays nothing, says why, and is gone.
 TEST_F(OwedReward, AnUnreadableRecordIsLoggedAndDropped) {

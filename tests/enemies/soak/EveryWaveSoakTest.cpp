@@ -33,7 +33,7 @@
 #include <sstream>
 #include <string>
 
-// Every wave of every shipped level, fought by a hero that cannot be hurt: it walks up to the
+// Every wave of every shipped level, one level a test, fought by a hero that cannot be hurt: it walks up to the
 // enemies one by one and kills each ordinary enemy as soon as it attacks, and each boss once it
 // has seen a skill through and every skill of its kind has run in the soak. Every wave must end,
 // every level be won, nothing may log an error, and the enemy pools must not grow beyond what
@@ -79,7 +79,7 @@ bool FoughtOut(const AbsEnemyController& e, SkillsSeen& seen) {
            boss->stateController->currentState.get() == boss->stateController->idleState.get();
 }
 
-class EveryWaveSoak : public ::testing::Test {
+class EveryWaveSoak : public ::testing::TestWithParam<int> {
 protected:
     EveryWaveSoak() {
         // The quests' counters go to a store of the test's own.
@@ -214,23 +214,23 @@ std::set<std::string> Missing(const LevelConfig& config) {
     return missing;
 }
 
-TEST_F(EveryWaveSoak, EveryWaveOfEveryShippedLevelEnds) {
-    engine::LogCapture log;
+TEST(EveryWaveSoakData, FortyLevelsAreShipped) {
+    EXPECT_EQ(GameDatabase::Instance().levelConfigManager.listLevel.size(), 40u);
+}
+
+// One level a test, so that the levels run side by side and each within the test timeout.
+TEST_P(EveryWaveSoak, EveryWaveOfTheLevelEndsWithoutAnError) {
     const LevelConfigManager& levels = GameDatabase::Instance().levelConfigManager;
-    ASSERT_EQ(levels.listLevel.size(), 40u);
-    int played = 0;
-    for (const LevelConfig& config : levels.listLevel) {
-        if (const std::set<std::string> missing = Missing(config); !missing.empty()) {
-            std::string list;
-            for (const std::string& m : missing) list += " " + m;
-            std::printf("[ SKIPPED  ] %s: no template for%s\n", config.name.c_str(), list.c_str());
-            continue;
-        }
-        SCOPED_TRACE(config.name);
-        if (Play(config)) ++played;
+    const auto index = static_cast<std::size_t>(GetParam() - 1);
+    ASSERT_LT(index, levels.listLevel.size());
+    const LevelConfig& config = levels.listLevel[index];
+    if (const std::set<std::string> missing = Missing(config); !missing.empty()) {
+        std::string list;
+        for (const std::string& m : missing) list += " " + m;
+        GTEST_SKIP() << config.name << ": no template for" << list;
     }
-    std::printf("[   SOAK   ] %d of %zu levels played to their win\n", played, levels.listLevel.size());
-    EXPECT_GT(played, 0);
+    engine::LogCapture log;
+    EXPECT_TRUE(Play(config)) << config.name;
     for (const auto& [kind, skills] : skillsSeen) std::printf("[   SOAK   ] boss %d used %zu skills\n", kind, skills.size());
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
     int shown = 0;
@@ -238,5 +238,8 @@ TEST_F(EveryWaveSoak, EveryWaveOfEveryShippedLevelEnds) {
         if (line.level == engine::LogLevel::Error && shown++ < 10) ADD_FAILURE() << "logged: " << line.text;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, EveryWaveSoak, ::testing::Range(1, 41),
+                         [](const auto& param) { return "level_" + std::to_string(param.param); });
 
 } // namespace
