@@ -34,6 +34,7 @@ void BaseObjectPhysics::fixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime();
     engine::Transform& t = transform();
     engine::Vec3 position = t.position();
+    if (position.y < kFallLimit && velocity.y <= 0.f) return;
     if (velocity.y <= 0.f) {
         const engine::Vec2 origin{position.x + offset.x, position.y + offset.y};
         const auto hit = engine::Physics2D::raycast(origin, {0.f, -1.f}, boxSize.y * 0.5f,

@@ -10,9 +10,14 @@ class BoxCollider2D;
 
 // Throws an object and lets it fall under its own gravity until its box rests on the "Ground"
 // layer. No bounce, no friction: it keeps its horizontal speed until it lands. One with no
-// ground below keeps falling; the win's fly-in still brings it to the hero.
+// ground below falls out of the arena and is kept there, still, below its bottom: the win's
+// fly-in still brings it to the hero, and it never reaches the coordinates where positions
+// lose their precision and the drawing of the frame breaks.
 class BaseObjectPhysics final : public engine::Component, public engine::PointerClickListener2D {
 public:
+    // The arena's bottom, below which nothing can land any more.
+    static constexpr float kFallLimit = -6.f;
+
     float gravity = -25.f; // units per second squared; negative pulls down
     engine::Vec2 velocity{};
     engine::Vec2 offset{};  // of the box collider, read at the first throw

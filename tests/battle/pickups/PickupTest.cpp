@@ -91,14 +91,18 @@ TEST_F(Pickups, ThrownCoinsLandWithTheirBoxOnTheGround) {
     }
 }
 
-TEST_F(Pickups, ACoinWithNoGroundBelowKeepsFallingAndTheFlyInStillBringsIt) {
+// With no ground below, a coin falls out of the arena and waits there, still in play: the
+// win's fly-in brings it to the hero.
+TEST_F(Pickups, ACoinWithNoGroundBelowWaitsBelowTheArenaForTheFlyIn) {
     pool->SpawnCoin(1, {30.f, 1.f, 0.f});
     ASSERT_EQ(coins().size(), 1u);
     seconds(6.f);
     ASSERT_EQ(coins().size(), 1u);
     BaseObjectPhysics* coin = coins().at(0);
     EXPECT_FALSE(coin->isGround);
-    EXPECT_LT(coin->transform().position().y, -100.f);
+    const float y = coin->transform().position().y;
+    EXPECT_LT(y, BaseObjectPhysics::kFallLimit);
+    EXPECT_GT(y, BaseObjectPhysics::kFallLimit - 1.f) << "it stops just below the arena";
     ExpectFlyInArrives(*coin);
 }
 

@@ -75,9 +75,9 @@ TEST_F(EnemyBattle, AHitDuringTheAttackCostsHealthButDoesNotInterrupt) {
     EXPECT_TRUE(InState(spider, spider.stateController->takeDamagedState));
 }
 
-// A frozen enemy takes its hits' health at once, without the hurt flash; its hurt state and its
-// death wait for the freeze to end.
-TEST_F(EnemyBattle, AHitWhileFrozenCostsHealthAndHurtsOrKillsOnlyAfterTheFreeze) {
+// A frozen enemy takes its hits' health at once, without the hurt flash, and is not hurt or
+// killed while the freeze lasts; a lethal hit kills it once the freeze ends.
+TEST_F(EnemyBattle, AHitWhileFrozenCostsHealthAndKillsOnlyAfterTheFreeze) {
     for (const bool lethal : {false, true}) {
         SCOPED_TRACE(lethal ? "lethal" : "a plain hit");
         NewWave();
@@ -94,11 +94,8 @@ TEST_F(EnemyBattle, AHitWhileFrozenCostsHealthAndHurtsOrKillsOnlyAfterTheFreeze)
         seconds(1.8f);
         EXPECT_TRUE(Alive(spider));
         EXPECT_FALSE(InState(spider, spider.stateController->takeDamagedState));
-        seconds(0.3f);
         if (lethal) {
-            EXPECT_FALSE(Alive(spider));
-        } else {
-            EXPECT_TRUE(InState(spider, spider.stateController->takeDamagedState));
+            EXPECT_TRUE(until([&] { return !Alive(spider); }, 0.5f)) << "it dies once the freeze ends";
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "battle/scene/BattleTemplates.h"
 #include "battle/world/LevelController.h"
 #include "engine/core/Find.h"
+#include "engine/core/Templates.h"
 #include "foundation/core/events/IDailyQuestSink.h"
 #include "foundation/core/helpers/Context.h"
 #include "support/AppRootFixture.h"

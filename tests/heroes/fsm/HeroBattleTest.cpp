@@ -51,7 +51,8 @@ TEST_F(HeroBattle, WalksJumpsLandsAndKillsADummyWithTheCombo) {
 
 // From the press to each hit's box: the first hit strikes at its animation's hit frame
 // ("start_attack" of "attack1", 0.15 s), a press queued during a hit chains the next one at the
-// hit's "end_attack" (0.3 s each for the first two), which then strikes at its own hit frame.
+// hit's "end_attack" (0.3 s each for the first two), which then strikes at its own hit frame;
+// each animation the chain starts may add up to one 0.02 s frame.
 TEST_F(HeroBattle, EachComboHitStrikesAtItsHitFrameAfterThePress) {
     Spawn();
     auto& combo = static_cast<AttackHeroAction&>(*machine->attackAction);
@@ -63,12 +64,15 @@ TEST_F(HeroBattle, EachComboHitStrikesAtItsHitFrameAfterThePress) {
                 {TypeAttackHero::ATTACK_NORMAL_3, 0.90f}};
     Post(EventID::ATTACK_NORMAL_DOWN);
     float t = 0.f;
+    int started = 0;
     for (const auto& hit : hits) {
+        ++started;
         while (!boxes.IsEnableCollider(hit.box) && t < 2.f) {
             frames(1);
             t += engine::Time::kFixedDeltaTime;
         }
-        EXPECT_NEAR(t, hit.at, 0.03f) << "hit " << static_cast<int>(hit.box) + 1;
+        EXPECT_GE(t, hit.at - 0.005f) << "hit " << started;
+        EXPECT_LE(t, hit.at + engine::Time::kFixedDeltaTime * static_cast<float>(started) + 0.005f) << "hit " << started;
         if (hit.box != TypeAttackHero::ATTACK_NORMAL_3) {
             Post(EventID::ATTACK_NORMAL_DOWN);
             EXPECT_TRUE(combo.hasNextSkill) << "queued from the hit frame on";
