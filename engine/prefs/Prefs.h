@@ -43,9 +43,10 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
 
-    // The sets and deletes made while a Group lives reach the file as one write when the
-    // outermost group ends: a process killed before that keeps none of them, after it all.
-    // Reads see them at once. Save points (flush) inside a group wait for its end.
+    // Groups the sets and deletes made while it lives into one transaction, so an action that
+    // pays, grants and marks is saved whole or not at all, even when the process is killed in
+    // the middle. Reads see each write at once. Groups nest; the outermost one commits.
+    //     { engine::Prefs::Group group(prefs); pay(); grant(); markClaimed(); }
     class Group final {
     public:
         explicit Group(Prefs& prefs);
@@ -73,6 +74,7 @@ private:
     std::string path_;
     std::unique_ptr<PrefsStore> store_;
     PrefsValues cache_;
+    int groupDepth_ = 0;
 };
 
 } // namespace engine

@@ -305,6 +305,7 @@ PrefsStore::OpenProblem PrefsStore::problem(int rc) const {
 }
 
 void PrefsStore::close() {
+    grouping_ = false;
     checkpointer_.reset();
     put_.reset();
     erase_.reset();
@@ -342,31 +343,25 @@ void PrefsStore::eraseAll() {
     }
 }
 
-void PrefsStore::beginGroup() {
-    if (groupDepth_++ > 0 || !put_) return;
-    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Log::error("Prefs: cannot begin a group of writes: ", sqlite3_errmsg(db_.get()), "; each is saved alone");
+void PrefsStore::begin() {
+    if (!put_) return;
+    // IMMEDIATE takes the write lock now, so a busy store fails here rather than at the commit.
+    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        grouping_ = true;
+    } else {
+        Log::error("Prefs: cannot group writes, each is saved on its own: ", sqlite3_errmsg(db_.get()));
     }
 }
 
-void PrefsStore::commitGroup() {
-    if (groupDepth_ == 0 || --groupDepth_ > 0 || !put_) return;
-    if (!sqlite3_get_autocommit(db_.get()) &&
-        sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        Log::error("Prefs: cannot save a group of writes: ", sqlite3_errmsg(db_.get()), "; they last this session only");
-        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    if (flushInGroup_) {
-        flushInGroup_ = false;
-        flush();
-    }
+void PrefsStore::commit() {
+    if (!grouping_) return;
+    grouping_ = false;
+    if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    Log::error("Prefs: cannot save a group of writes: ", sqlite3_errmsg(db_.get()));
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void PrefsStore::flush() {
-    if (groupDepth_ > 0) {
-        flushInGroup_ = true;
-        return;
-    }
     if (logPages_ >= kBackstopPages) {
         checkpointHere();
     } else if (logPages_ >= kFlushCheckpointPages && checkpointer_) {

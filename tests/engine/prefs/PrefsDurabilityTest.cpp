@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -91,37 +91,71 @@ TEST(PrefsDurability, EveryWriteSurvivesTheProcessBeingKilled) {
     }
 }
 
-// A group's writes reach the file together: killed while the group is open, the process
-// keeps what it wrote before the group and none of the group's sets, deletes or save points;
-// killed after the group ended, it keeps them all.
+// A claim that pays, grants and marks: killed at any point it leaves all of it or none.
+void claim(Prefs& prefs, int steps) {
+    Prefs::Group group(prefs);
+    if (steps > 0) prefs.setInt("gem", 40);
+    if (steps > 1) {
+        Prefs::Group inner(prefs);
+        prefs.setInt("stone", 10);
+        prefs.deleteKey("chest");
+    }
+    if (steps > 2) prefs.setInt("claimed", 1);
+    // Reads see the group's writes before it commits.
+    if (prefs.getInt("gem") != (steps > 0 ? 40 : 100)) ::_exit(2);
+}
+
 TEST(PrefsDurability, AGroupOfWritesSurvivesWholeOrNotAtAll) {
-    for (const bool ended : {false, true}) {
-        SCOPED_TRACE(ended ? "killed after the group" : "killed inside the group");
+    const struct {
+        const char* name;
+        int steps;
+        bool killedInside;
+        bool kept;
+    } table[] = {
+        {"killed before the first write", 0, true, false},
+        {"killed after paying", 1, true, false},
+        {"killed after the nested grant", 2, true, false},
+        {"killed after the mark, before the group ends", 3, true, false},
+        {"killed after the group ended", 3, false, true},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
         TempFolder folder;
         const std::string path = folder.file("prefs.sqlite");
-        ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, [ended](Prefs& prefs) {
-            prefs.setInt("gold", 10);
-            prefs.setString("owed", "{}");
-            auto group = std::make_unique<Prefs::Group>(prefs);
-            prefs.setInt("gold", 70);
-            prefs.setString("owed", "");
-            prefs.deleteKey("absent");
-            {
-                const Prefs::Group inner(prefs);
-                prefs.setInt("level", 3);
-                prefs.flush();
+        {
+            Prefs before(path);
+            before.setInt("gem", 100);
+            before.setInt("chest", 1);
+        }
+        ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, [&](Prefs& prefs) {
+            if (row.killedInside) {
+                // The group stays open: the child is killed from inside it.
+                static std::optional<Prefs::Group> open;
+                open.emplace(prefs);
+                claim(prefs, row.steps);
+            } else {
+                claim(prefs, row.steps);
             }
-            EXPECT_EQ(prefs.getInt("gold"), 70) << "reads see the group at once";
-            // Left open, the group outlives the writing: the kill comes first.
-            static std::unique_ptr<Prefs::Group> leftOpen;
-            if (ended) group.reset();
-            else leftOpen = std::move(group);
         }));
         Prefs reopened(path);
-        EXPECT_EQ(reopened.getInt("gold"), ended ? 70 : 10);
-        EXPECT_EQ(reopened.getString("owed"), ended ? "" : "{}");
-        EXPECT_EQ(reopened.getInt("level", -1), ended ? 3 : -1);
+        EXPECT_EQ(reopened.getInt("gem"), row.kept ? 40 : 100);
+        EXPECT_EQ(reopened.getInt("stone", -1), row.kept ? 10 : -1);
+        EXPECT_EQ(reopened.hasKey("chest"), !row.kept);
+        EXPECT_EQ(reopened.getInt("claimed", -1), row.kept ? 1 : -1);
     }
+}
+
+TEST(PrefsDurability, WritesAfterAGroupAreSavedOnTheirOwn) {
+    TempFolder folder;
+    const std::string path = folder.file("prefs.sqlite");
+    ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, [](Prefs& prefs) {
+        claim(prefs, 3);
+        prefs.setInt("after", 7);
+        prefs.flush();
+    }));
+    Prefs reopened(path);
+    EXPECT_EQ(reopened.getInt("claimed"), 1);
+    EXPECT_EQ(reopened.getInt("after"), 7);
 }
 
 } // namespace
