@@ -28,6 +28,7 @@ public:
 
     const GameDatabase* gameDatabase() const { return gameDatabase_; }
 
+    ~SimpleDataUIShow() override;
     void onEnable() override;
     void onDestroy() override;
 
