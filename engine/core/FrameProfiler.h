@@ -12,9 +12,10 @@ namespace engine {
 // updates; Physics: every physics step of the frame (fixed updates, Box2D, contacts);
 // LateUpdate: late updates and the camera rig; Animation: skeletons posing and tweens;
 // UI: pointer routing and layouts; DrawList: building, sorting and drawing the draw list
-// (the UI's draw commands included). A part nested in another (a skeleton's update inside the
-// updates) counts for itself only. Frame is the whole frame.
-enum class FramePhase { Update, Physics, LateUpdate, Animation, UI, DrawList, Frame, None };
+// (the UI's draw commands included); Store: the calls into the preference store. A part nested
+// in another (a skeleton's update inside the updates) counts for itself only. Frame is the whole
+// frame.
+enum class FramePhase { Update, Physics, LateUpdate, Animation, UI, DrawList, Store, Frame, None };
 
 // Wall time of the frame's phases, frame by frame, while enabled (off by default: then each
 // scope costs one branch). The runtime owns one (Runtime::profiler()); the game's --profile
@@ -58,6 +59,8 @@ public:
 
     std::size_t frames() const { return samples_.size(); }
     Summary summary(FramePhase phase) const;
+    // The phase's milliseconds, frame by frame.
+    std::vector<double> samples(FramePhase phase) const;
     static const char* name(FramePhase phase);
     // A table of every phase's median, 99th percentile and maximum in milliseconds.
     std::string report() const;

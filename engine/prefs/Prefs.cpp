@@ -1,5 +1,6 @@
 #include "engine/prefs/Prefs.h"
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/prefs/PrefsStore.h"
@@ -49,6 +50,7 @@ float Prefs::getFloat(const std::string& key, float def) const { return get(key,
 std::string Prefs::getString(const std::string& key, const std::string& def) const { return get(key, def); }
 
 void Prefs::set(const std::string& key, PrefsValue value) {
+    FrameProfiler::Scope timed(FramePhase::Store);
     store_->put(key, value);
     // Kept even when the write failed, so the session goes on with what the game set.
     cache_.insert_or_assign(key, std::move(value));
@@ -61,16 +63,21 @@ void Prefs::setFloat(const std::string& key, float v) { set(key, v); }
 void Prefs::setString(const std::string& key, const std::string& v) { set(key, v); }
 
 void Prefs::deleteKey(const std::string& key) {
+    FrameProfiler::Scope timed(FramePhase::Store);
     store_->erase(key);
     cache_.erase(key);
 }
 
 void Prefs::deleteAll() {
+    FrameProfiler::Scope timed(FramePhase::Store);
     store_->eraseAll();
     cache_.clear();
 }
 
-void Prefs::flush() { store_->flush(); }
+void Prefs::flush() {
+    FrameProfiler::Scope timed(FramePhase::Store);
+    store_->flush();
+}
 
 bool Prefs::isPersistent() const { return store_->isPersistent(); }
 
