@@ -79,6 +79,8 @@ void Prefs::flush() {
     store_->flush();
 }
 
+void Prefs::waitForWrites() { store_->waitForCheckpoints(); }
+
 bool Prefs::isPersistent() const { return store_->isPersistent(); }
 
 } // namespace engine

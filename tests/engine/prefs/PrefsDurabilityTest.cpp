@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -42,31 +44,44 @@ void expectSession(const Prefs& prefs, Ending ending) {
     EXPECT_EQ(prefs.getInt("late", -1), ending == Ending::SetsAfterFlush ? 99 : -1);
 }
 
-// The child writes, reports that it is done and waits to be killed with SIGKILL, so no
-// destructor, close or exit handler of its own gets to save anything.
-void writeInChildAndKillIt(const std::string& path, Ending ending) {
-    int done[2];
-    ASSERT_EQ(::pipe(done), 0);
+// Forks a child that runs write with the write end of a pipe to report through and then waits
+// to be killed, so no destructor, close or exit handler of its own gets to save anything.
+// Returns the child and the read end.
+std::pair<pid_t, int> startWriter(const std::function<void(int report)>& write) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return {-1, -1};
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
     if (child == 0) {
-        ::close(done[0]);
-        Prefs prefs(path);
-        writeSession(prefs, ending);
-        const char byte = 1;
-        if (::write(done[1], &byte, 1) != 1) ::_exit(1);
+        ::close(pipeEnds[0]);
+        write(pipeEnds[1]);
         for (;;) ::pause();
     }
-    ::close(done[1]);
-    char byte = 0;
-    const auto got = ::read(done[0], &byte, 1);
-    ::close(done[0]);
+    ::close(pipeEnds[1]);
+    return {child, pipeEnds[0]};
+}
+
+void killWriter(pid_t child, int report) {
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_EQ(got, 1) << "the child died before it finished writing";
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ::close(report);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
+}
+
+// The child writes, reports that it is done and is killed.
+void writeInChildAndKillIt(const std::string& path, Ending ending) {
+    const auto [child, report] = startWriter([&](int done) {
+        Prefs prefs(path);
+        writeSession(prefs, ending);
+        const char byte = 1;
+        if (::write(done, &byte, 1) != 1) ::_exit(1);
+    });
+    ASSERT_GE(child, 0);
+    char byte = 0;
+    const auto got = ::read(report, &byte, 1);
+    ASSERT_NO_FATAL_FAILURE(killWriter(child, report));
+    ASSERT_EQ(got, 1) << "the child died before it finished writing";
 }
 
 TEST(PrefsDurability, EveryWriteSurvivesTheProcessBeingKilled) {
@@ -86,6 +101,38 @@ TEST(PrefsDurability, EveryWriteSurvivesTheProcessBeingKilled) {
         Prefs reopened(path);
         EXPECT_TRUE(reopened.isPersistent());
         expectSession(reopened, row.ending);
+    }
+}
+
+// The per-hit quest counters of a heavy battle, set as fast as the store takes them with a save
+// point now and then. The child reports each pair once both sets returned and is killed at
+// points spread over the store's log copies and its journal's restarts: nothing reported is lost.
+TEST(PrefsDurability, KillsDuringHeavyWritingLoseNothingReported) {
+    for (const int killAt : {1, 40, 130, 300, 700, 1500, 3000}) {
+        SCOPED_TRACE(killAt);
+        TempFolder folder;
+        const std::string path = folder.file("prefs.sqlite");
+        const auto [child, progress] = startWriter([&](int report) {
+            Prefs prefs(path);
+            for (int i = 1;; ++i) {
+                prefs.setInt("daily_questDEAL_DAMAGE", i);
+                prefs.setInt("quest_amountKILL_ENEMY", i);
+                if (i % 25 == 0) prefs.flush();
+                if (::write(report, &i, sizeof i) != sizeof i) ::_exit(1);
+            }
+        });
+        ASSERT_GE(child, 0);
+        int reported = 0;
+        int value = 0;
+        while (reported < killAt && ::read(progress, &value, sizeof value) == sizeof value) reported = value;
+        ASSERT_NO_FATAL_FAILURE(killWriter(child, progress));
+        ASSERT_EQ(reported, killAt) << "the child died before it was killed";
+
+        Prefs reopened(path);
+        const int dealt = reopened.getInt("daily_questDEAL_DAMAGE");
+        const int killed = reopened.getInt("quest_amountKILL_ENEMY");
+        EXPECT_GE(killed, reported);
+        EXPECT_TRUE(dealt == killed || dealt == killed + 1) << dealt << " " << killed;
     }
 }
 
