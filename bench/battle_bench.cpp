@@ -131,9 +131,11 @@ struct Battle {
             engine::Object* made = engine::Templates::instantiate(kFirstEnemy, data.pos);
             if (auto* enemy = made ? made->getComponent<IEnemyController>() : nullptr) enemy->Init(data, *wave, {});
         }
+        // Each bullet circles (a turn of 90 degrees a second at speed 1: a radius of 0.64), so all
+        // of them start high enough to stay above the ground, where enemy bullets end.
         for (int i = 0; i < kBullets; ++i) {
             VlyBullet* b = VlyObjectPool::instance().GetBullet(kBullet, {-6.f + 12.f * static_cast<float>(i % 30) / 29.f,
-                                                                         -1.f + 0.4f * static_cast<float>(i / 30), 0.f}, {});
+                                                                         0.2f + 0.4f * static_cast<float>(i / 30), 0.f}, {});
             b->Shot({.speed = 1.f, .angle = static_cast<float>(i % 360), .accelTurn = 90.f});
         }
         PoolObjectManager::Instance().SpawnCoin(kPickups, {0.f, 0.f, 0.f});
@@ -151,5 +153,11 @@ void BM_BattleFrame(benchmark::State& state) {
     RunBattleFrames(state, battle.runtime);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BattleFramePaced(benchmark::State& state) {
+    Battle battle;
+    RunBattleFrames(state, battle.runtime, FramePace::Game);
+}
+BENCHMARK(BM_BattleFramePaced)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
 
 } // namespace

@@ -105,4 +105,10 @@ void BM_BossFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BossFrame)->Unit(benchmark::kMillisecond);
 
+void BM_BossFramePaced(benchmark::State& state) {
+    BossBattle battle;
+    RunBattleFrames(state, battle.runtime, FramePace::Game);
+}
+BENCHMARK(BM_BossFramePaced)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+
 } // namespace
