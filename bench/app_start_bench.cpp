@@ -26,8 +26,6 @@ namespace {
 
 constexpr LEVEL_DIFFICULT kModes[] = {LEVEL_DIFFICULT::NORMAL, LEVEL_DIFFICULT::HARD, LEVEL_DIFFICULT::HELL,
                                       LEVEL_DIFFICULT::EPIC};
-constexpr EQUIPMENT_TYPE kSlots[] = {EQUIPMENT_TYPE::HELMET, EQUIPMENT_TYPE::ARMOR, EQUIPMENT_TYPE::BOOT,
-                                     EQUIPMENT_TYPE::GLOVE,  EQUIPMENT_TYPE::RING,  EQUIPMENT_TYPE::AMULET};
 
 // A data folder of its own for the run; the log stays quiet so that it does not time itself.
 class BenchFolder final {
@@ -70,7 +68,7 @@ void writeEveryKey() {
         PP::SetLevelHero(hero.ID, 25);
         PP::SetSkinHero(hero.ID, hero.IdSkinDefault);
         PP::SetSelectedSkill(hero.ID, std::vector<int>{1, 2, 3, 4});
-        for (EQUIPMENT_TYPE slot : kSlots) PP::SetSelectedEquipment(hero.ID, slot, 1);
+        for (EQUIPMENT_TYPE slot : kEquipmentSlots) PP::SetSelectedEquipment(hero.ID, slot, 1);
     }
     for (const Equipment& equip : db.equipConfigManager.GetAllEquipments()) {
         PP::SetLevelEquipment(equip.ID, 7);

@@ -99,6 +99,11 @@ void UserProfileController::UpdateQuest(TYPE_QUEST typeQuest, int amount) {
     PP::SetAmountQuest(typeQuest, progress);
 }
 
+void UserProfileController::SetQuest(TYPE_QUEST typeQuest, int total) {
+    entryOf(dataPlayer_.dataQuest, typeQuest, "achievement") = total;
+    PP::SetAmountQuest(typeQuest, total);
+}
+
 void UserProfileController::UpdateLevelHero(int idHero) {
     int& level = entryOf(dataPlayer_.levelHeroes, idHero, "hero");
     level += 1;

@@ -49,6 +49,8 @@ public:
     void UpdateItem(ITEM_TYPE itemType, int amount);
     void UpdateStone(int id, int value);
     void UpdateQuest(TYPE_QUEST typeQuest, int amount);
+    // Progress that is a record rather than a count (the highest hero level): the new total.
+    void SetQuest(TYPE_QUEST typeQuest, int total);
     void UpdateLevelHero(int idHero);
     void UpdateLevelEquip(int idEquip);
     void UpdateLevelSkill(int idSkill);

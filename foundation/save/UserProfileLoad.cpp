@@ -18,8 +18,6 @@ namespace {
 constexpr ITEM_TYPE kItems[] = {ITEM_TYPE::HP, ITEM_TYPE::ATTACK, ITEM_TYPE::DEFENSE};
 constexpr LEVEL_DIFFICULT kModes[] = {LEVEL_DIFFICULT::NORMAL, LEVEL_DIFFICULT::HARD, LEVEL_DIFFICULT::HELL,
                                       LEVEL_DIFFICULT::EPIC};
-constexpr EQUIPMENT_TYPE kSlots[] = {EQUIPMENT_TYPE::HELMET, EQUIPMENT_TYPE::ARMOR, EQUIPMENT_TYPE::BOOT,
-                                     EQUIPMENT_TYPE::GLOVE,  EQUIPMENT_TYPE::RING,  EQUIPMENT_TYPE::AMULET};
 
 // Saved amounts go into sums and differences (energy missing below the cap, a reward added);
 // a hand-edited one beyond this magnitude would overflow them, so it reads as its default.
@@ -78,7 +76,7 @@ void UserProfileController::LoadData() {
     for (const Equipment& equip : equipments) d.stateEquip[equip.ID] = PP::IsUnlockEquipment(equip.ID);
     for (const Character& hero : heroes) {
         auto& worn = d.equipSelect[hero.ID];
-        for (EQUIPMENT_TYPE slot : kSlots) worn[slot] = PP::GetSelectedEquipment(hero.ID, slot);
+        for (EQUIPMENT_TYPE slot : kEquipmentSlots) worn[slot] = PP::GetSelectedEquipment(hero.ID, slot);
     }
     for (const Character& hero : heroes) d.stateHero[hero.ID] = PP::GetStateHero(hero.ID);
     for (const Quest& quest : db.questManager.GetAllQuest()) d.dataQuest[quest.TypeQuest] = PP::GetAmountQuest(quest.TypeQuest);

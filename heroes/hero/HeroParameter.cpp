@@ -7,6 +7,13 @@
 
 #include <algorithm>
 
+void HeroEquipBonus::Add(const EquipmentData& piece) {
+    hp += piece.HPBonus;
+    damage += piece.DamBonus;
+    defense += piece.DefBonus;
+    critical += piece.CritBonus / 100.f;
+}
+
 void HeroParameter::Init(int level, const Character& hero) {
     Build(level, hero, ReadEquipBonus(hero.ID), ReadHeroSkin(hero));
 }
@@ -75,8 +82,7 @@ void HeroParameter::RaiseHealth() {
 HeroEquipBonus ReadEquipBonus(int idHero) {
     HeroEquipBonus sum;
     const GameDatabase& db = GameDatabase::Instance();
-    for (EQUIPMENT_TYPE slot : {EQUIPMENT_TYPE::HELMET, EQUIPMENT_TYPE::ARMOR, EQUIPMENT_TYPE::BOOT,
-                                EQUIPMENT_TYPE::GLOVE, EQUIPMENT_TYPE::RING, EQUIPMENT_TYPE::AMULET}) {
+    for (EQUIPMENT_TYPE slot : kEquipmentSlots) {
         const int id = PlayerPrefManager::GetSelectedEquipment(idHero, slot);
         if (id == -1) continue;
         const Equipment* piece = db.equipConfigManager.GetEquipmentByID(id);
@@ -84,11 +90,7 @@ HeroEquipBonus ReadEquipBonus(int idHero) {
             engine::Log::warning("hero ", idHero, " wears unknown equipment ", id, "; it adds nothing");
             continue;
         }
-        const EquipmentData& data = piece->GetDataLevel(PlayerPrefManager::GetLevelEquipment(id));
-        sum.hp += data.HPBonus;
-        sum.damage += data.DamBonus;
-        sum.defense += data.DefBonus;
-        sum.critical += data.CritBonus / 100.f;
+        sum.Add(piece->GetDataLevel(PlayerPrefManager::GetLevelEquipment(id)));
     }
     return sum;
 }

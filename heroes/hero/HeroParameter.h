@@ -4,6 +4,7 @@
 
 #include <functional>
 
+struct EquipmentData;
 struct Skin;
 
 // What the hero's equipment adds, summed over the worn pieces (critical as a fraction of 1).
@@ -12,6 +13,9 @@ struct HeroEquipBonus {
     int damage = 0;
     int defense = 0;
     float critical = 0.f;
+
+    // One piece's bonuses at its level; its critical bonus is in percent points.
+    void Add(const EquipmentData& piece);
 };
 
 // The hero's numbers in one battle, built from its level, its equipment and its skin.

@@ -13,10 +13,11 @@ namespace sdl_test {
 
 // Window tests run on a private Xvfb started for the suite, with the software renderer
 // (exact pixels, no GL). Without Xvfb they skip. A watchdog ends a hung program rather
-// than let the test run wait on it.
+// than let the test run wait on it; it allows a whole suite on a loaded machine and still
+// fires before the test run's own 600 s timeout.
 class WindowFixture : public ::testing::Test {
 public:
-    static constexpr unsigned kWatchdogSeconds = 120;
+    static constexpr unsigned kWatchdogSeconds = 540;
 
     static void SetUpTestSuite() {
         ::alarm(kWatchdogSeconds);

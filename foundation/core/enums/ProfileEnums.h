@@ -21,6 +21,11 @@ enum class CHARACTER_CLASS : int { SWORDMAN = 0, KNIGHT = 1, ARCHER = 2, WIZARD 
 
 enum class EQUIPMENT_TYPE : int { NONE = -1, HELMET = 0, ARMOR = 1, BOOT = 2, GLOVE = 3, RING = 4, AMULET = 5 };
 
+// The six slots a hero wears, in the order every sum and list walks them.
+inline constexpr EQUIPMENT_TYPE kEquipmentSlots[] = {EQUIPMENT_TYPE::HELMET, EQUIPMENT_TYPE::ARMOR,
+                                                     EQUIPMENT_TYPE::BOOT,   EQUIPMENT_TYPE::GLOVE,
+                                                     EQUIPMENT_TYPE::RING,   EQUIPMENT_TYPE::AMULET};
+
 enum class ITEM_TYPE : int { HP = 0, ATTACK = 1, DEFENSE = 2 };
 
 enum class RARITY : int { COMMON = 0, RARE = 1, SUPER_RARE = 2, EPIC = 3 };

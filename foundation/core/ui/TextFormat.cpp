@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -64,3 +65,20 @@ std::string shortestText(F value) {
 
 std::string floatText(float value) { return shortestText(value); }
 std::string floatText(double value) { return shortestText(value); }
+
+namespace {
+
+std::string generalDigits(double value, int digits) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    std::string text(buffer, static_cast<std::size_t>(length > 0 ? length : 0));
+    // A value that rounds to zero from below reads "0".
+    return text == "-0" ? "0" : text;
+}
+
+} // namespace
+
+std::string generalText(float value) { return generalDigits(static_cast<double>(value), 7); }
+std::string generalText(double value) { return generalDigits(value, 15); }

@@ -16,6 +16,11 @@ std::string fillPlaceholders(std::string_view pattern, std::span<const std::stri
 
 std::string floatText(float value);
 std::string floatText(double value);
+// The general format of screens: at most 7 significant digits for a float and 15 for a
+// double, no trailing zeros, so the noise of binary fractions does not show (0.155f x 100
+// reads "15.5", 12.5 - 10.1 reads "2.4").
+std::string generalText(float value);
+std::string generalText(double value);
 
 template <typename T>
 std::string toText(const T& value) {

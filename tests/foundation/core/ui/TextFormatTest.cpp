@@ -49,3 +49,21 @@ TEST(TextFormatTest, PlaceholdersWithoutArgumentsStayAndAreLogged) {
 }
 
 } // namespace
+
+TEST(TextFormatTest, TheScreensGeneralFormatHidesTheNoiseOfBinaryFractions) {
+    struct Row {
+        std::string actual;
+        const char* expected;
+    };
+    const Row table[] = {
+        {generalText(0.125f * 100.f), "12.5"},
+        {generalText((0.05f + 0.105f) * 100.f), "15.5"},
+        {generalText(4.9f), "4.9"},
+        {generalText(50.f), "50"},
+        {generalText(12.5 - 10.1), "2.4"},
+        {generalText(7.3), "7.3"},
+        {generalText(-5.0), "-5"},
+        {generalText(-0.0), "0"},
+    };
+    for (const auto& row : table) EXPECT_EQ(row.actual, row.expected);
+}

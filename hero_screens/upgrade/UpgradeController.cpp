@@ -1,0 +1,138 @@
+#include "hero_screens/upgrade/UpgradeController.h"
+
+#include "foundation/core/events/EventDispatcher.h"
+#include "foundation/core/events/EventGlobalManager.h"
+#include "foundation/core/events/EventMainMenuManager.h"
+#include "foundation/core/helpers/Context.h"
+#include "foundation/save/DataController.h"
+#include "foundation/save/UserProfileController.h"
+#include "hero_screens/equipment/AutoEquipmentController.h"
+#include "hero_screens/equipment/PanelDetailEquipController.h"
+#include "hero_screens/heroes/AniHeroDemo.h"
+#include "hero_screens/heroes/DetailHeroController.h"
+#include "hero_screens/heroes/PanelHeroController.h"
+#include "hero_screens/heroes/PanelListHeroController.h"
+#include "hero_screens/heroes/SkillAndInventoryController.h"
+#include "hero_screens/upgrade/StatsHeroController.h"
+
+namespace {
+
+int battleHero() { return DataController::Instance()->UserProfile().dataPlayer().idHeroCurrent; }
+
+template <typename T>
+void hide(const engine::Ref<T>& panel) {
+    if (T* p = panel.get()) p->object().setActive(false);
+}
+
+} // namespace
+
+void UpgradeController::InitFirst() {
+    AbsExtraScreenController::InitFirst();
+    idHeroCurrent = battleHero();
+    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
+        menu->OnOpenFilterEquipSelected.add(this, &UpgradeController::OnClickEquipFilter);
+        menu->OnOpenDetailEquipSelected.add(this, &UpgradeController::OnClickEquipSelectedDetail);
+        menu->OnOpenDetailEquipEventory.add(this, &UpgradeController::OnClickEquipDetailEventory);
+    }
+    EventDispatcher::Instance().RegisterListener(EventID::ON_AUTO_EQUIP, this, &UpgradeController::OnClickAutoEquip);
+    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
+        menu->OnSelectEquip.add(this, &UpgradeController::OnSelectEquipment);
+    }
+
+    if (PanelHeroController* cards = panelHeroController.get()) cards->Init();
+    if (DetailHeroController* detail = detailHeroController.get()) detail->Init();
+    if (StatsHeroController* stats = statHeroController.get()) stats->InitFirst(*this);
+    if (AniHeroDemo* preview = aniHeroDemo.get()) preview->Init(*this);
+    if (PanelDetailEquipController* popup = detailEquipController.get()) popup->InitFirst();
+    if (PanelDetailEquipController* popup = equipSelectedController.get()) popup->InitFirst();
+    if (SkillAndInventoryController* tabs = skillAndInventoryController.get()) tabs->Init(*this);
+    if (PanelListHeroController* list = panelListHeroController.get()) list->InitFirst(*this);
+    if (AutoEquipmentController* popup = autoEquipController.get()) popup->InitFirst();
+
+    // Last, so that it runs first (see the class comment).
+    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
+        menu->OnChangeHeroSelect.add(this, &UpgradeController::OnClickChangePanelHero);
+    }
+    Init();
+    if (Context::idCurrentHero != 0) {
+        ChangeViewedHero(Context::idCurrentHero);
+        Context::idCurrentHero = 0;
+    }
+}
+
+void UpgradeController::onDestroy() {
+    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
+        menu->OnOpenFilterEquipSelected.removeAllOf(this);
+        menu->OnOpenDetailEquipSelected.removeAllOf(this);
+        menu->OnOpenDetailEquipEventory.removeAllOf(this);
+        menu->OnChangeHeroSelect.removeAllOf(this);
+        menu->OnSelectEquip.removeAllOf(this);
+    }
+    if (EventDispatcher::HasInstance()) {
+        EventDispatcher::Instance().RemoveListener(EventID::ON_AUTO_EQUIP, this, &UpgradeController::OnClickAutoEquip);
+    }
+}
+
+void UpgradeController::Refresh() {
+    AbsExtraScreenController::Refresh();
+    hide(detailEquipController);
+    hide(equipSelectedController);
+    hide(autoEquipController);
+    if (SkillAndInventoryController* tabs = skillAndInventoryController.get()) {
+        tabs->SetTapDefault();
+        tabs->Refresh();
+    }
+    idHeroCurrent = battleHero();
+    ChangeViewedHero(idHeroCurrent);
+}
+
+void UpgradeController::OnScreenDisable() {
+    AbsExtraScreenController::OnScreenDisable();
+    if (!isChangeHero) return;
+    // An unset callback calls nothing.
+    EventGlobalManager::Instance().delegateShowHeroAppear();
+}
+
+void UpgradeController::ChangeViewedHero(int idHero) {
+    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
+        menu->OnChangeHeroSelect.dispatch(idHero);
+    } else {
+        idHeroCurrent = idHero;
+    }
+}
+
+void UpgradeController::OnClickChangePanelHero(int idHero) {
+    idHeroCurrent = idHero;
+    isChangeHero = true;
+}
+
+void UpgradeController::OnClickEquipDetailEventory(int idEquip) {
+    if (PanelDetailEquipController* popup = detailEquipController.get()) {
+        popup->object().setActive(true);
+        popup->Init(idEquip);
+    }
+}
+
+void UpgradeController::OnClickEquipSelectedDetail(int idEquip) {
+    if (PanelDetailEquipController* popup = equipSelectedController.get()) {
+        popup->object().setActive(true);
+        popup->Init(idEquip);
+    }
+}
+
+void UpgradeController::OnClickEquipFilter(EQUIPMENT_TYPE type) {
+    if (SkillAndInventoryController* tabs = skillAndInventoryController.get()) tabs->OnClickInventoryWithFilter(type);
+}
+
+void UpgradeController::OnSelectEquipment(int) {
+    if (PanelDetailEquipController* popup = equipSelectedController.get(); popup && popup->object().activeSelf()) {
+        popup->object().setActive(false);
+    }
+}
+
+void UpgradeController::OnClickAutoEquip(const std::any&) {
+    if (AutoEquipmentController* popup = autoEquipController.get()) {
+        popup->object().setActive(true);
+        popup->Init();
+    }
+}
