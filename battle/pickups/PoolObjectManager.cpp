@@ -4,7 +4,10 @@
 #include "battle/pickups/TextDamage.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "foundation/core/helpers/SimplePool.h"
+
+#include <cmath>
 
 void PoolObjectManager::awake() { BuildEffects(); }
 
@@ -16,18 +19,30 @@ void PoolObjectManager::BuildEffects() {
     }
 }
 
-void PoolObjectManager::GetTakeDamage(int damage, bool isCritical, engine::Vec3 position) {
-    if (auto* text = SimplePool::Spawn<TextDamage>(textDamage, position, 0.f, true)) {
-        text->SetDamage(damage);
-        text->SetCritical(isCritical);
+TextDamage* PoolObjectManager::SpawnNumber(int damage, engine::Vec3 position) {
+    const float now = engine::Time::time();
+    std::erase_if(recentNumbers_, [now](const RecentNumber& n) { return now - n.time > kNumberStackTime || n.time > now; });
+    int below = 0;
+    for (const RecentNumber& n : recentNumbers_) {
+        if (std::abs(n.at.x - position.x) < 1.f && std::abs(n.at.y - position.y) < 1.f) ++below;
     }
+    recentNumbers_.push_back({position, now});
+    constexpr engine::Vec2 kPlaces[] = {{0.f, 0.f}, {0.6f, 1.f}, {-0.6f, 2.f}};
+    const engine::Vec2 place = kPlaces[below % 3];
+    engine::Vec3 at = position;
+    at.x += place.x * kNumberStackStep;
+    at.y += place.y * kNumberStackStep;
+    TextDamage* text = SimplePool::Spawn<TextDamage>(textDamage, at, 0.f, true);
+    if (text) text->SetDamage(damage);
+    return text;
+}
+
+void PoolObjectManager::GetTakeDamage(int damage, bool isCritical, engine::Vec3 position) {
+    if (TextDamage* text = SpawnNumber(damage, position)) text->SetCritical(isCritical);
 }
 
 void PoolObjectManager::GetTakeDamagePlayer(int damage, engine::Vec3 position) {
-    if (auto* text = SimplePool::Spawn<TextDamage>(textDamage, position, 0.f, true)) {
-        text->SetDamage(damage);
-        text->SetColor({1.f, 0.f, 0.f, 1.f});
-    }
+    if (TextDamage* text = SpawnNumber(damage, position)) text->SetColor({1.f, 0.f, 0.f, 1.f});
 }
 
 engine::Vec2 PoolObjectManager::DrawThrowForce() {

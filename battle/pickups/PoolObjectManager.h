@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class TextDamage;
+
 // One effect template by key.
 struct EffectClass {
     EffectKey key = EffectKey::ENEMY_1_BLOOD;
@@ -52,5 +54,17 @@ public:
     static engine::Vec2 DrawThrowForce();
 
 private:
+    struct RecentNumber {
+        engine::Vec3 at;
+        float time = 0.f;
+    };
+    // A number still showing here would hide the next: while one shows (its whole life), the
+    // next from about the same place takes the next of three places, lifted and nudged aside.
+    static constexpr float kNumberStackTime = 0.7f;
+    static constexpr float kNumberStackStep = 0.7f;
+
     void Throw(const std::string& templatePath, engine::Vec3 position);
+    TextDamage* SpawnNumber(int damage, engine::Vec3 position);
+
+    std::vector<RecentNumber> recentNumbers_;
 };

@@ -16,6 +16,8 @@
 #include "foundation/data/GameDatabase.h"
 #include "foundation/data/Stone.h"
 
+#include <algorithm>
+
 namespace {
 
 // The hero walks into a wave's area to start its fight: a tall band at the wave's origin.
@@ -26,13 +28,29 @@ void BuildWave(engine::Object& root) {
 }
 
 void BuildTextDamage(engine::Object& root) {
-    // Font size 15 then stands about half a unit high, a fifth of a hero, and 20 a little more.
-    root.addComponent<engine::TextMesh>().characterSize = 0.35f;
+    // Font size 15 then stands about 0.6 units high, a quarter of a hero, and 20 a little more;
+    // bold with a dark ring, a number reads on every zone's ground and sky, also as it fades.
+    auto& text = root.addComponent<engine::TextMesh>();
+    text.characterSize = 0.4f;
+    text.bold = true;
+    text.outlineColor = engine::Color{0.05f, 0.04f, 0.08f, 1.f};
     root.addComponent<TextDamage>();
 }
 
+// A pickup's icon, whole, its longer side `size` world units: the sprite is scaled on a child
+// rather than given a draw size, which would tile it.
+engine::SpriteRenderer& PickupIcon(engine::Object& root, const std::string& sprite, float size) {
+    engine::Object& icon = engine::Object::create("Icon", &root);
+    auto& renderer = icon.addComponent<engine::SpriteRenderer>(sprite);
+    const engine::Vec2 natural = renderer.localSize();
+    const float longer = std::max(natural.x, natural.y);
+    const float scale = longer > 0.f ? size / longer : 1.f;
+    icon.transform().setLocalScale({scale, scale, 1.f});
+    return renderer;
+}
+
 void BuildCoin(engine::Object& root) {
-    root.addComponent<engine::SpriteRenderer>(std::string("icon_gold")).drawSize = engine::Vec2{0.4f, 0.4f};
+    PickupIcon(root, "icon_gold", 0.5f);
     auto& box = root.addComponent<engine::BoxCollider2D>(engine::Vec2{0.3f, 0.3f});
     box.setTrigger(true);
     root.addComponent<BaseObjectPhysics>();
@@ -51,11 +69,13 @@ void BuildEffectPlayerGround(engine::Object& root) {
 // Built when the pool fills, from the table as loaded then.
 void BuildStone(engine::Object& root, int stoneId) {
     const Stone* stone = GameDatabase::Instance().stoneManager.GetStoneByID(stoneId);
-    root.addComponent<engine::SpriteRenderer>(stone ? stone->icon : std::string{}).drawSize = engine::Vec2{0.45f, 0.45f};
+    engine::SpriteRenderer& icon = PickupIcon(root, stone ? stone->icon : std::string{}, 0.55f);
     auto& box = root.addComponent<engine::BoxCollider2D>(engine::Vec2{0.35f, 0.35f});
     box.setTrigger(true);
     root.addComponent<BaseObjectPhysics>();
-    root.addComponent<StoneIngame>().stoneConfig = stone;
+    auto& pickup = root.addComponent<StoneIngame>();
+    pickup.stoneConfig = stone;
+    pickup.spriteStone = &icon;
 }
 
 } // namespace

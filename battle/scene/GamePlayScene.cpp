@@ -32,8 +32,8 @@ void BuildBattle(engine::Scene&) {
     eye.addComponent<engine::CameraShake>();
     auto& bounds = eye.addComponent<engine::NumericBoundaries>();
     bounds.useLeft = bounds.useRight = bounds.useBottom = true;
-    bounds.left = ArenaBorders::kDefaultLeft;
-    bounds.right = ArenaBorders::kDefaultRight;
+    bounds.left = ArenaBorders::kDefaultLeft - LevelController::kViewPastBorder;
+    bounds.right = ArenaBorders::kDefaultRight + LevelController::kViewPastBorder;
     // The view keeps a strip of ground under the hero and the sky above.
     bounds.bottom = kViewBottom;
     auto& rig = eye.addComponent<engine::CameraRig2D>();

@@ -32,6 +32,9 @@ public:
     static constexpr float kPrepareWinTime = 2.f;
     static constexpr float kWinToPanelTime = 1.f;
     static constexpr float kDeathWait = 2.f;
+    // World units the camera shows past each arena border: a fighter held at a border (by its
+    // centre) stands whole inside the view, clear of the screen's edge.
+    static constexpr float kViewPastBorder = 1.6f;
 
     int level = 1; // 1..40 over the four zones
     LEVEL_DIFFICULT difficult = LEVEL_DIFFICULT::NORMAL;

@@ -35,7 +35,7 @@ void WaveController::InitWave(const WaveData& data, int bonusLevel_, float bonus
     indexEnemy = 0;
     timeStartWave = -waveData.delay;
     const float right = WaveX() + waveData.borderR;
-    if (auto* bounds = CameraBounds()) bounds->right = right;
+    if (auto* bounds = CameraBounds()) bounds->right = right + LevelController::kViewPastBorder;
     LevelController::Instance().borderR = right;
     numberKilledEnemy = 0;
     listEnemy.clear();
@@ -52,8 +52,8 @@ void WaveController::ActiveWave() {
     const float left = WaveX() + waveData.borderL;
     const float right = WaveX() + waveData.borderR;
     if (auto* bounds = CameraBounds()) {
-        bounds->left = left;
-        bounds->right = right;
+        bounds->left = left - LevelController::kViewPastBorder;
+        bounds->right = right + LevelController::kViewPastBorder;
     }
     LevelController::Instance().borderL = left;
     LevelController::Instance().OnWaveActive(*this);

@@ -17,8 +17,9 @@
 #include <string>
 
 // A picture of a battle in full swing, drawn by the game in its window: a story level played by
-// the scripted test player (its hero kept whole) until the hero, several enemies and bullets of
-// both sides are on screen, then that frame saved as a PNG. The game's own --screenshot can only
+// the scripted test player (its hero kept whole) until the hero, several enemies and enemy
+// bullets are on screen (and the archer's arrows, for the one hero who shoots), then that frame
+// saved as a PNG. The game's own --screenshot can only
 // show a new player's first battle, whose enemies don't shoot. It needs a display: run it under
 // xvfb-run (scripts/battle_picture does).
 namespace {
@@ -30,6 +31,7 @@ constexpr engine::CommandLine::Option kOptions[] = {
     {"--hero", Kind::Count, "ID", "hero id (default 3, the archer)"},
     {"--seed", Kind::Count, "N", "the battle's random seed (default 3)"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
+    {"--at", Kind::Count, "S", "picture the battle after S seconds of play, whatever is on screen"},
 };
 
 // World units either side of the hero that the battle camera shows.
@@ -108,16 +110,19 @@ int main(int argc, char** argv) {
     if (archer) player.setReach(4.f);
     session.startBattle({level, LEVEL_DIFFICULT::NORMAL});
 
+    const auto at = args.intValue("--at");
+    const double patience = at ? *at + 1.0 : kPatience;
     const bool found = player.playUntil(
-        [](const test_player::BattleView& view) {
+        [archer, at, &player](const test_player::BattleView& view) {
+            if (at) return player.playedSeconds() >= *at;
             if (!view.hasHero || view.panel != test_player::Panel::None || EnemiesInView(view) < 2) return false;
             const BulletsInView bullets = CountBullets(view.hero.position.x);
-            return bullets.enemy >= 1 && bullets.hero >= 1;
+            return bullets.enemy >= 1 && (bullets.hero >= 1 || !archer);
         },
-        kPatience, archer ? test_player::Tactic::Shoot : test_player::Tactic::Fight);
+        patience, archer ? test_player::Tactic::Shoot : test_player::Tactic::Fight);
     if (!found) {
-        std::fprintf(stderr, "battle_picture: no frame with the hero, two enemies and bullets of both sides within %.0f s\n",
-                     kPatience);
+        std::fprintf(stderr, "battle_picture: no frame with the hero, two enemies and %s within %.0f s\n",
+                     archer ? "bullets of both sides" : "enemy bullets", patience);
         return 1;
     }
     bool saved = false;

@@ -188,8 +188,9 @@ void BuildBossAnubis(engine::Object& root) {
     follower.followRotation = false;
     engine::Object& ray = engine::Object::create("Lazer", &eye);
     auto& line = ray.addComponent<engine::LineRenderer>();
-    line.width = 0.18f;
-    line.color = {1.f, 0.85f, 0.2f, 0.9f};
+    // Deep red and thick: the ray reads on the desert's sand as on the night zones.
+    line.width = 0.3f;
+    line.color = {0.85f, 0.04f, 0.2f, 1.f};
     line.sortingOrder = 5;
     auto& laser = ray.addComponent<Lazer>();
     laser.lineRen = &line;

@@ -14,7 +14,12 @@ namespace {
 // Bullets draw over the fighters.
 constexpr int kBulletOrder = 40;
 
-engine::Color Darker(engine::Color c) { return {c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, 1.f}; }
+// Every enemy shot wears a red glow, which no shot of the hero's has: danger reads at a glance
+// whatever the shot's own colour.
+constexpr engine::Color kDangerGlow{1.f, 0.12f, 0.16f, 0.5f};
+constexpr engine::Color kDangerEdge{0.55f, 0.f, 0.06f, 1.f};
+// The glow's width around an orb, as a share of the orb's diameter on each side.
+constexpr float kGlowShare = 0.3f;
 
 std::string OrbSprite(const EnemyBulletDef& def) {
     std::string name = "Sprites/Bullet/Enemy/" + def.path.substr(def.path.rfind('/') + 1);
@@ -22,16 +27,22 @@ std::string OrbSprite(const EnemyBulletDef& def) {
     engine::Sprite sprite;
     sprite.name = name;
     sprite.shape.kind = engine::SpriteShape::Kind::Circle;
-    sprite.shape.fill = def.color;
-    sprite.shape.outline = Darker(def.color);
-    sprite.shape.outlineWidth = 3.f;
+    sprite.shape.fill = kDangerGlow;
+    const float in = kGlowShare / (1.f + 2.f * kGlowShare);
+    engine::SpriteShape core;
+    core.kind = engine::SpriteShape::Kind::Circle;
+    core.fill = def.color;
+    core.outline = kDangerEdge;
+    core.outlineWidth = 3.f;
+    core.boxMin = {in, in};
+    core.boxMax = {1.f - in, 1.f - in};
     engine::SpriteShape glint;
     glint.kind = engine::SpriteShape::Kind::Circle;
     glint.fill = {1.f, 1.f, 1.f, 0.7f};
-    glint.boxMin = {0.25f, 0.5f};
-    glint.boxMax = {0.5f, 0.75f};
-    sprite.shape.layers.push_back(glint);
-    const float pixels = def.radius * 2.f * 100.f;
+    glint.boxMin = {0.35f, 0.5f};
+    glint.boxMax = {0.5f, 0.65f};
+    sprite.shape.layers = {core, glint};
+    const float pixels = def.radius * 2.f * (1.f + 2.f * kGlowShare) * 100.f;
     sprite.pixelSize = {pixels, pixels};
     engine::Sprites::add(sprite);
     return name;
@@ -45,6 +56,10 @@ std::string ArrowSprite(const EnemyBulletDef& def) {
     sprite.name = name;
     sprite.shape.kind = engine::SpriteShape::Kind::Rectangle;
     sprite.shape.fill = {0.f, 0.f, 0.f, 0.f};
+    engine::SpriteShape glow;
+    glow.kind = engine::SpriteShape::Kind::Polygon;
+    glow.fill = kDangerGlow;
+    glow.points = {{0.f, 0.5f}, {0.08f, 0.05f}, {0.9f, 0.05f}, {1.f, 0.5f}, {0.9f, 0.95f}, {0.08f, 0.95f}};
     engine::SpriteShape shaft;
     shaft.kind = engine::SpriteShape::Kind::Rectangle;
     shaft.fill = def.color;
@@ -52,15 +67,15 @@ std::string ArrowSprite(const EnemyBulletDef& def) {
     shaft.boxMax = {0.8f, 0.58f};
     engine::SpriteShape head;
     head.kind = engine::SpriteShape::Kind::Polygon;
-    head.fill = {0.78f, 0.8f, 0.84f, 1.f};
-    head.outline = {0.2f, 0.2f, 0.24f, 1.f};
+    head.fill = {0.95f, 0.2f, 0.2f, 1.f};
+    head.outline = kDangerEdge;
     head.outlineWidth = 1.5f;
     head.points = {{0.72f, 0.15f}, {1.f, 0.5f}, {0.72f, 0.85f}};
     engine::SpriteShape fletch;
     fletch.kind = engine::SpriteShape::Kind::Polygon;
     fletch.fill = {0.85f, 0.2f, 0.15f, 1.f};
     fletch.points = {{0.f, 0.1f}, {0.24f, 0.42f}, {0.24f, 0.58f}, {0.f, 0.9f}, {0.1f, 0.5f}};
-    sprite.shape.layers = {shaft, head, fletch};
+    sprite.shape.layers = {glow, shaft, head, fletch};
     sprite.pixelSize = {def.arrowLength * 100.f, def.arrowLength * 30.f};
     engine::Sprites::add(sprite);
     return name;

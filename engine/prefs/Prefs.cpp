@@ -74,6 +74,15 @@ void Prefs::deleteAll() {
     cache_.clear();
 }
 
+Prefs::Group::Group(Prefs& prefs) : prefs_(prefs) {
+    if (prefs_.groupDepth_++ == 0) prefs_.store_->begin();
+}
+
+Prefs::Group::~Group() {
+    FrameProfiler::Scope timed(FramePhase::Store);
+    if (--prefs_.groupDepth_ == 0) prefs_.store_->commit();
+}
+
 void Prefs::flush() {
     FrameProfiler::Scope timed(FramePhase::Store);
     store_->flush();

@@ -274,12 +274,18 @@ PrefsStore::OpenProblem PrefsStore::problem(int rc) const {
 
 void PrefsStore::close() {
     statements_ = {};
+    group_.clear();
+    grouping_ = false;
     db_.reset();
     loaded_.clear();
 }
 
 void PrefsStore::write(PrefsWrite write) {
     if (!writer_) return;
+    if (grouping_) {
+        group_.push_back(std::move(write));
+        return;
+    }
     PrefsGroup group;
     group.push_back(std::move(write));
     writer_->write(std::move(group));
@@ -290,6 +296,16 @@ void PrefsStore::put(const std::string& key, const PrefsValue& value) { write({P
 void PrefsStore::erase(const std::string& key) { write({PrefsWrite::Kind::Erase, key, {}}); }
 
 void PrefsStore::eraseAll() { write({PrefsWrite::Kind::EraseAll, {}, {}}); }
+
+void PrefsStore::begin() {
+    if (writer_) grouping_ = true;
+}
+
+void PrefsStore::commit() {
+    if (!grouping_) return;
+    grouping_ = false;
+    if (!group_.empty()) writer_->write(std::exchange(group_, {}));
+}
 
 void PrefsStore::flush() {
     if (writer_) writer_->requestCheckpoint();

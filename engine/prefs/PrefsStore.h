@@ -15,7 +15,8 @@ namespace engine {
 // The SQLite side of the preference store: the table prefs(key, type, value), one row a key.
 // A write returns once it is in the store's journal, which survives the process being killed
 // right after it; the store's own thread commits it and copies the write-ahead log, so the
-// caller never waits for SQLite or the disk. Failures are logged, never thrown.
+// caller never waits for SQLite or the disk. Writes between begin() and commit() are one group,
+// journaled and committed together, kept all or not at all. Failures are logged, never thrown.
 class PrefsStore final {
 public:
     // Opens or creates the store at path, saving what the journal of a killed session holds. A
@@ -36,6 +37,10 @@ public:
     void put(const std::string& key, const PrefsValue& value);
     void erase(const std::string& key);
     void eraseAll();
+
+    // The writes from here to commit() are committed together. Not nested: Prefs counts groups.
+    void begin();
+    void commit();
 
     // The save point: once the write-ahead log has grown enough to be worth the two disk syncs
     // a copy costs, has it copied into the store file on the store's thread.
@@ -67,6 +72,8 @@ private:
     // statements so that it is destroyed after them.
     SqliteConnection db_;
     PrefsStatements statements_;
+    PrefsGroup group_;  // the writes since begin()
+    bool grouping_ = false;
     PrefsValues loaded_;
     std::string opening_;  // the path being opened, for the reasons of a failure
     bool persistent_ = false;

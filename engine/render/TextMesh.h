@@ -18,6 +18,11 @@ public:
     float characterSize = 1.f;
     Color color = Color::white();
     TextAlign alignment = TextAlign::MiddleCenter;
+    bool bold = false;
+    // A ring of the text in this colour drawn behind it (alpha 0: none), outlineWidth ems
+    // thick, so the text reads on any ground; it fades out in the second half of the text's fade.
+    Color outlineColor = Color::clear();
+    float outlineWidth = 0.08f;
 
     static constexpr float kUnitsPerFontSize = 0.1f;
 

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int kHeroOrder = 3;
+
 HeroTemplateDef Def(std::string path, int idHero, std::string skeleton) {
     HeroTemplateDef d;
     d.path = std::move(path);
@@ -51,6 +53,9 @@ void BuildHero(engine::Object& root, const HeroTemplateDef& def) {
 
     engine::Object& body = engine::Object::create("Skeleton", &root);
     auto& skeleton = body.addComponent<engine::SkeletonAnimation>(def.skeleton, "idle", true);
+    // In front of every enemy (order 0), a big boss included, behind the shots and effects: the
+    // player never loses sight of the hero in a crowd.
+    skeleton.sortingOrder = kHeroOrder;
     auto& look = root.addComponent<InterfaceHeroController>();
     look.skelAnimation = &skeleton;
 

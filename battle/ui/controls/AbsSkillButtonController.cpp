@@ -4,7 +4,10 @@
 #include "battle/scene/ScenePlayController.h"
 #include "battle/ui/controls/IHeroSkillSource.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/EventSystemUI.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/core/events/EventDispatcher.h"
 
 void AbsSkillButtonController::onPointerDown(engine::ui::PointerEventData& event) {
@@ -21,6 +24,19 @@ void AbsSkillButtonController::PointerHolds(int pointerId) {
 
 void AbsSkillButtonController::PointerLeaves(int pointerId) {
     if (pointers_.erase(pointerId) == 1 && pointers_.empty()) OnButtonUp();
+}
+
+void AbsSkillButtonController::KeyDown(int keyFinger) {
+    if (active && object().activeInHierarchy() && Reachable()) PointerHolds(keyFinger);
+}
+
+void AbsSkillButtonController::KeyUp(int keyFinger) { PointerLeaves(keyFinger); }
+
+bool AbsSkillButtonController::Reachable() {
+    const engine::ui::Rect r = engine::ui::rectTransformOf(object()).screenRect();
+    const engine::Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    const engine::ui::UIRaycastHit hit = engine::Runtime::current().system<engine::ui::EventSystemUI>().raycast(centre);
+    return hit && hit.object->transform().isChildOf(transform());
 }
 
 void AbsSkillButtonController::InitFirst(ScenePlayController* scene) {

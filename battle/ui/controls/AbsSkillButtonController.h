@@ -44,6 +44,11 @@ public:
     // Whether any pointer holds the button now.
     bool IsHeld() const { return !pointers_.empty(); }
 
+    // A key bound to the button, as the finger `keyFinger`: it presses only where a finger
+    // could (the button shown, taking presses, not under a panel) and releases as a lifted one.
+    void KeyDown(int keyFinger);
+    void KeyUp(int keyFinger);
+
 protected:
     // The hero's side for the buttons, or null before the hero exists.
     IHeroSkillSource* HeroSource() const;
@@ -54,5 +59,8 @@ protected:
     void PointerLeaves(int pointerId);
 
 private:
+    // Whether a tap at the button's centre would reach it rather than something in front.
+    bool Reachable();
+
     std::set<int> pointers_;
 };

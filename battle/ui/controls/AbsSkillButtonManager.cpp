@@ -1,6 +1,7 @@
 #include "battle/ui/controls/AbsSkillButtonManager.h"
 
 #include "battle/scene/ScenePlayController.h"
+#include "battle/ui/controls/ControlKeys.h"
 
 template <typename F>
 void AbsSkillButtonManager::ForEachButton(F&& f) {
@@ -20,6 +21,7 @@ void AbsSkillButtonManager::Init() {
 }
 
 void AbsSkillButtonManager::UpdateFrame() {
+    ControlKeys::Update(*this);
     ForEachButton([](AbsSkillButtonController& b) { b.UpdateFrame(); });
 }
 

@@ -127,6 +127,30 @@ TEST_F(Pickups, AHeroNumberTakenAgainForAnEnemyIsNeverRed) {
     EXPECT_EQ(number->textMesh->text, "100");
 }
 
+// Hits in quick succession on one enemy: each number takes its own place while the others show,
+// and the place is free again once they are gone.
+TEST_F(Pickups, NumbersOfQuickHitsDoNotCoverOneAnother) {
+    const engine::Vec3 at{2.f, 1.f, 0.f};
+    for (int hit = 0; hit < 3; ++hit) {
+        pool->GetTakeDamage(10 + hit, false, at);
+        seconds(0.06f);
+    }
+    std::vector<engine::Vec3> spawned;
+    for (TextDamage* number : engine::findObjectsOfType<TextDamage>()) spawned.push_back(number->transform().position());
+    ASSERT_EQ(spawned.size(), 3u);
+    for (std::size_t i = 0; i < spawned.size(); ++i) {
+        for (std::size_t j = i + 1; j < spawned.size(); ++j) {
+            const float apart = std::max(std::abs(spawned[i].x - spawned[j].x), std::abs(spawned[i].y - spawned[j].y));
+            EXPECT_GT(apart, 0.5f) << i << " and " << j;
+        }
+    }
+    seconds(2.f);
+    pool->GetTakeDamage(5, false, at);
+    TextDamage* alone = engine::findFirstObjectOfType<TextDamage>();
+    ASSERT_NE(alone, nullptr);
+    EXPECT_NEAR(alone->transform().position().x, at.x, 1e-4f);
+}
+
 TEST(PoolEffects, TheFirstEntryOfAKeyWins) {
     engine::Runtime runtime;
     auto& pool = engine::Object::create("pool").addComponent<PoolObjectManager>();

@@ -1,5 +1,6 @@
 #include "battle/combat/IEnemyController.h"
 #include "battle/combat/IHeroController.h"
+#include "battle/pickups/Coin.h"
 #include "battle/pickups/PoolObjectManager.h"
 #include "battle/pickups/StoneIngame.h"
 #include "battle/scene/GamePlayScene.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -37,6 +39,16 @@
 #include <vector>
 
 namespace {
+
+// A pickup's icon shows the whole sprite once, about half a unit across.
+void ExpectWholeIcon(const engine::SpriteRenderer& icon, const std::string& sprite) {
+    SCOPED_TRACE(sprite);
+    ASSERT_NE(icon.sprite(), nullptr);
+    EXPECT_EQ(icon.sprite()->name, sprite);
+    EXPECT_FALSE(icon.drawSize.has_value()) << "a draw size tiles the sprite";
+    const engine::Bounds drawn = icon.bounds();
+    EXPECT_NEAR(std::max(drawn.size().x, drawn.size().y), 0.5f, 0.06f);
+}
 
 // A hero that stands where the scene put it and falls on demand.
 class StandInHero final : public IHeroController {
@@ -208,7 +220,8 @@ TEST_F(GamePlaySceneTest, TheSavedSkinPicksTheHeroTemplate) {
     }
 }
 
-// Every stone an enemy can drop has its pickup: it falls with its own record and icon.
+// Every stone an enemy can drop has its pickup: it falls with its own record and icon, drawn
+// whole (its icon scaled to size, not cut to a corner of it), as a coin is.
 TEST_F(GamePlaySceneTest, EveryStoneOfTheTableDropsAsItsOwnPickup) {
     engine::LogCapture log;
     auto* pool = engine::findFirstObjectOfType<PoolObjectManager>();
@@ -221,8 +234,14 @@ TEST_F(GamePlaySceneTest, EveryStoneOfTheTableDropsAsItsOwnPickup) {
     for (StoneIngame* pickup : engine::findObjectsOfType<StoneIngame>()) {
         ASSERT_NE(pickup->stoneConfig, nullptr);
         dropped.insert(pickup->stoneConfig->ID);
+        ASSERT_NE(pickup->spriteStone, nullptr);
+        ExpectWholeIcon(*pickup->spriteStone, pickup->stoneConfig->icon);
     }
     EXPECT_EQ(dropped.size(), stones.size());
+    pool->SpawnCoin(1, {GameConst::PLAYER_START_POS.x + 6.f, 0.f, 0.f});
+    auto* coin = engine::findFirstObjectOfType<Coin>();
+    ASSERT_NE(coin, nullptr);
+    ExpectWholeIcon(*coin->object().getComponentInChildren<engine::SpriteRenderer>(), "icon_gold");
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
 }
 

@@ -76,6 +76,13 @@ protected:
         Input::instance().pointerUp(0, where);
         step();
     }
+    // A key pressed or released in the next frame, handed to the controls as the scene does.
+    void key(engine::Key k, bool down) {
+        if (down) Input::instance().keyDown(k);
+        else Input::instance().keyUp(k);
+        step();
+        manager->UpdateFrame();
+    }
     void back() {
         Input::instance().keyDown(engine::Key::Back);
         step();
@@ -240,6 +247,68 @@ TEST_F(BattleScreenTest, AHeldMoveButtonPostsUpOnceWhenLockedAndMovesAgainAfterT
     manager->ReviveIgnoreOther(false);
     step();
     EXPECT_EQ(posts[EventID::GO_LEFT_DOWN], 1);
+}
+
+// The keyboard is a second hand: D holds the right arrow while J taps attack, A and Left both
+// hold the left arrow until both are up, and a key presses nothing a finger could not press.
+TEST_F(BattleScreenTest, KeysPressTheControlsAsFingersDo) {
+    using engine::Key;
+    key(Key::D, true);
+    posts.clear();
+    key(Key::J, true);
+    key(Key::J, false);
+    EXPECT_EQ(posts[EventID::ATTACK_NORMAL_DOWN], 1);
+    EXPECT_EQ(posts[EventID::GO_RIGHT_DOWN], 2);
+    EXPECT_EQ(posts[EventID::GO_RIGHT_UP], 0) << "the attack key did not release the move key";
+    key(Key::D, false);
+    posts.clear();
+    step();
+    EXPECT_EQ(posts[EventID::GO_RIGHT_UP], 1);
+
+    key(Key::A, true);
+    key(Key::Left, true);
+    key(Key::A, false);
+    posts.clear();
+    step();
+    EXPECT_EQ(posts[EventID::GO_LEFT_DOWN], 1) << "Left still holds the button";
+    key(Key::Left, false);
+    posts.clear();
+    step();
+    EXPECT_EQ(posts[EventID::GO_LEFT_UP], 1);
+
+    posts.clear();
+    manager->IgnoreAttackNormal(true);
+    key(Key::J, true);
+    key(Key::J, false);
+    EXPECT_EQ(posts[EventID::ATTACK_NORMAL_DOWN], 0) << "a locked button";
+    manager->IgnoreAttackNormal(false);
+
+    GUIManager::Instance().panelPause->object().setActive(true);
+    step();
+    key(Key::Space, true);
+    key(Key::Space, false);
+    EXPECT_EQ(posts[EventID::JUMP_DOWN], 0) << "the pause panel covers the controls";
+    GUIManager::Instance().panelPause->object().setActive(false);
+    step();
+    key(Key::Space, true);
+    key(Key::Space, false);
+    EXPECT_EQ(posts[EventID::JUMP_DOWN], 1);
+}
+
+TEST_F(BattleScreenTest, AHiddenPotionTakesNoKey) {
+    EventDispatcher::Instance().RegisterListener(EventID::ITEM_HP, this, [this](const std::any&) { ++posts[EventID::ITEM_HP]; });
+    auto* potion = dynamic_cast<AbsButtonItemController*>(manager->Button(ButtonSkill::ITEM_HP));
+    ASSERT_NE(potion, nullptr);
+    ASSERT_FALSE(potion->object().activeSelf()) << "a new player holds no potion";
+    key(engine::Key::Num1, true);
+    key(engine::Key::Num1, false);
+    EXPECT_EQ(posts[EventID::ITEM_HP], 0);
+    potion->amountCurrent = 1;
+    potion->CanShowButton(true);
+    step();
+    key(engine::Key::Num1, true);
+    key(engine::Key::Num1, false);
+    EXPECT_EQ(posts[EventID::ITEM_HP], 1);
 }
 
 TEST_F(BattleScreenTest, ALockedButtonPostsNothing) {

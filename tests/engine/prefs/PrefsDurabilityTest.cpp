@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -133,6 +134,33 @@ TEST(PrefsDurability, KillsDuringHeavyWritingLoseNothingReported) {
         const int killed = reopened.getInt("quest_amountKILL_ENEMY");
         EXPECT_GE(killed, reported);
         EXPECT_TRUE(dealt == killed || dealt == killed + 1) << dealt << " " << killed;
+    }
+}
+
+// A group killed before it ends is saved not at all; one that ended, whole.
+TEST(PrefsDurability, AGroupIsSavedWholeOrNotAtAll) {
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "ended" : "killed inside");
+        TempFolder folder;
+        const std::string path = folder.file("prefs.sqlite");
+        const auto [child, report] = startWriter([&](int done) {
+            Prefs prefs(path);
+            prefs.setInt("gems", 100);
+            std::optional<Prefs::Group> group(prefs);
+            prefs.setInt("gems", 40);
+            prefs.setInt("skin7", 1);
+            if (ended) group.reset();
+            const char byte = 1;
+            if (::write(done, &byte, 1) != 1) ::_exit(1);
+        });
+        ASSERT_GE(child, 0);
+        char byte = 0;
+        const auto got = ::read(report, &byte, 1);
+        ASSERT_NO_FATAL_FAILURE(killWriter(child, report));
+        ASSERT_EQ(got, 1);
+        Prefs reopened(path);
+        EXPECT_EQ(reopened.getInt("gems"), ended ? 40 : 100);
+        EXPECT_EQ(reopened.hasKey("skin7"), ended);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "battle/scene/ScenePlayController.h"
 #include "battle/ui/GUIManager.h"
 #include "battle/ui/controls/AbsSkillButtonManager.h"
+#include "battle/ui/controls/ControlKeys.h"
 #include "battle/ui/end/PanelContinue.h"
 #include "battle/ui/end/PanelGameOver.h"
 #include "battle/ui/end/PanelRewardEndgame.h"
@@ -30,6 +31,14 @@ AbsSkillButtonController* Control(ButtonSkill slot) {
 
 engine::Vec2 CentreOf(engine::Object& object) {
     return engine::ui::screenCenterOf(engine::ui::rectTransformOf(object));
+}
+
+// The first key bound to a control.
+std::optional<engine::Key> KeyOf(ButtonSkill slot) {
+    for (const ControlKeys::Binding& b : ControlKeys::Bindings()) {
+        if (b.button == slot) return b.key;
+    }
+    return std::nullopt;
 }
 
 bool OnScreen(const engine::ui::Button* button) {
@@ -88,10 +97,19 @@ void TestPlayer::move(int direction) {
     if (direction == heldDirection_) return;
     engine::Input& input = engine::Input::instance();
     if (heldAt_) input.pointerUp(kMoveFinger, *heldAt_);
+    if (heldKey_) input.keyUp(*heldKey_);
     heldAt_.reset();
+    heldKey_.reset();
     heldDirection_ = 0;
     if (direction == 0) return;
-    AbsSkillButtonController* button = Control(direction < 0 ? ButtonSkill::GO_LEFT_BUTTON : ButtonSkill::GO_RIGHT_BUTTON);
+    const ButtonSkill slot = direction < 0 ? ButtonSkill::GO_LEFT_BUTTON : ButtonSkill::GO_RIGHT_BUTTON;
+    if (keys_) {
+        heldKey_ = KeyOf(slot);
+        if (heldKey_) input.keyDown(*heldKey_);
+        heldDirection_ = direction;
+        return;
+    }
+    AbsSkillButtonController* button = Control(slot);
     if (!button || !button->object().activeInHierarchy()) return;
     heldAt_ = CentreOf(button->object());
     input.pointerDown(kMoveFinger, *heldAt_);
@@ -99,6 +117,13 @@ void TestPlayer::move(int direction) {
 }
 
 void TestPlayer::tap(ButtonSkill slot) {
+    if (keys_) {
+        if (const auto key = KeyOf(slot)) {
+            engine::Input::instance().keyDown(*key);
+            keysToLift_.push_back(*key);
+        }
+        return;
+    }
     AbsSkillButtonController* button = Control(slot);
     if (button && button->object().activeInHierarchy()) pressAt(kActionFinger, CentreOf(button->object()));
 }
@@ -256,6 +281,8 @@ void TestPlayer::frame() {
     engine::Input& input = engine::Input::instance();
     for (const auto& [finger, where] : toLift_) input.pointerUp(finger, where);
     toLift_.clear();
+    for (engine::Key key : keysToLift_) input.keyUp(key);
+    keysToLift_.clear();
 }
 
 bool TestPlayer::playUntil(const std::function<bool(const BattleView&)>& done, double seconds, Tactic tactic) {

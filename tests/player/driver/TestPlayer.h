@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "foundation/core/enums/BattleEnums.h"
 #include "tests/player/driver/BattleView.h"
@@ -80,6 +81,9 @@ public:
     void setMight(int damage) { might_ = damage; }
     // How close the hero walks up to its target before it attacks (a shooter stands off).
     void setReach(float reach) { reach_ = reach; }
+    // The hands on the desktop's keys instead of the screen: the controls' own key bindings
+    // move, attack, jump, dash and cast (panels are still clicked).
+    void setKeys(bool on) { keys_ = on; }
 
 private:
     void pressAt(int finger, engine::Vec2 where);
@@ -104,6 +108,9 @@ private:
     float lastX_ = 0.f;
     int stillFrames_ = 0;
     std::optional<engine::Vec2> heldAt_;
+    bool keys_ = false;
+    std::optional<engine::Key> heldKey_;
+    std::vector<engine::Key> keysToLift_;
     // Presses of this frame, lifted at the next.
     std::vector<std::pair<int, engine::Vec2>> toLift_;
     long frames_ = 0;
