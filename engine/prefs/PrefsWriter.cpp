@@ -5,9 +5,6 @@
 #if defined(__linux__)
 #include <pthread.h>
 #include <sched.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #endif
 
 namespace engine {
@@ -21,12 +18,11 @@ constexpr int kFlushCheckpointPages = 64;
 constexpr int kAutoCheckpointPages = 1000;
 
 // The writes can wait; a frame cannot. A batch thread is never run in place of the thread
-// that woke it, and a lower priority leaves the game's threads the core when they share one.
+// that woke it. (No lower priority: a thread cannot raise it again to save at the end.)
 void yieldToTheGame() {
 #if defined(__linux__)
     const sched_param none{};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
-    setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
 #endif
 }
 

@@ -45,9 +45,14 @@ void expectSession(const Prefs& prefs, Ending ending) {
     EXPECT_EQ(prefs.getInt("late", -1), ending == Ending::SetsAfterFlush ? 99 : -1);
 }
 
-// Forks a child that runs write with the write end of a pipe to report through and then waits
-// to be killed, so no destructor, close or exit handler of its own gets to save anything.
-// Returns the child and the read end.
+// Where a child's writing ends: waiting to be killed inside the scope that holds its store,
+// so no destructor, close or exit handler of its own gets to save anything.
+[[noreturn]] void awaitTheKill() {
+    for (;;) ::pause();
+}
+
+// Forks a child that runs write (which ends in awaitTheKill) with the write end of a pipe to
+// report through. Returns the child and the read end.
 std::pair<pid_t, int> startWriter(const std::function<void(int report)>& write) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return {-1, -1};
@@ -55,7 +60,7 @@ std::pair<pid_t, int> startWriter(const std::function<void(int report)>& write) 
     if (child == 0) {
         ::close(pipeEnds[0]);
         write(pipeEnds[1]);
-        for (;;) ::pause();
+        ::_exit(3);
     }
     ::close(pipeEnds[1]);
     return {child, pipeEnds[0]};
@@ -77,6 +82,7 @@ void writeInChildAndKillIt(const std::string& path, Ending ending) {
         writeSession(prefs, ending);
         const char byte = 1;
         if (::write(done, &byte, 1) != 1) ::_exit(1);
+        awaitTheKill();
     });
     ASSERT_GE(child, 0);
     char byte = 0;
@@ -152,6 +158,7 @@ TEST(PrefsDurability, AGroupIsSavedWholeOrNotAtAll) {
             if (ended) group.reset();
             const char byte = 1;
             if (::write(done, &byte, 1) != 1) ::_exit(1);
+            awaitTheKill();
         });
         ASSERT_GE(child, 0);
         char byte = 0;
