@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -45,50 +44,31 @@ void expectSession(const Prefs& prefs, Ending ending) {
     EXPECT_EQ(prefs.getInt("late", -1), ending == Ending::SetsAfterFlush ? 99 : -1);
 }
 
-// Where a child's writing ends: waiting to be killed inside the scope that holds its store,
-// so no destructor, close or exit handler of its own gets to save anything.
-[[noreturn]] void awaitTheKill() {
-    for (;;) ::pause();
-}
-
-// Forks a child that runs write (which ends in awaitTheKill) with the write end of a pipe to
-// report through. Returns the child and the read end.
-std::pair<pid_t, int> startWriter(const std::function<void(int report)>& write) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return {-1, -1};
+// The child writes, reports that it is done and waits to be killed with SIGKILL, so no
+// destructor, close or exit handler of its own gets to save anything.
+void writeInChildAndKillIt(const std::string& path, const std::function<void(Prefs&)>& write) {
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
     const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
     if (child == 0) {
-        ::close(pipeEnds[0]);
-        write(pipeEnds[1]);
-        ::_exit(3);
+        ::close(done[0]);
+        Prefs prefs(path);
+        write(prefs);
+        const char byte = 1;
+        if (::write(done[1], &byte, 1) != 1) ::_exit(1);
+        for (;;) ::pause();
     }
-    ::close(pipeEnds[1]);
-    return {child, pipeEnds[0]};
-}
-
-void killWriter(pid_t child, int report) {
+    ::close(done[1]);
+    char byte = 0;
+    const auto got = ::read(done[0], &byte, 1);
+    ::close(done[0]);
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ::close(report);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
-    EXPECT_EQ(WTERMSIG(status), SIGKILL);
-}
-
-// The child writes, reports that it is done and is killed.
-void writeInChildAndKillIt(const std::string& path, Ending ending) {
-    const auto [child, report] = startWriter([&](int done) {
-        Prefs prefs(path);
-        writeSession(prefs, ending);
-        const char byte = 1;
-        if (::write(done, &byte, 1) != 1) ::_exit(1);
-        awaitTheKill();
-    });
-    ASSERT_GE(child, 0);
-    char byte = 0;
-    const auto got = ::read(report, &byte, 1);
-    ASSERT_NO_FATAL_FAILURE(killWriter(child, report));
     ASSERT_EQ(got, 1) << "the child died before it finished writing";
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
 }
 
 TEST(PrefsDurability, EveryWriteSurvivesTheProcessBeingKilled) {
@@ -104,11 +84,78 @@ TEST(PrefsDurability, EveryWriteSurvivesTheProcessBeingKilled) {
         SCOPED_TRACE(row.name);
         TempFolder folder;
         const std::string path = folder.file("prefs.sqlite");
-        ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, row.ending));
+        ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, [&](Prefs& prefs) { writeSession(prefs, row.ending); }));
         Prefs reopened(path);
         EXPECT_TRUE(reopened.isPersistent());
         expectSession(reopened, row.ending);
     }
+}
+
+// A claim that pays, grants and marks: killed at any point it leaves all of it or none.
+void claim(Prefs& prefs, int steps) {
+    Prefs::Group group(prefs);
+    if (steps > 0) prefs.setInt("gem", 40);
+    if (steps > 1) {
+        Prefs::Group inner(prefs);
+        prefs.setInt("stone", 10);
+        prefs.deleteKey("chest");
+    }
+    if (steps > 2) prefs.setInt("claimed", 1);
+    // Reads see the group's writes before it commits.
+    if (prefs.getInt("gem") != (steps > 0 ? 40 : 100)) ::_exit(2);
+}
+
+TEST(PrefsDurability, AGroupOfWritesSurvivesWholeOrNotAtAll) {
+    const struct {
+        const char* name;
+        int steps;
+        bool killedInside;
+        bool kept;
+    } table[] = {
+        {"killed before the first write", 0, true, false},
+        {"killed after paying", 1, true, false},
+        {"killed after the nested grant", 2, true, false},
+        {"killed after the mark, before the group ends", 3, true, false},
+        {"killed after the group ended", 3, false, true},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const std::string path = folder.file("prefs.sqlite");
+        {
+            Prefs before(path);
+            before.setInt("gem", 100);
+            before.setInt("chest", 1);
+        }
+        ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, [&](Prefs& prefs) {
+            if (row.killedInside) {
+                // The group stays open: the child is killed from inside it.
+                static std::optional<Prefs::Group> open;
+                open.emplace(prefs);
+                claim(prefs, row.steps);
+            } else {
+                claim(prefs, row.steps);
+            }
+        }));
+        Prefs reopened(path);
+        EXPECT_EQ(reopened.getInt("gem"), row.kept ? 40 : 100);
+        EXPECT_EQ(reopened.getInt("stone", -1), row.kept ? 10 : -1);
+        EXPECT_EQ(reopened.hasKey("chest"), !row.kept);
+        EXPECT_EQ(reopened.getInt("claimed", -1), row.kept ? 1 : -1);
+    }
+}
+
+TEST(PrefsDurability, WritesAfterAGroupAreSavedOnTheirOwn) {
+    TempFolder folder;
+    const std::string path = folder.file("prefs.sqlite");
+    ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, [](Prefs& prefs) {
+        claim(prefs, 3);
+        prefs.setInt("after", 7);
+        prefs.flush();
+    }));
+    Prefs reopened(path);
+    EXPECT_EQ(reopened.getInt("claimed"), 1);
+    EXPECT_EQ(reopened.getInt("after"), 7);
 }
 
 // The per-hit quest counters of a heavy battle, set as fast as the store takes them with a save
@@ -119,20 +166,28 @@ TEST(PrefsDurability, KillsDuringHeavyWritingLoseNothingReported) {
         SCOPED_TRACE(killAt);
         TempFolder folder;
         const std::string path = folder.file("prefs.sqlite");
-        const auto [child, progress] = startWriter([&](int report) {
+        int progress[2];
+        ASSERT_EQ(::pipe(progress), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(progress[0]);
             Prefs prefs(path);
             for (int i = 1;; ++i) {
                 prefs.setInt("daily_questDEAL_DAMAGE", i);
                 prefs.setInt("quest_amountKILL_ENEMY", i);
                 if (i % 25 == 0) prefs.flush();
-                if (::write(report, &i, sizeof i) != sizeof i) ::_exit(1);
+                if (::write(progress[1], &i, sizeof i) != sizeof i) ::_exit(1);
             }
-        });
-        ASSERT_GE(child, 0);
+        }
+        ::close(progress[1]);
         int reported = 0;
         int value = 0;
-        while (reported < killAt && ::read(progress, &value, sizeof value) == sizeof value) reported = value;
-        ASSERT_NO_FATAL_FAILURE(killWriter(child, progress));
+        while (reported < killAt && ::read(progress[0], &value, sizeof value) == sizeof value) reported = value;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(progress[0]);
         ASSERT_EQ(reported, killAt) << "the child died before it was killed";
 
         Prefs reopened(path);
@@ -140,34 +195,6 @@ TEST(PrefsDurability, KillsDuringHeavyWritingLoseNothingReported) {
         const int killed = reopened.getInt("quest_amountKILL_ENEMY");
         EXPECT_GE(killed, reported);
         EXPECT_TRUE(dealt == killed || dealt == killed + 1) << dealt << " " << killed;
-    }
-}
-
-// A group killed before it ends is saved not at all; one that ended, whole.
-TEST(PrefsDurability, AGroupIsSavedWholeOrNotAtAll) {
-    for (const bool ended : {false, true}) {
-        SCOPED_TRACE(ended ? "ended" : "killed inside");
-        TempFolder folder;
-        const std::string path = folder.file("prefs.sqlite");
-        const auto [child, report] = startWriter([&](int done) {
-            Prefs prefs(path);
-            prefs.setInt("gems", 100);
-            std::optional<Prefs::Group> group(prefs);
-            prefs.setInt("gems", 40);
-            prefs.setInt("skin7", 1);
-            if (ended) group.reset();
-            const char byte = 1;
-            if (::write(done, &byte, 1) != 1) ::_exit(1);
-            awaitTheKill();
-        });
-        ASSERT_GE(child, 0);
-        char byte = 0;
-        const auto got = ::read(report, &byte, 1);
-        ASSERT_NO_FATAL_FAILURE(killWriter(child, report));
-        ASSERT_EQ(got, 1);
-        Prefs reopened(path);
-        EXPECT_EQ(reopened.getInt("gems"), ended ? 40 : 100);
-        EXPECT_EQ(reopened.hasKey("skin7"), ended);
     }
 }
 
