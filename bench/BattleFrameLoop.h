@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <thread>
 #include <vector>
 
@@ -18,30 +19,44 @@
 // UseManualTime, so the pauses are not counted.
 enum class FramePace { BackToBack, Game };
 
-// One 60 Hz battle frame per iteration; the frame builds its draw list as the game's does (the
-// render system's draw with the null backend), so it is not built a second time here. Reports
-// the median, 99th percentile and maximum frame in milliseconds beside the mean, what the last
-// frame drew and the bullets still flying.
-inline void RunBattleFrames(benchmark::State& state, engine::Runtime& runtime, FramePace pace = FramePace::BackToBack) {
-    using Clock = std::chrono::steady_clock;
-    const auto& render = runtime.system<engine::RenderSystem>();
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        runtime.stepFrame(1.0 / 60.0);
-        benchmark::DoNotOptimize(render.drawList().commands().data());
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        frames.push_back(seconds * 1000.0);
-        if (pace == FramePace::Game) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    }
-    std::sort(frames.begin(), frames.end());
-    const auto at = [&frames](double q) { return frames[static_cast<std::size_t>(q * static_cast<double>(frames.size() - 1))]; };
-    if (!frames.empty()) {
-        state.counters["median_ms"] = at(0.5);
-        state.counters["p99_ms"] = at(0.99);
-        state.counters["max_ms"] = frames.back();
-    }
+// What the last frame drew and the bullets still flying.
+inline void ReportBattleScene(benchmark::State& state, const engine::RenderSystem& render) {
     state.counters["drawn"] = static_cast<double>(render.drawList().size());
     state.counters["bullets"] = static_cast<double>(VlyBulletManager::instance().liveCount());
+}
+
+// Battle frames, each timed on its own by `frame` (which steps the runtime and may keep the
+// scene in shape): the mean comes with the median, the 99th percentile and the longest frame,
+// in milliseconds, since a crowded scene is judged by its worst frames, and with the bullets
+// flying on average, which shows the crowd was held.
+template <typename Frame>
+void RunTimedBattleFrames(benchmark::State& state, engine::Runtime& runtime, Frame&& frame,
+                          FramePace pace = FramePace::BackToBack) {
+    const auto& render = runtime.system<engine::RenderSystem>();
+    std::vector<double> ms;
+    double bullets = 0.0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        frame();
+        const auto elapsed = std::chrono::steady_clock::now() - begin;
+        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+        ms.push_back(std::chrono::duration<double, std::milli>(elapsed).count());
+        benchmark::DoNotOptimize(render.drawList().commands().data());
+        bullets += static_cast<double>(VlyBulletManager::instance().liveCount());
+        if (pace == FramePace::Game) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    if (ms.empty()) return;
+    state.counters["bullets_mean"] = bullets / static_cast<double>(ms.size());
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))]; };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = ms.back();
+    ReportBattleScene(state, render);
+}
+
+// One 60 Hz battle frame per iteration; the frame builds its draw list as the game's does (the
+// render system's draw with the null backend), so it is not built a second time here.
+inline void RunBattleFrames(benchmark::State& state, engine::Runtime& runtime, FramePace pace = FramePace::BackToBack) {
+    RunTimedBattleFrames(state, runtime, [&runtime] { runtime.stepFrame(1.0 / 60.0); }, pace);
 }
