@@ -96,6 +96,7 @@ const char* FrameProfiler::name(FramePhase phase) {
     switch (phase) {
     case FramePhase::Update: return "update";
     case FramePhase::Physics: return "physics";
+    case FramePhase::Contacts: return "contacts";
     case FramePhase::LateUpdate: return "late update";
     case FramePhase::Animation: return "animation";
     case FramePhase::UI: return "ui";

@@ -9,18 +9,20 @@
 namespace engine {
 
 // The parts of a frame the profiler times. Update: starts, updates, routines and systems'
-// updates; Physics: every physics step of the frame (fixed updates, Box2D, contacts);
+// updates; Physics: every physics step of the frame (fixed updates, Box2D, contacts); Contacts:
+// the physics world's own part of those steps (bodies synced, Box2D, the touches found and their
+// events delivered, the handlers they call included);
 // LateUpdate: late updates and the camera rig; Animation: skeletons posing and tweens;
 // UI: pointer routing and layouts; DrawList: building, sorting and drawing the draw list
 // (the UI's draw commands included); Store: the calls into the preference store. A part nested
 // in another (a skeleton's update inside the updates) counts for itself only. Frame is the whole
 // frame.
-enum class FramePhase { Update, Physics, LateUpdate, Animation, UI, DrawList, Store, Frame, None };
+enum class FramePhase { Update, Physics, Contacts, LateUpdate, Animation, UI, DrawList, Store, Frame, None };
 
 // Wall time of the frame's phases, frame by frame, while enabled (off by default: then each
 // scope costs one branch). The runtime owns one (Runtime::profiler()); the game's --profile
 // option and the benchmarks read its summary. Every frame keeps one sample a phase, so a long
-// run grows by some 60 bytes a frame.
+// run grows by some 70 bytes a frame.
 class FrameProfiler final {
 public:
     static constexpr std::size_t kPhases = static_cast<std::size_t>(FramePhase::None);
