@@ -12,7 +12,12 @@ namespace engine {
 namespace {
 
 std::unique_ptr<Prefs>& gameStore() {
-    static std::unique_ptr<Prefs> store;
+    // Statics go at exit in the reverse order they were made: the log's is made first, so that a
+    // store still open then (a test's) can log while its thread saves the last writes.
+    static std::unique_ptr<Prefs> store = [] {
+        Log::removeSink(0);  // sink ids start at 1: this only makes the log's state
+        return std::unique_ptr<Prefs>();
+    }();
     return store;
 }
 

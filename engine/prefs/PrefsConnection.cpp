@@ -101,8 +101,9 @@ bool PrefsConnection::checkpoint() {
     int copied = 0;
     const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
     // Nothing is lost when it fails: the writes stay in the log and a later checkpoint takes them.
+    // Busy is no failure: another copy of the game, or a shell, is reading the store.
     if (rc != SQLITE_OK) {
-        Log::warning("Prefs: checkpoint failed: ", sqlite3_errmsg(db_.get()));
+        if (rc != SQLITE_BUSY) Log::warning("Prefs: checkpoint failed: ", sqlite3_errmsg(db_.get()));
         return false;
     }
     logPages_ = logged - copied;
