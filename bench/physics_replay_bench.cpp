@@ -2,11 +2,11 @@
 // iteration plays 250 physics steps of the battle and times the layer's own step (bodies synced
 // to their transforms, Box2D's zero step, the fast movers' tree queries, the touches sorted into
 // enters, stays and exits and delivered: the profiler's "contacts" phase), recording what Box2D
-// and the fast movers held at each step. The floor then replays those steps in a b2World of its
-// own: the same bodies teleported where they stood, the same pair filter, the zero step, the
-// touching contacts and their points read, and the same tree query for each fast mover. Reports
-// both per step, their ratio and the touching pairs each side found. The arguments are the
-// enemies and the enemy bullets of the crowd.
+// and the fast movers held. Right after each step the floor replays it in a b2World of its own:
+// the same bodies teleported where they stood, the same pair filter, the zero step, the touching
+// contacts and their points read, and the same tree query for each fast mover. Reports both per
+// step, their ratio and the touching pairs each side found. The arguments are the enemies and
+// the enemy bullets of the crowd.
 #include "bench/BenchBattle.h"
 #include "engine/core/FrameProfiler.h"
 #include "engine/core/Time.h"
@@ -108,14 +108,18 @@ private:
 // Bare Box2D replaying the recording, set up as the layer sets its world up.
 class Floor final : public b2ContactFilter, public b2ContactListener {
 public:
-    Floor(const LayerTable& layers, const std::vector<RecordedShape>& shapes, std::size_t slots)
-        : layers_(layers), shapes_(shapes), live_(slots), world_(b2Vec2(0.f, 0.f)) {
+    Floor(const LayerTable& layers, const std::vector<RecordedShape>& shapes)
+        : layers_(layers), shapes_(shapes), world_(b2Vec2(0.f, 0.f)) {
         world_.SetAllowSleeping(false);
         world_.SetContinuousPhysics(false);
         world_.SetContactFilter(this);
         world_.SetContactListener(this);
     }
 
+    // Room for colliders the recording met since.
+    void grow(std::size_t slots) {
+        if (live_.size() < slots) live_.resize(slots);
+    }
     // The touching pairs of the step.
     std::size_t step(const RecordedStep& step) {
         ++stamp_;
@@ -156,6 +160,9 @@ private:
         std::uintptr_t owner = 0;
         int layer = 0;
         int seen = 0;
+        // A fast mover's rotation, set again only when it turns, as the layer does.
+        float angle = 0.f;
+        b2Rot rotation{0.f};
     };
 
     void place(const RecordedBody& r) {
@@ -200,22 +207,28 @@ private:
 
     std::size_t touchesOf(const RecordedBody& f) {
         const b2Shape& shape = shapes_[f.shape].get();
+        Live& self = live_[f.slot];
+        if (self.seen == 0 || self.angle != f.angle) self.rotation.Set(f.angle);
+        self.seen = stamp_;
+        self.angle = f.angle;
+        const b2Transform xf(f.xf.p, self.rotation);
         b2AABB box;
-        shape.ComputeAABB(&box, f.xf, 0);
+        shape.ComputeAABB(&box, xf, 0);
         struct Query final : b2QueryCallback {
             Floor& floor;
             const RecordedBody& self;
+            const b2Transform& xf;
             const b2Shape& shape;
             std::size_t found = 0;
-            Query(Floor& fl, const RecordedBody& s, const b2Shape& sh) : floor(fl), self(s), shape(sh) {}
+            Query(Floor& fl, const RecordedBody& s, const b2Transform& x, const b2Shape& sh)
+                : floor(fl), self(s), xf(x), shape(sh) {}
             bool ReportFixture(b2Fixture* fixture) override {
                 const Live& other = floor.live_[fixture->GetUserData().pointer];
                 if (other.owner == self.owner || !floor.layers_[self.layer][other.layer]) return true;
-                const b2Transform& xf = fixture->GetBody()->GetTransform();
-                if (b2TestOverlap(&shape, 0, fixture->GetShape(), 0, self.xf, xf)) ++found;
+                if (b2TestOverlap(&shape, 0, fixture->GetShape(), 0, xf, fixture->GetBody()->GetTransform())) ++found;
                 return true;
             }
-        } query(*this, f, shape);
+        } query(*this, f, xf, shape);
         world_.QueryAABB(&query, box);
         return query.found;
     }
@@ -241,29 +254,31 @@ void BM_PhysicsLayerAgainstReplay(benchmark::State& state) {
     std::int64_t steps = 0;
     for (auto _ : state) {
         Recorder recorder;
-        std::vector<RecordedStep> recording;
         engine::FrameProfiler& profiler = runtime.profiler();
         profiler.setEnabled(true);
-        for (int i = 0; i < kSteps; ++i) {
+        runtime.stepFrame(engine::Time::fixedDeltaTime());
+        // The floor's first step builds every body, which the layer did long before: not timed.
+        const RecordedStep first = recorder.record(world);
+        Floor floor(layers, recorder.shapes());
+        floor.grow(recorder.slots());
+        floor.step(first);
+        double replay = 0.0;
+        // Each step replayed right after the battle's frame made it, so that both sides find
+        // their memory as a frame of the game leaves it.
+        for (int i = 1; i < kSteps; ++i) {
             runtime.stepFrame(engine::Time::fixedDeltaTime());
-            recording.push_back(recorder.record(world));
+            const RecordedStep step = recorder.record(world);
+            floor.grow(recorder.slots());
+            const auto begin = std::chrono::steady_clock::now();
+            floorPairs += static_cast<double>(floor.step(step));
+            replay += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            layerPairs += static_cast<double>(step.touching);
         }
-        const std::vector<double> contacts = profiler.samples(engine::FramePhase::Contacts);
+        std::vector<double> contacts = profiler.samples(engine::FramePhase::Contacts);
         profiler.setEnabled(false);
-        const double layer = std::accumulate(contacts.begin(), contacts.end(), 0.0);
-
-        Floor floor(layers, recorder.shapes(), recorder.slots());
-        // The first step builds every body, which the layer did long before: not timed.
-        floor.step(recording.front());
-        const auto begin = std::chrono::steady_clock::now();
-        std::size_t found = 0;
-        for (std::size_t i = 1; i < recording.size(); ++i) found += floor.step(recording[i]);
-        const double replay = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-
-        layerMs += layer * static_cast<double>(kSteps - 1) / kSteps;
+        const double layer = std::accumulate(contacts.begin() + 1, contacts.end(), 0.0);
+        layerMs += layer;
         floorMs += replay;
-        for (std::size_t i = 1; i < recording.size(); ++i) layerPairs += static_cast<double>(recording[i].touching);
-        floorPairs += static_cast<double>(found);
         steps += kSteps - 1;
         state.SetIterationTime(layer / 1000.0);
     }
