@@ -4,12 +4,11 @@
 #include "battle/ui/controls/ActionButtonControllers.h"
 #include "battle/ui/controls/MoveButtonController.h"
 #include "battle/ui/templates/BattleScreenParts.h"
-#include "battle/ui/templates/BattleUiKit.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIBuilder.h"
 
 #include <array>
 #include <string>
@@ -18,7 +17,7 @@
 namespace {
 
 using engine::Vec2;
-using namespace BattleUiKit;
+using namespace engine::ui;
 namespace ui = engine::ui;
 
 constexpr std::string_view kLockSprite = "Sprites/UI/Lock";
@@ -51,18 +50,18 @@ constexpr std::array<ButtonPlace, 12> kPlaces{{
 
 // The round face of a button; its caption is the button's icon.
 ui::Image& Face(engine::Object& root, const ButtonPlace& place) {
-    ui::Image& rim = Box(place.name, root, {place.size, place.size}, Colors::kControlRim, place.pos, place.anchor);
+    ui::Image& rim = createBox(place.name, root, {place.size, place.size}, Palette::kControlRim, place.pos, place.anchor);
     rim.setRaycastTarget(true);
-    ui::Image& face = Box("Face", rim.object(), {place.size - 10.f, place.size - 10.f}, Colors::kControl);
-    Label("Icon", face.object(), {place.size - 30.f, place.size * 0.5f}, place.size * 0.32f, place.caption);
+    ui::Image& face = createBox("Face", rim.object(), {place.size - 10.f, place.size - 10.f}, Palette::kControl);
+    createText("Icon", face.object(), {place.size - 30.f, place.size * 0.5f}, place.size * 0.32f, place.caption);
     return rim;
 }
 
 void CountDownParts(CountDown& countDown, ui::Image& face, float size) {
-    ui::Image& fade = Box("Fade", face.object(), {size - 10.f, size - 10.f}, Colors::kControlFade);
+    ui::Image& fade = createBox("Fade", face.object(), {size - 10.f, size - 10.f}, Palette::kControlFade);
     fade.object().setActive(false);
     countDown.i_FadeSkill = &fade;
-    ui::Text& text = Label("CountDown", face.object(), {size - 20.f, size * 0.5f}, size * 0.36f, "", Colors::kTitle);
+    ui::Text& text = createText("CountDown", face.object(), {size - 20.f, size * 0.5f}, size * 0.36f, "", Palette::kTitle);
     text.object().setActive(false);
     countDown.txtCountDown = &text;
 }
@@ -103,24 +102,24 @@ AbsSkillButtonManager& BuildControls(engine::Object& root) {
         &Add<ItemDefenseController>(at(11), ButtonSkill::ITEM_DEFENSE),
     };
     if (auto* attack = faces[2]->object().getComponent<AttackNormalButtonController>()) {
-        ui::Image& weapon = Box("Weapon", faces[2]->object(), {110.f, 110.f}, engine::Color{1.f, 1.f, 1.f, 0.f}, {0.f, 40.f});
+        ui::Image& weapon = createBox("Weapon", faces[2]->object(), {110.f, 110.f}, engine::Color{1.f, 1.f, 1.f, 0.f}, {0.f, 40.f});
         attack->iconWeapon = &weapon;
     }
     for (std::size_t i = 5; i <= 8; ++i) {
         auto& skill = *faces[i]->object().getComponent<AbsButtonCountDownController>();
-        ui::Image& icon = Box("SkillIcon", faces[i]->object(), {100.f, 100.f}, engine::Color{1.f, 1.f, 1.f, 0.f});
+        ui::Image& icon = createBox("SkillIcon", faces[i]->object(), {100.f, 100.f}, engine::Color{1.f, 1.f, 1.f, 0.f});
         skill.i_Skill = &icon;
         // In the corner, clear of the slot's number.
         const float corner = kPlaces[i].size / 2.f - 30.f;
-        ui::Image& lock = Box("Lock", faces[i]->object(), {56.f, 56.f}, Colors::kLock, {corner, -corner});
+        ui::Image& lock = createBox("Lock", faces[i]->object(), {56.f, 56.f}, Palette::kLock, {corner, -corner});
         ui::createSpriteImage("Icon", lock.object(), {40.f, 40.f}, std::string(kLockSprite));
         skill.iconLock = &lock.object();
         CountDownParts(skill.countDown, *faces[i], kPlaces[i].size);
     }
     for (std::size_t i = 9; i <= 11; ++i) {
         auto& item = *faces[i]->object().getComponent<AbsButtonItemController>();
-        ui::Image& badge = Box("Amount", faces[i]->object(), {56.f, 44.f}, Colors::kPanel, {40.f, -40.f});
-        item.txtAmount = &Label("Text", badge.object(), {50.f, 40.f}, 30.f, "0");
+        ui::Image& badge = createBox("Amount", faces[i]->object(), {56.f, 44.f}, Palette::kPanel, {40.f, -40.f});
+        item.txtAmount = &createText("Text", badge.object(), {50.f, 40.f}, 30.f, "0");
         CountDownParts(item.countDown, *faces[i], kPlaces[i].size);
     }
     return manager;
