@@ -10,6 +10,7 @@
 #include "heroes/skills/HeroSkillTemplates.h"
 #include "heroes/templates/HeroDataCheck.h"
 #include "heroes/templates/HeroTemplates.h"
+#include "hero_screens/HeroScreenTemplates.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyTemplates.h"
 
@@ -20,6 +21,7 @@ inline void RegisterGame() {
     RegisterFoundationTemplates();
     RegisterBattleScenes();
     RegisterLobbyTemplates();
+    HeroScreenTemplates::Register();
     RegisterLobbyServices();
     RegisterEnemyTemplates();
     RegisterHeroTemplates();

@@ -5,6 +5,9 @@
 #include "hero_screens/equipment/EquipEventoryItem.h"
 #include "hero_screens/equipment/EquipItemTemplate.h"
 #include "hero_screens/equipment/EquipSelectedItem.h"
+#include "hero_screens/heroes/HeroItem.h"
+#include "hero_screens/heroes/HeroPanelsTemplate.h"
+#include "hero_screens/upgrade/UpgradeTemplate.h"
 
 #include <string>
 
@@ -22,6 +25,8 @@ namespace HeroScreenTemplates {
 void Register() {
     RegisterCell<EquipEventoryItem>(EQUIP_EVENTORY_ITEM);
     RegisterCell<EquipSelectedItem>(EQUIP_SELECTED_ITEM);
+    engine::Templates::add(std::string(HERO_ITEM), [](engine::Object& root) { HeroPanelsTemplate::BuildCard(root, root.addComponent<HeroItem>()); });
+    engine::Templates::add(std::string(UPGRADE), &UpgradeTemplate::Build);
 }
 
 } // namespace HeroScreenTemplates

@@ -1,5 +1,6 @@
 #include "hero_screens/equipment/EquipmentController.h"
 
+#include "engine/prefs/Prefs.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/events/EventDispatcher.h"
 #include "foundation/core/events/EventMainMenuManager.h"
@@ -114,6 +115,7 @@ void EquipmentController::OpenFilter(EQUIPMENT_TYPE equipType) {
 void EquipmentController::OnRemoveAll() {
     AudioAssistant::Shot(TYPE_SOUND::SOUND_BUTTON);
     const int hero = UpgradeController::IdHeroCurrent();
+    engine::Prefs::Group saved(engine::Prefs::instance());
     for (EQUIPMENT_TYPE slot : kEquipmentSlots) {
         const int worn = wornBy(hero, slot);
         if (worn == -1) continue;

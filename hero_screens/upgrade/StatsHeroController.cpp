@@ -1,5 +1,6 @@
 #include "hero_screens/upgrade/StatsHeroController.h"
 
+#include "engine/prefs/Prefs.h"
 #include "foundation/core/enums/EnumNames.h"
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/events/EventDispatcher.h"
@@ -105,6 +106,8 @@ void StatsHeroController::OnUpgradeHero() {
     const int hero = idTabHeroCurrent;
     const int price = priceUpgrade;
     const int level = levelOf(hero);
+    // The payment, the new level and what they unlock are saved whole or not at all.
+    engine::Prefs::Group saved(engine::Prefs::instance());
     profile().UpdateCoin(-price);
     profile().UpdateLevelHero(hero);
     GameAnalytics::LogUpgrade("hero", hero, level + 1, price);

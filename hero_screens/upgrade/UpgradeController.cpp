@@ -4,6 +4,7 @@
 #include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/helpers/Context.h"
+#include "foundation/core/ui/ScreenParts.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/UserProfileController.h"
 #include "hero_screens/equipment/AutoEquipmentController.h"
@@ -18,11 +19,6 @@
 namespace {
 
 int battleHero() { return DataController::Instance()->UserProfile().dataPlayer().idHeroCurrent; }
-
-template <typename T>
-void hide(const engine::Ref<T>& panel) {
-    if (T* p = panel.get()) p->object().setActive(false);
-}
 
 } // namespace
 
@@ -75,9 +71,9 @@ void UpgradeController::onDestroy() {
 
 void UpgradeController::Refresh() {
     AbsExtraScreenController::Refresh();
-    hide(detailEquipController);
-    hide(equipSelectedController);
-    hide(autoEquipController);
+    ScreenParts::Show(detailEquipController, false);
+    ScreenParts::Show(equipSelectedController, false);
+    ScreenParts::Show(autoEquipController, false);
     if (SkillAndInventoryController* tabs = skillAndInventoryController.get()) {
         tabs->SetTapDefault();
         tabs->Refresh();
