@@ -218,3 +218,23 @@ TEST_F(UpgradeScreen, ThePreviewRestartsNoLoopAndReturnsToIdleAfterAOneShot) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UpgradeScreen, AStoredSkinThatIsUnknownOrAnotherHerosShowsTheDefaultSkin) {
+    UpgradeController& screenHub = open();
+    ui::SkeletonGraphic& graphic = *screenHub.aniHeroDemo->aniHero;
+    struct Case {
+        int saved;
+        const char* shown;
+    };
+    // Skin 2 is the Paladin's own; 4 is the Guardian's; 999 is in no table.
+    for (const Case c : {Case{2, "Spine/Hero/GoldenPaladin"}, Case{4, "Spine/Hero/Paladin"}, Case{999, "Spine/Hero/Paladin"}}) {
+        profile().UpdateSkinSelect(1, c.saved);
+        view(1);
+        EXPECT_EQ(graphic.skeletonDataName(), c.shown) << c.saved;
+        EXPECT_EQ(PlayerPrefManager::GetSkinHero(1), c.saved) << "the save is left as it is";
+    }
+}
+
+} // namespace
