@@ -9,6 +9,7 @@
 #include "foundation/core/events/EventDispatcher.h"
 #include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/core/helpers/Context.h"
+#include "foundation/data/GameDatabase.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "hero_screens/HeroScreenTemplates.h"
 #include "hero_screens/equipment/AutoEquipmentController.h"
@@ -224,15 +225,16 @@ namespace {
 TEST_F(UpgradeScreen, AStoredSkinThatIsUnknownOrAnotherHerosShowsTheDefaultSkin) {
     UpgradeController& screenHub = open();
     ui::SkeletonGraphic& graphic = *screenHub.aniHeroDemo->aniHero;
+    const auto skeletonOf = [](int idSkin) { return GameDatabase::Instance().skinConfigManager.GetSkinConfig(idSkin)->aniDataAsset; };
     struct Case {
         int saved;
-        const char* shown;
+        int shown;
     };
-    // Skin 2 is the Paladin's own; 4 is the Guardian's; 999 is in no table.
-    for (const Case c : {Case{2, "Spine/Hero/GoldenPaladin"}, Case{4, "Spine/Hero/Paladin"}, Case{999, "Spine/Hero/Paladin"}}) {
+    // Skin 2 is the Paladin's own, 1 his default; 4 is the Guardian's; 999 is in no table.
+    for (const Case c : {Case{2, 2}, Case{4, 1}, Case{999, 1}}) {
         profile().UpdateSkinSelect(1, c.saved);
         view(1);
-        EXPECT_EQ(graphic.skeletonDataName(), c.shown) << c.saved;
+        EXPECT_EQ(graphic.skeletonDataName(), skeletonOf(c.shown)) << c.saved;
         EXPECT_EQ(PlayerPrefManager::GetSkinHero(1), c.saved) << "the save is left as it is";
     }
 }
