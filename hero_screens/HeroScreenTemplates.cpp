@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "foundation/core/enums/UiEnums.h"
+#include "foundation/core/ui/ScreenTable.h"
 #include "hero_screens/equipment/EquipEventoryItem.h"
 #include "hero_screens/equipment/EquipItemTemplate.h"
 #include "hero_screens/equipment/EquipSelectedItem.h"
@@ -27,6 +29,10 @@ void Register() {
     RegisterCell<EquipSelectedItem>(EQUIP_SELECTED_ITEM);
     engine::Templates::add(std::string(HERO_ITEM), [](engine::Object& root) { HeroPanelsTemplate::BuildCard(root, root.addComponent<HeroItem>()); });
     engine::Templates::add(std::string(UPGRADE), &UpgradeTemplate::Build);
+    // The hero screens' lines of the screen table: index, template, title, popup, hides the lobby.
+    ScreenTable::Add({
+        {static_cast<int>(IndexExtraUIObject::UPGRADE), std::string(UPGRADE), "HEROES", false, true},
+    });
 }
 
 } // namespace HeroScreenTemplates

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// The hero screens' object templates, one line each in Register.
+// The hero screens' object templates, one line each in Register, and their lines of the screen
+// table.
 namespace HeroScreenTemplates {
 
 inline constexpr std::string_view EQUIP_EVENTORY_ITEM = "Prefabs/HeroScreen/EquipEventoryItem";

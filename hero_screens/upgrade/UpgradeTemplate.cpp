@@ -82,7 +82,6 @@ void Build(engine::Object& root) {
     engine::Object& equipment = Column(root, "EquipmentColumn", 565.f, 760.f);
 
     UpgradeController& hub = root.addComponent<UpgradeController>();
-    hub.NameController = "HEROES";
     hub.panelHeroController = &HeroPanelsTemplate::BuildCards(heroes);
     AniHeroDemo* preview = nullptr;
     hub.detailHeroController = &HeroPanelsTemplate::BuildDetail(heroes, preview);

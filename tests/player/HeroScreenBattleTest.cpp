@@ -1,14 +1,12 @@
 #include "battle/scene/ScenePlayController.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneSingleton.h"
-#include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIFactory.h"
-#include "foundation/core/events/EventMainMenuManager.h"
+#include "foundation/core/enums/UiEnums.h"
 #include "foundation/save/DataPlayer.h"
+#include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
-#include "hero_screens/HeroScreenTemplates.h"
 #include "hero_screens/equipment/AutoEquipmentController.h"
 #include "hero_screens/equipment/AutoEquipmentViewer.h"
 #include "hero_screens/equipment/EquipItem.h"
@@ -25,31 +23,44 @@
 #include "hero_screens/upgrade/UpgradeController.h"
 #include "heroes/hero/AbsHeroController.h"
 #include "heroes/hero/HeroParameter.h"
+#include "lobby/menu/UISceneMenuController.h"
+#include "tests/support/LobbyHands.h"
 #include "tests/player/driver/PlayerGame.h"
+#include "tests/player/driver/TestPlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace test_player {
 namespace {
 
-void tap(const engine::Ref<engine::ui::Button>& button) {
-    ASSERT_TRUE(button) << "no such button";
-    ASSERT_TRUE(button->object().activeInHierarchy()) << button->object().name() << " is hidden";
-    button->onClick();
-}
+constexpr int kUpgrade = static_cast<int>(IndexExtraUIObject::UPGRADE);
 
-// The hero screen over the menu scene's hub: what the lobby opens, its buttons pressed.
+// The hero screen as a returning player opens it: the start screen, the lobby, its HEROES
+// button; every press after that is a mouse click at a button's screen centre.
 class HeroScreenBattle : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Object::create("Menu").addComponent<EventMainMenuManager>().Init();
-        engine::Object& made = *engine::Templates::instantiate(HeroScreenTemplates::UPGRADE, &engine::ui::createCanvas("Canvas").object());
-        screen = made.getComponent<UpgradeController>();
-        screen->InitFirst();
-        game.frame();
+        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 2);
+        PlayerPrefManager::SetIndexTUT(3);
+        ASSERT_TRUE(player.pressStart(10.0));
+        ASSERT_TRUE(player.playUntilLobby(10.0));
+        press("Upgrade");
+        ASSERT_EQ(player.lobby().topPanel(), kUpgrade);
+        screen = dynamic_cast<UpgradeController*>(UISceneMenuController::instance()->stack().Panel(kUpgrade));
+        ASSERT_NE(screen, nullptr);
     }
+
+    // A click, then the frames that press and lift it.
+    void press(const engine::Ref<engine::ui::Button>& button) {
+        ASSERT_TRUE(button) << "no such button";
+        ASSERT_TRUE(player.click(button.get())) << button->object().name() << " is not on screen";
+        player.play(Tactic::StandStill);
+        player.play(Tactic::StandStill);
+    }
+    void press(std::string_view name) { press(engine::Ref<engine::ui::Button>(testing_support::LobbyHands::Button(name))); }
 
     StatsHeroViewer& stats() { return *screen->statHeroController->statsHeroViewer; }
     EquipmentViewer& list() { return *screen->skillAndInventoryController->equipController->equipmentViewer; }
@@ -61,6 +72,7 @@ protected:
     }
 
     PlayerGame game{7};
+    TestPlayer player{game};
     UpgradeController* screen = nullptr;
 };
 
@@ -71,24 +83,24 @@ TEST_F(HeroScreenBattle, TheNextBattleHasTheStatsTheScreenShowed) {
 
     // View the Guardian and raise it a level.
     for (const auto& card : screen->panelHeroController->listHeroElements) {
-        if (card->idHero == 2) tap(card->btnChooseHero);
+        if (card->idHero == 2) press(card->btnChooseHero);
     }
     ASSERT_EQ(UpgradeController::IdHeroCurrent(), 2);
-    tap(stats().btnUpgradeHero->button);
+    press(stats().btnUpgradeHero->button);
     EXPECT_EQ(profile.dataPlayer().levelHeroes.get(2, 1), 2);
 
     // The Iron Gauntlets from the list, then auto-equip for the rest.
     EquipItem* gauntlets = listed(10);
     ASSERT_NE(gauntlets, nullptr);
-    tap(gauntlets->btnEquip);
-    tap(screen->detailEquipController->detailEquipViewer->btnSelect);
+    press(gauntlets->btnEquip);
+    press(screen->detailEquipController->detailEquipViewer->btnSelect);
     EXPECT_EQ(listed(10), nullptr);
-    tap(list().btnAutoEquip);
-    tap(screen->autoEquipController->autoEquipViewer->btnConfirm);
+    press(list().btnAutoEquip);
+    press(screen->autoEquipController->autoEquipViewer->btnConfirm);
     EXPECT_EQ(profile.dataPlayer().equipSelect.find(2)->get(EQUIPMENT_TYPE::HELMET, -1), 7);
     EXPECT_EQ(profile.dataPlayer().equipSelect.find(2)->get(EQUIPMENT_TYPE::AMULET, -1), 24);
 
-    tap(stats().btnSelectHero);
+    press(stats().btnSelectHero);
     EXPECT_EQ(profile.dataPlayer().idHeroCurrent, 2);
     const std::string hp = stats().txtHp->text(), damage = stats().txtDamage->text(),
                       defense = stats().txtDefense->text(), critical = stats().txtCritical->text();
