@@ -40,21 +40,11 @@ void EquipmentController::InitFirst() {
     if (EquipmentViewer* viewer = equipmentViewer.get()) viewer->InitFirst(*this);
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
         const ChangeById byId = &EquipmentController::OnChangeEquipment;
-        menu->OnSelectEquip.add(this, byId);
-        menu->OnRemoveEquip.add(this, byId);
-        menu->OnCraftClaimCompleted.add(this, byId);
-        menu->OnChangeHeroSelect.add(this, byId);
-        menu->OnCraftEquipmentNow.add(this, static_cast<ChangeByRecord>(&EquipmentController::OnChangeEquipment));
-    }
-}
-
-void EquipmentController::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnSelectEquip.removeAllOf(this);
-        menu->OnRemoveEquip.removeAllOf(this);
-        menu->OnCraftClaimCompleted.removeAllOf(this);
-        menu->OnChangeHeroSelect.removeAllOf(this);
-        menu->OnCraftEquipmentNow.removeAllOf(this);
+        listening_.on(*menu, menu->OnSelectEquip, this, byId);
+        listening_.on(*menu, menu->OnRemoveEquip, this, byId);
+        listening_.on(*menu, menu->OnCraftClaimCompleted, this, byId);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, byId);
+        listening_.on(*menu, menu->OnCraftEquipmentNow, this, static_cast<ChangeByRecord>(&EquipmentController::OnChangeEquipment));
     }
 }
 

@@ -34,6 +34,5 @@ void ButtonUpgrade::SetStateButton(bool canUpgrade) {
     }
 }
 
-void ButtonUpgrade::start() { PlayerPrefManager::UpdateData.add(this, &ButtonUpgrade::UpdateNotify); }
+void ButtonUpgrade::start() { listening_.on(PlayerPrefManager::UpdateData, this, &ButtonUpgrade::UpdateNotify); }
 
-void ButtonUpgrade::onDestroy() { PlayerPrefManager::UpdateData.remove(this, &ButtonUpgrade::UpdateNotify); }

@@ -34,19 +34,10 @@ void StatsHeroController::InitFirst(UpgradeController& hub) {
     statsHeroViewer = getComponent<StatsHeroViewer>();
     if (StatsHeroViewer* viewer = statsHeroViewer.get()) viewer->InitFirst(*this);
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.add(this, &StatsHeroController::OnChangeHeroSelect);
-        menu->OnSelectEquip.add(this, &StatsHeroController::OnChangeEquipment);
-        menu->OnRemoveEquip.add(this, &StatsHeroController::OnChangeEquipment);
-        menu->OnUpgradeEquip.add(this, &StatsHeroController::OnChangeEquipment);
-    }
-}
-
-void StatsHeroController::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.removeAllOf(this);
-        menu->OnSelectEquip.removeAllOf(this);
-        menu->OnRemoveEquip.removeAllOf(this);
-        menu->OnUpgradeEquip.removeAllOf(this);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, &StatsHeroController::OnChangeHeroSelect);
+        listening_.on(*menu, menu->OnSelectEquip, this, &StatsHeroController::OnChangeEquipment);
+        listening_.on(*menu, menu->OnRemoveEquip, this, &StatsHeroController::OnChangeEquipment);
+        listening_.on(*menu, menu->OnUpgradeEquip, this, &StatsHeroController::OnChangeEquipment);
     }
 }
 
