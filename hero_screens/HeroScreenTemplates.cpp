@@ -7,6 +7,7 @@
 #include "hero_screens/equipment/EquipEventoryItem.h"
 #include "hero_screens/equipment/EquipItemTemplate.h"
 #include "hero_screens/equipment/EquipSelectedItem.h"
+#include "hero_screens/forge/CraftTemplate.h"
 #include "hero_screens/heroes/HeroItem.h"
 #include "hero_screens/heroes/HeroPanelsTemplate.h"
 #include "hero_screens/upgrade/UpgradeTemplate.h"
@@ -29,9 +30,12 @@ void Register() {
     RegisterCell<EquipSelectedItem>(EQUIP_SELECTED_ITEM);
     engine::Templates::add(std::string(HERO_ITEM), [](engine::Object& root) { HeroPanelsTemplate::BuildCard(root, root.addComponent<HeroItem>()); });
     engine::Templates::add(std::string(UPGRADE), &UpgradeTemplate::Build);
+    engine::Templates::add(std::string(EQUIP_CRAFT_ITEM), &CraftTemplate::BuildCraftCell);
+    engine::Templates::add(std::string(CRAFT), &CraftTemplate::Build);
     // The hero screens' lines of the screen table: index, template, title, popup, hides the lobby.
     ScreenTable::Add({
         {static_cast<int>(IndexExtraUIObject::UPGRADE), std::string(UPGRADE), "HEROES", false, true},
+        {static_cast<int>(IndexExtraUIObject::CRAFT), std::string(CRAFT), "FORGE", false, true},
     });
 }
 

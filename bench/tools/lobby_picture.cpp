@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -23,7 +24,7 @@ namespace {
 using Kind = engine::CommandLine::Kind;
 constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
-    {"--screen", Kind::Text, "NAME", "lobby (default), settings, quit, freechest, chest, heroes, start"},
+    {"--screen", Kind::Text, "NAME", "lobby (default), settings, quit, freechest, chest, heroes, forge, start"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
 };
 
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
         session.profile().UpdateGemNormal(340);
         for (int id : {1, 2, 7, 10, 24}) session.profile().UpdateStateEquipment(id);
         session.profile().UpdateEquipSelected(1, EQUIPMENT_TYPE::HELMET, 1);
+        // Stones for the forge's first pieces, and a craft under way.
+        for (int stone = 1; stone <= 6; ++stone) session.profile().UpdateStone(stone, 4);
+        PlayerPrefManager::SetTimeStartCraft(3, engine::Clocks::tamperFree().now());
         session.restart();
     }
     // The window goes on the runtime of the start that is pictured.
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
         const char* button = screen == "settings"    ? "Setting"
                              : screen == "freechest" ? "FreeChest"
                              : screen == "heroes"    ? "Upgrade"
+                             : screen == "forge"     ? "Craft"
                                                      : nullptr;
         if (screen == "quit") player.back();
         if (screen == "chest") ChestOpenController::OpenChest(ID_CHEST::SUPER_CHEST, 10, false);
