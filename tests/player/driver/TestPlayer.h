@@ -64,6 +64,8 @@ public:
     void tap(ButtonSkill slot);
     // A mouse click on a panel's button; false when the button is not on screen.
     bool click(engine::ui::Button* button);
+    // A click and the two frames that press and lift it; false when the button is not on screen.
+    bool press(engine::ui::Button* button);
     // Whether the control is on screen and would take a press.
     bool available(ButtonSkill slot) const;
 
