@@ -2,13 +2,17 @@
 // iteration plays 250 physics steps of the battle and times the layer's own step (bodies synced
 // to their transforms, Box2D's zero step, the fast movers' tree queries, the touches sorted into
 // enters, stays and exits and delivered: the profiler's "contacts" phase), recording what Box2D
-// and the fast movers held. Right after each step the floor replays it in a b2World of its own:
+// and the fast movers held right after each step. Once the frame is over the floor replays the
+// step in a b2World of its own:
 // the same bodies teleported where they stood, the same pair filter, the zero step, the touching
 // contacts and their points read, and the same tree query for each fast mover. Reports both per
 // step, their ratio and the touching pairs each side found. The arguments are the enemies and
 // the enemy bullets of the crowd.
 #include "bench/BenchBattle.h"
+#include "engine/core/Component.h"
 #include "engine/core/FrameProfiler.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Box2DShape.h"
 #include "engine/physics/Collider2D.h"
@@ -241,6 +245,17 @@ private:
     b2World world_;
 };
 
+// Records each step right after the physics world made it, before the frame's updates move
+// anything again.
+engine::Routine RecordSteps(Recorder& recorder, engine::PhysicsWorld& world, RecordedStep& last) {
+    for (;;) {
+        co_await engine::Wait::fixedUpdate();
+        last = recorder.record(world);
+    }
+}
+
+class StepRecorder final : public engine::Component {};
+
 void BM_PhysicsLayerAgainstReplay(benchmark::State& state) {
     bench::Battle battle({.enemies = static_cast<int>(state.range(0)), .bullets = static_cast<int>(state.range(1))});
     engine::Runtime& runtime = battle.runtime;
@@ -252,22 +267,23 @@ void BM_PhysicsLayerAgainstReplay(benchmark::State& state) {
     double layerMs = 0.0, floorMs = 0.0;
     double layerPairs = 0.0, floorPairs = 0.0;
     std::int64_t steps = 0;
+    Recorder recorder;
+    RecordedStep step;
+    auto& host = engine::Object::create("Step recorder").addComponent<StepRecorder>();
+    host.startRoutine(RecordSteps(recorder, world, step));
     for (auto _ : state) {
-        Recorder recorder;
         engine::FrameProfiler& profiler = runtime.profiler();
         profiler.setEnabled(true);
         runtime.stepFrame(engine::Time::fixedDeltaTime());
         // The floor's first step builds every body, which the layer did long before: not timed.
-        const RecordedStep first = recorder.record(world);
         Floor floor(layers, recorder.shapes());
         floor.grow(recorder.slots());
-        floor.step(first);
+        floor.step(step);
         double replay = 0.0;
         // Each step replayed right after the battle's frame made it, so that both sides find
         // their memory as a frame of the game leaves it.
         for (int i = 1; i < kSteps; ++i) {
             runtime.stepFrame(engine::Time::fixedDeltaTime());
-            const RecordedStep step = recorder.record(world);
             floor.grow(recorder.slots());
             const auto begin = std::chrono::steady_clock::now();
             floorPairs += static_cast<double>(floor.step(step));

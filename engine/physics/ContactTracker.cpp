@@ -7,6 +7,8 @@
 #include "engine/physics/LayerCollisionMatrix.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 namespace engine {
@@ -25,9 +27,7 @@ ContactPoints pointsOf(b2Contact& contact, bool flip) {
 } // namespace
 
 void ContactTracker::endStep() {
-    order_.clear();
-    for (std::uint32_t i = 0; i < touching_.size(); ++i) order_.push_back({touching_[i].key, i});
-    std::sort(order_.begin(), order_.end(), [](const Ordered& x, const Ordered& y) { return x.key < y.key; });
+    sortTouches();
     exits_.swap(deferredExits_);
     deferredExits_.clear();
     merge();
@@ -52,6 +52,33 @@ void ContactTracker::endStep() {
         auto valid = [this, i] { return pairs_[i].alive && pairs_[i].a && pairs_[i].b; };
         deliverTo(Phase::Stay, pairs_[i], true, valid);
         deliverTo(Phase::Stay, pairs_[i], false, valid);
+    }
+}
+
+// Instance ids count up from one, so while a pair's stay under 2^32 they make one 64-bit number
+// ordered as the key. A radix sort of those, a byte a pass and skipping the bytes they all share,
+// takes a fraction of a comparison sort's time on the thousands of touches of a crowded step.
+void ContactTracker::sortTouches() {
+    order_.clear();
+    std::uint64_t bits = 0;
+    for (std::uint32_t i = 0; i < touching_.size(); ++i) {
+        const Key& key = touching_[i].key;
+        order_.push_back({key, i});
+        bits |= static_cast<std::uint64_t>(key.a) | static_cast<std::uint64_t>(key.b);
+    }
+    if (bits >> 32 != 0) {
+        std::sort(order_.begin(), order_.end(), [](const Ordered& x, const Ordered& y) { return x.key < y.key; });
+        return;
+    }
+    const auto packed = [](const Ordered& o) { return static_cast<std::uint64_t>(o.key.a) << 32 | static_cast<std::uint64_t>(o.key.b); };
+    scratch_.resize(order_.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<std::size_t, 257> start{};
+        for (const Ordered& o : order_) ++start[((packed(o) >> shift) & 0xff) + 1];
+        if (std::find(start.begin() + 1, start.end(), order_.size()) != start.end()) continue;
+        for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+        for (const Ordered& o : order_) scratch_[start[(packed(o) >> shift) & 0xff]++] = o;
+        order_.swap(scratch_);
     }
 }
 

@@ -85,6 +85,8 @@ private:
         ContactPoints contact;
     };
 
+    // Fills order_ with the touches in key order.
+    void sortTouches();
     void merge();
     template <typename Valid>
     static void deliverTo(Phase phase, const Pair& pair, bool receiverIsA, Valid&& valid);
@@ -98,6 +100,7 @@ private:
     std::vector<Pair> deferredExits_;
     std::vector<Touch> touching_;
     std::vector<Ordered> order_;
+    std::vector<Ordered> scratch_;
 };
 
 } // namespace engine
