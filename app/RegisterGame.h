@@ -18,9 +18,9 @@
 // test battle has every skill, potion and enemy the real one has.
 inline void RegisterGame() {
     RegisterFoundationTemplates();
+    RegisterBattleScenes();
     RegisterLobbyTemplates();
     RegisterLobbyServices();
-    RegisterBattleScenes();
     RegisterEnemyTemplates();
     RegisterHeroTemplates();
     RegisterHeroSkills();

@@ -1,10 +1,12 @@
 #include "lobby/LobbyTemplates.h"
 
+#include "battle/ui/BattleScreenTemplates.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/save/DataController.h"
 #include "lobby/badges/BadgeTemplates.h"
+#include "lobby/shop/ShopInGameTemplate.h"
 #include "lobby/widgets/SpawnCurrrency.h"
 
 namespace {
@@ -22,4 +24,8 @@ void RegisterLobbyTemplates() {
     // The app root
     engine::Templates::extend(GameConfig::GamePath::DATA_CONTROLLER, &addCurrencyFlyIn);
     BadgeTemplates::Register();
+    // The battle screen's shops, when the game has its battle (the lobby's own tests run without).
+    if (engine::Templates::has(BattleScreenTemplates::kBattleScreen)) {
+        engine::Templates::extend(BattleScreenTemplates::kBattleScreen, &ShopInGameTemplate::AddToBattleScreen);
+    }
 }

@@ -14,6 +14,7 @@
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/UserProfileController.h"
+#include "foundation/save/WornSkin.h"
 
 void ScenePlayController::awake() {
     AssignInstance(*this);
@@ -37,15 +38,7 @@ void ScenePlayController::Init() {
 }
 
 std::string ScenePlayController::HeroTemplate(int heroId, int skinId) {
-    const GameDatabase& db = GameDatabase::Instance();
-    const Skin* skin = db.skinConfigManager.GetSkinConfig(skinId);
-    if (!skin || skin->IdChacter != heroId || skin->heroPrefab.empty()) {
-        const Character* hero = db.characterConfigManager.GetCharacterConfig(heroId);
-        const Skin* fallback = hero ? db.skinConfigManager.GetSkinConfig(hero->IdSkinDefault) : nullptr;
-        // -1: no skin chosen yet (a new player); anything else is a saved id we do not know.
-        if (skinId != -1) engine::Log::warning("hero ", heroId, " wears unknown skin ", skinId, "; the hero's default skin is used");
-        skin = fallback;
-    }
+    const Skin* skin = WornSkin(heroId, skinId);
     return skin ? skin->heroPrefab : std::string{};
 }
 

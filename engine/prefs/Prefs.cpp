@@ -70,7 +70,18 @@ void Prefs::deleteAll() {
     cache_.clear();
 }
 
-void Prefs::flush() { store_->flush(); }
+Prefs::Group::Group(Prefs& prefs) : prefs_(prefs) {
+    if (prefs_.groupDepth_++ == 0) prefs_.store_->begin();
+}
+
+Prefs::Group::~Group() {
+    if (--prefs_.groupDepth_ == 0) prefs_.store_->commit();
+}
+
+// A checkpoint cannot run inside an open transaction; the group's end commits to the log anyway.
+void Prefs::flush() {
+    if (groupDepth_ == 0) store_->flush();
+}
 
 bool Prefs::isPersistent() const { return store_->isPersistent(); }
 

@@ -43,6 +43,21 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
 
+    // Groups the sets and deletes made while it lives into one transaction, so an action that
+    // pays, grants and marks is saved whole or not at all, even when the process is killed in
+    // the middle. Reads see each write at once. Groups nest; the outermost one commits.
+    //     { engine::Prefs::Group group(prefs); pay(); grant(); markClaimed(); }
+    class Group final {
+    public:
+        explicit Group(Prefs& prefs);
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        Prefs& prefs_;
+    };
+
     // The game's save point. Sets are already committed to the write-ahead log when they
     // return; this copies the log into the store file once it has grown, so it stays small.
     void flush();
@@ -59,6 +74,7 @@ private:
     std::string path_;
     std::unique_ptr<PrefsStore> store_;
     PrefsValues cache_;
+    int groupDepth_ = 0;
 };
 
 } // namespace engine

@@ -305,6 +305,7 @@ PrefsStore::OpenProblem PrefsStore::problem(int rc) const {
 }
 
 void PrefsStore::close() {
+    grouping_ = false;
     checkpointer_.reset();
     put_.reset();
     erase_.reset();
@@ -340,6 +341,24 @@ void PrefsStore::eraseAll() {
     if (sqlite3_step(eraseAll_.get()) != SQLITE_DONE) {
         Log::error("Prefs: cannot delete all keys: ", sqlite3_errmsg(db_.get()));
     }
+}
+
+void PrefsStore::begin() {
+    if (!put_) return;
+    // IMMEDIATE takes the write lock now, so a busy store fails here rather than at the commit.
+    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        grouping_ = true;
+    } else {
+        Log::error("Prefs: cannot group writes, each is saved on its own: ", sqlite3_errmsg(db_.get()));
+    }
+}
+
+void PrefsStore::commit() {
+    if (!grouping_) return;
+    grouping_ = false;
+    if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    Log::error("Prefs: cannot save a group of writes: ", sqlite3_errmsg(db_.get()));
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void PrefsStore::flush() {

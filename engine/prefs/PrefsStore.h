@@ -12,8 +12,9 @@ namespace engine {
 
 // The SQLite side of the preference store: the table prefs(key, type, value), one row a key,
 // its statements prepared once. Each write is its own transaction, committed to the write-ahead
-// log before the call returns, so a process killed right after it loses nothing. Failures are
-// logged, never thrown.
+// log before the call returns, so a process killed right after it loses nothing; writes between
+// begin() and commit() are one transaction instead, kept all or not at all. Failures are logged,
+// never thrown.
 class PrefsStore final {
 public:
     // Opens or creates the store at path. A damaged or unreadable file is moved aside to
@@ -32,6 +33,10 @@ public:
     void put(const std::string& key, const PrefsValue& value);
     void erase(const std::string& key);
     void eraseAll();
+
+    // The writes from here to commit() are committed together. Not nested: Prefs counts groups.
+    void begin();
+    void commit();
 
     // The save point: once the write-ahead log has grown enough to be worth the two disk syncs
     // a copy costs, has it copied into the store file off the calling thread, so the log stays
@@ -65,6 +70,7 @@ private:
     SqliteStatement put_;
     SqliteStatement erase_;
     SqliteStatement eraseAll_;
+    bool grouping_ = false;  // a transaction of ours is open
     PrefsValues loaded_;
     std::string opening_;  // the path being opened, for the reasons of a failure
     int logPages_ = 0;  // in the log and not yet copied into the store file

@@ -1,27 +1,49 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/core/enums/UiEnums.h"
+#include "foundation/core/ui/AbsExtraScreenController.h"
 
-// The shop's tab choice, which outlives the shop's view: a tab chosen before the shop opens
-// (the not-enough-gold popup asks for the gold tab) is shown when the view is set up, and one
-// chosen while the view exists switches it at once. The view selects the stored tab again
-// each time it is initialised.
-class ShopController : public engine::Component {
+class ShopViewer;
+
+// The shop (extra panel SHOP): gold, chest and potion packs for gems, and free gold for videos.
+// The tab is chosen before the shop opens (TapShop); one chosen while a shop view exists switches
+// it at once. Every purchase checks the gems first: a shortfall changes nothing; a success pays,
+// grants and logs as one save.
+class ShopController : public AbsExtraScreenController {
 public:
     static TAP_SHOP TapShop();
+    // Stores the tab and selects it on the live shop view, if any.
     static void SetTapShop(TAP_SHOP tab);
+    // Stores the tab only (the tab toggles, which show it themselves).
+    static void SaveTapShop(TAP_SHOP tab);
+    // The view of the shop set up last, or null once it is destroyed.
+    static ShopViewer* shopViewer();
 
-    // Sets the view up on the stored tab; from now on it follows the stored tab.
-    void Init();
-    TAP_SHOP currentTab() const { return currentTab_; }
+    bool isInitFirst = false;
 
-    void onDestroy() override;
+    void InitFirst() override;
+    void Init() override;
+
+    void OnClickBuyGold(int indexPack, int idGold);
+    void OnClickVideoRewardCoin(int indexPack, int idGold);
+    void OnClickBuyChest(int idChest, int indexPrice);
+    void OnClickBuyItem(int id, int indexPrice);
+    // Opens the key chest's first option for keys instead of gems (see AbsShopButtonKey).
+    bool OpenChestForKeys(int idChest, int keys);
+    virtual void SetUpFx(engine::Vec3 from, REWARD reward, int numberReward);
 
 protected:
-    // Shows the tab; the shop's screens draw it.
-    virtual void SelectTab(TAP_SHOP tab) { currentTab_ = tab; }
+    virtual void InitFirstGoldPack();
+    virtual void InitChestPack();
+    virtual void InitItemPack();
+    virtual void InitGoldPack();
+    // The gem check of every purchase: false, with the not-enough-gems popup, when short.
+    bool CanPay(int gems) const;
+    // Sets the chest panel's chest and asks for the panel.
+    static void OpenChest(int idChest, int amount);
 
-private:
-    TAP_SHOP currentTab_ = TAP_SHOP::CHEST_PACK;
+    engine::Ref<ShopViewer> viewer;
 };

@@ -1,37 +1,63 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIFactory.h"
 #include "foundation/core/ui/ShopTab.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/shop/ShopController.h"
+#include "lobby/shop/ShopViewer.h"
+#include "lobby/shop/ToggleShop.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Shop final : public ShopController {};
+namespace ui = engine::ui;
 
-TEST(ShopTab, AChoiceBeforeTheShopOpensIsShownWhenItIsSetUp) {
+// A shop view with its three tabs.
+ShopViewer& ShopWithTabs() {
+    engine::Object& object = ui::createUIObject("Shop", ui::createCanvas().object(), {}).object();
+    ShopViewer& viewer = object.addComponent<ShopViewer>();
+    for (TAP_SHOP tab : {TAP_SHOP::CHEST_PACK, TAP_SHOP::ITEM_PACK, TAP_SHOP::COIN_PACK}) {
+        engine::Object& toggleObject = ui::createUIObject("Tab", object, {}).object();
+        ToggleShop& toggle = toggleObject.addComponent<ToggleShop>();
+        toggle.tapShop = tab;
+        toggle.btnTap = &toggleObject.addComponent<ui::Toggle>();
+        toggle.goPack = &ui::createUIObject("Pack", object, {}).object();
+        viewer.lsToggles.push_back(&toggle);
+    }
+    object.addComponent<ShopController>();
+    return viewer;
+}
+
+TEST(ShopTab, AChoiceBeforeTheShopOpensIsShownWhenItIsSetUpAndOneWhileOpenAtOnce) {
     engine::Runtime runtime;
     ShopController::SetTapShop(TAP_SHOP::COIN_PACK);
-    auto& shop = engine::Object::create("Shop").addComponent<Shop>();
-    EXPECT_EQ(shop.currentTab(), TAP_SHOP::CHEST_PACK);
-    shop.Init();
-    EXPECT_EQ(shop.currentTab(), TAP_SHOP::COIN_PACK);
+    ShopViewer& viewer = ShopWithTabs();
+    viewer.object().getComponent<ShopController>()->InitFirst();
+    EXPECT_EQ(viewer.shownTab(), TAP_SHOP::COIN_PACK);
     ShopController::SetTapShop(TAP_SHOP::ITEM_PACK);
-    EXPECT_EQ(shop.currentTab(), TAP_SHOP::ITEM_PACK);
+    EXPECT_EQ(viewer.shownTab(), TAP_SHOP::ITEM_PACK);
+    EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::ITEM_PACK);
+    int packsShown = 0;
+    for (const auto& toggle : viewer.lsToggles) packsShown += toggle->goPack->activeSelf() ? 1 : 0;
+    EXPECT_EQ(packsShown, 1);
 }
 
 TEST(ShopTab, AChoiceAfterTheShopIsGoneWaitsForTheNextSetUp) {
     engine::Runtime runtime;
-    auto& object = engine::Object::create("Shop");
-    object.addComponent<Shop>().Init();
-    engine::Object::destroy(&object);
+    ShopViewer& viewer = ShopWithTabs();
+    viewer.object().getComponent<ShopController>()->InitFirst();
+    engine::Object::destroy(&viewer.object());
     runtime.step();
+    EXPECT_EQ(ShopController::shopViewer(), nullptr);
     ShopController::SetTapShop(TAP_SHOP::COIN_PACK);
     EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::COIN_PACK);
-    auto& again = engine::Object::create("Shop").addComponent<Shop>();
-    again.Init();
-    EXPECT_EQ(again.currentTab(), TAP_SHOP::COIN_PACK);
+    ShopViewer& again = ShopWithTabs();
+    again.object().getComponent<ShopController>()->InitFirst();
+    EXPECT_EQ(again.shownTab(), TAP_SHOP::COIN_PACK);
 }
 
 } // namespace

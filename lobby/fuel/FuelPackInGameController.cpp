@@ -1,0 +1,15 @@
+#include "lobby/fuel/FuelPackInGameController.h"
+
+#include "engine/core/Object.h"
+#include "foundation/core/ui/counters/SimpleDataUIShow.h"
+#include "foundation/data/GameDatabase.h"
+
+void FuelPackInGameController::InitFirst() {
+    FuelPackController::InitFirst();
+    if (SimpleDataUIShow* counter = upperPanel.get()) counter->Init(GameDatabase::Instance());
+}
+
+engine::Vec3 FuelPackInGameController::FlyInTarget() const {
+    if (engine::Object* target = transFuel.get()) return target->transform().position();
+    return transform().position();
+}

@@ -1,0 +1,54 @@
+#include "lobby/shop/ShopInGameController.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/core/ui/counters/SimpleDataUIShow.h"
+#include "foundation/data/GameDatabase.h"
+#include "foundation/save/DataController.h"
+#include "foundation/save/UserProfileController.h"
+#include "lobby/shop/ToggleShop.h"
+
+void ShopInGameViewer::InitConstant(ShopController& shop) {
+    ShopViewer::InitConstant(shop);
+    for (const auto& toggle : lsToggles) {
+        ToggleShop* t = toggle.get();
+        if (!t) continue;
+        const bool goldTab = t->tapShop != TAP_SHOP::CHEST_PACK && t->tapShop != TAP_SHOP::ITEM_PACK;
+        t->object().setActive(goldTab);
+        if (engine::ui::Toggle* on = t->btnTap.get()) on->setIsOn(t->tapShop == ShopController::TapShop());
+    }
+    for (const auto& counter : listUIShow) {
+        if (SimpleDataUIShow* c = counter.get()) c->Init(GameDatabase::Instance());
+    }
+}
+
+engine::Vec3 ShopInGameViewer::GetRewardTransf(REWARD reward) const {
+    const engine::Ref<engine::Object>& target = reward == REWARD::GEM ? transGem : transCoin;
+    if (engine::Object* t = target.get(); t && (reward == REWARD::GEM || reward == REWARD::GOLD)) return t->transform().position();
+    return transform().position();
+}
+
+void ShopInGameController::onEnable() {
+    if (!isInitFirst) {
+        InitFirst();
+        shopInGameViewer = object().getComponent<ShopInGameViewer>();
+        return;
+    }
+    ShopController::onEnable();
+}
+
+void ShopInGameController::onDisable() {
+    ShopController::onDisable();
+    OnPopUpHide();
+}
+
+void ShopInGameController::OnPopUpHide() { delegateOnPopUpHide(); }
+
+void ShopInGameController::SetUpFx(engine::Vec3 from, REWARD reward, int numberReward) {
+    DataController* data = DataController::Instance();
+    ShopInGameViewer* view = shopInGameViewer.get();
+    if (!data || !view) return;
+    const DataResource& look = GameDatabase::Instance().dataResource;
+    data->SpawnCurrency(reward, look.GetRewardIcon(reward), look.GetFxIconReward(reward), from,
+                        view->GetRewardTransf(reward), numberReward);
+}
