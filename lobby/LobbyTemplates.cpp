@@ -6,6 +6,7 @@
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/save/DataController.h"
 #include "lobby/badges/BadgeTemplates.h"
+#include "lobby/levels/SelectLevelTemplate.h"
 #include "lobby/shop/ShopInGameTemplate.h"
 #include "lobby/widgets/SpawnCurrrency.h"
 
@@ -24,6 +25,7 @@ void RegisterLobbyTemplates() {
     // The app root
     engine::Templates::extend(GameConfig::GamePath::DATA_CONTROLLER, &addCurrencyFlyIn);
     BadgeTemplates::Register();
+    SelectLevelTemplate::Register();
     // The battle screen's shops, when the game has its battle (the lobby's own tests run without).
     if (engine::Templates::has(BattleScreenTemplates::kBattleScreen)) {
         engine::Templates::extend(BattleScreenTemplates::kBattleScreen, &ShopInGameTemplate::AddToBattleScreen);

@@ -104,7 +104,9 @@ void PanelLevel::OpenPotionShop() {
     }
 }
 
-void PanelLevel::InitUIItemShow() {}
+void PanelLevel::InitUIItemShow() {
+    for (auto& [type, text] : potionCounts) setText(text, std::to_string(PlayerPrefManager::GetAmountItem(type)));
+}
 
 void PanelLevel::OnClickPlay() {
     AudioAssistant::Shot(TYPE_SOUND::FIGHT_BUTTON);

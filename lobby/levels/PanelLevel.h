@@ -46,6 +46,8 @@ public:
     engine::Ref<engine::ui::Text> textDropStone;
     std::array<StonePercentDetail, 4> stonePercentDrop;
     std::map<ITEM_TYPE, engine::Ref<engine::ui::Button>> btnAddItems;
+    // The potions the player holds, by kind.
+    std::map<ITEM_TYPE, engine::Ref<engine::ui::Text>> potionCounts;
     int zone = 0;
     int levelInZone = 1;
     int fuelPlay = 1;

@@ -15,12 +15,14 @@ void ShopInGameViewer::InitConstant(ShopController& shop) {
         if (!t) continue;
         const bool goldTab = t->tapShop != TAP_SHOP::CHEST_PACK && t->tapShop != TAP_SHOP::ITEM_PACK;
         t->object().setActive(goldTab);
-        if (engine::ui::Toggle* on = t->btnTap.get()) on->setIsOn(t->tapShop == ShopController::TapShop());
+        if (engine::ui::Toggle* on = t->btnTap.get()) on->setIsOn(goldTab);
     }
     for (const auto& counter : listUIShow) {
         if (SimpleDataUIShow* c = counter.get()) c->Init(GameDatabase::Instance());
     }
 }
+
+void ShopInGameViewer::Init(TAP_SHOP) { ShopViewer::Init(TAP_SHOP::COIN_PACK); }
 
 engine::Vec3 ShopInGameViewer::GetRewardTransf(REWARD reward) const {
     const engine::Ref<engine::Object>& target = reward == REWARD::GEM ? transGem : transCoin;

@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::Object> transCoin, transGem;
 
     void InitConstant(ShopController& shop) override;
+    // The gold tab whatever tab was asked for: it is the only one this copy has.
+    void Init(TAP_SHOP tapShop) override;
     engine::Vec3 GetRewardTransf(REWARD reward) const;
 };
 

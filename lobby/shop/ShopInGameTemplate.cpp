@@ -30,10 +30,12 @@ constexpr Vec2 kWindow{1640.f, 860.f};
 constexpr Vec2 kCell{290.f, 420.f};
 
 // A counter of the battle popup's top bar; returns where its currency lands.
-engine::Object& Counter(engine::Object& body, const char* name, USER_DATA_SIMPLE kind, std::string_view colour, Vec2 pos,
+engine::Object& Counter(engine::Object& body, REWARD reward, USER_DATA_SIMPLE kind, std::string_view colour, Vec2 pos,
                         std::vector<engine::Ref<SimpleDataUIShow>>* counters) {
-    ui::Image& plate = Box(name, body, {260.f, 70.f}, Colors::kPanelLight, pos, Anchor::kTopLeft);
-    ui::Text& text = Label("Value", plate.object(), {240.f, 60.f}, 40.f, "0", colour);
+    ui::Image& plate = Box(toString(kind), body, {260.f, 70.f}, Colors::kPanelLight, pos, Anchor::kTopLeft);
+    const std::string& icon = GameDatabase::Instance().dataResource.GetRewardIcon(reward);
+    ui::createSpriteImage("Icon", plate.object(), {56.f, 56.f}, icon).rectTransform().setAnchoredPosition({-90.f, 0.f});
+    ui::Text& text = Label("Value", plate.object(), {170.f, 60.f}, 40.f, "0", colour, {30.f, 0.f}, engine::TextAlign::MiddleLeft);
     SimpleDataUIShowNormal& counter = text.object().addComponent<SimpleDataUIShowNormal>();
     counter.typeShow = kind;
     if (counters) counters->push_back(&counter);
@@ -54,8 +56,8 @@ void BuildShop(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = ui::createUIObject("ShopInGame", root, {}).object();
     engine::Object& body = Window(panel, kWindow, "GOLD SHOP");
     ShopInGameViewer& viewer = panel.addComponent<ShopInGameViewer>();
-    viewer.transCoin = &Counter(body, "Gold", USER_DATA_SIMPLE::COIN, Colors::kGold, {60.f, -40.f}, &viewer.listUIShow);
-    viewer.transGem = &Counter(body, "Gems", USER_DATA_SIMPLE::GEM, Colors::kGem, {340.f, -40.f}, &viewer.listUIShow);
+    viewer.transCoin = &Counter(body, REWARD::GOLD, USER_DATA_SIMPLE::COIN, Colors::kGold, {60.f, -40.f}, &viewer.listUIShow);
+    viewer.transGem = &Counter(body, REWARD::GEM, USER_DATA_SIMPLE::GEM, Colors::kGem, {340.f, -40.f}, &viewer.listUIShow);
     engine::Object& tabObject = ui::createUIObject("TabGold", body, {10.f, 10.f}).object();
     ToggleShop& tab = tabObject.addComponent<ToggleShop>();
     tab.tapShop = TAP_SHOP::COIN_PACK;
@@ -72,8 +74,8 @@ void BuildShop(engine::Object& root, GUIManager& gui) {
         Quillor::Shop::AbsShopOneOptionElement* cell = nullptr;
         if (free) {
             auto& video = face.object().addComponent<Quillor::Shop::ShopGoldFreeElement>();
-            video.txtTimeCountDown = &Label("Wait", face.object(), {kCell.x - 20.f, 50.f}, 30.f, "", engine::Color::white(), {0.f, -70.f});
-            video.txtTimeWatch = &Label("Uses", face.object(), {kCell.x - 20.f, 40.f}, 28.f, "", engine::Color::white(), {0.f, 100.f});
+            video.txtTimeCountDown = &Label("Wait", face.object(), {kCell.x - 20.f, 50.f}, 34.f, "", engine::Color::white(), {0.f, -70.f});
+            video.txtTimeWatch = &Label("Uses", face.object(), {kCell.x - 20.f, 50.f}, 34.f, "", engine::Color::white(), {0.f, 100.f});
             video.btnBuy = &TextButton("Watch", face.object(), {240.f, 90.f}, Role::kVideo, "FREE", {0.f, -150.f});
             video.btnCantClaim = &TextButton("Wait", face.object(), {240.f, 90.f}, Role::kNeutral, "WAIT", {0.f, -150.f});
             cell = &video;
@@ -101,7 +103,7 @@ void BuildFuelShop(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = ui::createUIObject("FuelPackInGame", root, {}).object();
     engine::Object& body = Window(panel, kWindow, "ENERGY");
     FuelPackViewer& viewer = panel.addComponent<FuelPackViewer>();
-    engine::Object& energy = Counter(body, "Energy", USER_DATA_SIMPLE::FUEL, Colors::kGood, {60.f, -40.f}, nullptr);
+    engine::Object& energy = Counter(body, REWARD::FUEL, USER_DATA_SIMPLE::FUEL, Colors::kGood, {60.f, -40.f}, nullptr);
     engine::Object& row = Node("Packs", body, {kWindow.x - 80.f, kCell.y}, {0.f, -40.f}).object();
     const auto& packs = GameDatabase::Instance().shopFuelManager.GetAllFuel();
     const int count = static_cast<int>(packs.size());
@@ -111,7 +113,7 @@ void BuildFuelShop(engine::Object& root, GUIManager& gui) {
         FuelExchangeElement* cell = nullptr;
         if (packs[static_cast<std::size_t>(i)].Price == 0) {
             auto& video = face.object().addComponent<FuelExchangeFreeElement>();
-            video.txtTimeCountDown = &Label("Wait", face.object(), {kCell.x - 20.f, 50.f}, 30.f, "", engine::Color::white(), {0.f, -70.f});
+            video.txtTimeCountDown = &Label("Wait", face.object(), {kCell.x - 20.f, 50.f}, 34.f, "", engine::Color::white(), {0.f, -70.f});
             video.btnBuy = &TextButton("Watch", face.object(), {240.f, 90.f}, Role::kVideo, "FREE", {0.f, -150.f});
             video.btnCantClaim = &TextButton("Wait", face.object(), {240.f, 90.f}, Role::kNeutral, "WAIT", {0.f, -150.f});
             cell = &video;
