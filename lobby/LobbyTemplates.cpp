@@ -6,8 +6,10 @@
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/save/DataController.h"
 #include "lobby/badges/BadgeTemplates.h"
+#include "lobby/fuel/FuelPackTemplate.h"
 #include "lobby/levels/SelectLevelTemplate.h"
 #include "lobby/shop/ShopInGameTemplate.h"
+#include "lobby/shop/ShopTemplate.h"
 #include "lobby/widgets/SpawnCurrrency.h"
 
 namespace {
@@ -26,6 +28,8 @@ void RegisterLobbyTemplates() {
     engine::Templates::extend(GameConfig::GamePath::DATA_CONTROLLER, &addCurrencyFlyIn);
     BadgeTemplates::Register();
     SelectLevelTemplate::Register();
+    ShopTemplate::Register();
+    FuelPackTemplate::Register();
     // The battle screen's shops, when the game has its battle (the lobby's own tests run without).
     if (engine::Templates::has(BattleScreenTemplates::kBattleScreen)) {
         engine::Templates::extend(BattleScreenTemplates::kBattleScreen, &ShopInGameTemplate::AddToBattleScreen);

@@ -8,11 +8,11 @@
 #include "battle/ui/hud/PanelBossInfoInGame.h"
 #include "battle/ui/pause/PanelHelpIngame.h"
 #include "battle/ui/pause/PanelPause.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "foundation/core/sound/AudioAssistant.h"
+#include "foundation/core/ui/BackKey.h"
 #include "foundation/core/ui/ShopTab.h"
 
 namespace {
@@ -62,15 +62,15 @@ bool GUIManager::CanOpenPausePanel() const {
            !showing(panelRewardEndgame) && !showing(panelFinishEndless);
 }
 
-void GUIManager::IgnoreBackThisFrame() { backAnsweredFrame_ = engine::Time::frameCount(); }
-
-void GUIManager::update() {
-    if (!engine::Input::getKeyUp(engine::Key::Back) || backAnsweredFrame_ == engine::Time::frameCount()) return;
-    if (showing(panelHelpIngame)) {
-        panelHelpIngame->OnClickClose();
-    } else if (showing(panelPause)) {
-        panelPause->ClosePanel();
-    } else if (CanOpenPausePanel()) {
-        if (PanelPause* pause = panelPause.get()) pause->object().setActive(true);
-    }
+// The help and pause panels take the key themselves while they show; under them it opens the
+// pause panel (without the button sound), and over an end panel it is taken and does nothing.
+void GUIManager::onEnable() {
+    BackKey::Listen(*this, BackKey::Layer::Scene, [this] {
+        if (CanOpenPausePanel()) {
+            if (PanelPause* pause = panelPause.get()) pause->object().setActive(true);
+        }
+        return true;
+    });
 }
+
+void GUIManager::onDisable() { BackKey::Forget(*this); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include <cstdint>
 #include "engine/core/Routine.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/helpers/Singleton.h"
@@ -27,8 +26,8 @@ class PanelScrollIngame;
 class PanelWarning;
 
 // The root of the battle screen: holds every panel of the battle's interface, so the level
-// flow, the hero and the enemies reach them in one place; answers the back key and flashes
-// the damage overlay. Built by the template "Prefabs/UI/GUIManager".
+// flow, the hero and the enemies reach them in one place; opens the pause panel on the back key
+// when nothing above takes it, and flashes the damage overlay. Built by the template "Prefabs/UI/GUIManager".
 class GUIManager final : public Singleton<GUIManager> {
 public:
     static constexpr float kDamageFlashSeconds = 0.2f;
@@ -64,14 +63,12 @@ public:
     void ShopIAP(TAP_SHOP tapShop);
     // False while an end panel (victory, revive, game over, card pick, endless result) shows.
     bool CanOpenPausePanel() const;
-    // The back key of this frame was answered elsewhere (the help panel closing).
-    void IgnoreBackThisFrame();
 
     void awake() override;
     void start() override;
-    void update() override;
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     engine::Routine FlashDamage();
-    std::int64_t backAnsweredFrame_ = -1;
 };

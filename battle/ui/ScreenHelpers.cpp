@@ -37,15 +37,4 @@ void CountText(const engine::Ref<engine::ui::Text>& text, int start, int end, fl
     GameUtils::ChangeText([text](const std::string& value) { SetText(text, value); }, start, end, seconds, text);
 }
 
-void ShowSprite(const engine::Ref<engine::ui::Image>& picture, const std::string& sprite) {
-    if (engine::ui::Image* image = picture.get()) {
-        image->setSpriteName(sprite);
-        image->setColor(engine::Color::white());
-    }
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
-    if (engine::ui::Text* t = text.get()) t->setText(value);
-}
-
 } // namespace BattleScreen

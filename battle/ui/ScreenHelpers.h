@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "foundation/core/ui/ScreenParts.h"
 
 #include <string>
 #include <string_view>
@@ -30,18 +31,10 @@ void LoadMainMenu();
 void ReloadBattle();
 // Counts a text from start to end over seconds of real time; stops with the text.
 void CountText(const engine::Ref<engine::ui::Text>& text, int start, int end, float seconds);
-// Wires a button that may be absent to a handler of its panel.
-template <typename T>
-void Wire(const engine::Ref<engine::ui::Button>& button, T* panel, void (T::*handler)()) {
-    if (engine::ui::Button* b = button.get()) b->onClick.add(panel, handler);
-}
-// Shows or hides a button that may be absent.
-inline void Show(const engine::Ref<engine::ui::Button>& button, bool visible) {
-    if (engine::ui::Button* b = button.get()) b->object().setActive(visible);
-}
-// Gives a picture that may be absent its sprite, in the sprite's own colours.
-void ShowSprite(const engine::Ref<engine::ui::Image>& picture, const std::string& sprite);
-// Sets a text that may be absent.
-void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value);
+// Parts that may be absent: the screens' shared helpers.
+using ScreenParts::SetText;
+using ScreenParts::Show;
+using ScreenParts::ShowSprite;
+using ScreenParts::Wire;
 
 } // namespace BattleScreen

@@ -1,6 +1,5 @@
 #include "lobby/levels/SelectLevelTemplate.h"
 
-#include "battle/ui/templates/BattleUiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -25,7 +24,7 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
-using namespace BattleUiKit;
+using namespace engine::ui;
 namespace ui = engine::ui;
 using Quillor::SelectLevel::LevelItem;
 
@@ -49,16 +48,16 @@ std::array<engine::Ref<engine::Object>, 3> Stars(engine::Object& parent, float s
 LevelItem& Level(engine::Object& grid, int i) {
     const float x = (static_cast<float>(i % 5) - 2.f) * (kLevelButton.x + 24.f);
     const float y = i < 5 ? 120.f : -120.f;
-    ui::Image& face = Box("Level" + std::to_string(i + 1), grid, kLevelButton, Color::white(), {x, y});
+    ui::Image& face = createBox("Level" + std::to_string(i + 1), grid, kLevelButton, Color::white(), {x, y});
     face.setRaycastTarget(true);
     LevelItem& item = face.object().addComponent<LevelItem>();
     item.face = &face;
     item.btnLevel = &face.object().addComponent<ui::Button>();
-    engine::Object& open = Node("Open", face.object(), kLevelButton).object();
-    item.txtLevel = &Label("Level", open, {200.f, 80.f}, 56.f, "", Colors::kPanel, {0.f, 30.f});
+    engine::Object& open = createNode("Open", face.object(), kLevelButton).object();
+    item.txtLevel = &createText("Level", open, {200.f, 80.f}, 56.f, "", Palette::kPanel, {0.f, 30.f});
     item.imageStar = Stars(open, 54.f, -55.f);
     item.canvasStateOpen = &open;
-    ui::Image& lock = Box("Locked", face.object(), kLevelButton, Colors::kLock);
+    ui::Image& lock = createBox("Locked", face.object(), kLevelButton, Palette::kLock);
     ui::createSpriteImage("Lock", lock.object(), {90.f, 90.f}, GameDatabase::Instance().dataResource.spriteLock);
     item.canvasStateClose = &lock.object();
     return item;
@@ -67,19 +66,19 @@ LevelItem& Level(engine::Object& grid, int i) {
 // A difficulty button with its selected mark and, for the harder ones, its unlock text.
 ui::Button& Mode(engine::Object& column, const char* caption, float y, engine::Ref<engine::Object>& mark,
                  engine::Ref<ui::Text>* unlock) {
-    ui::Image& marker = Box("Selected", column, {250.f, 120.f}, Colors::kTitle, {0.f, y});
+    ui::Image& marker = createBox("Selected", column, {250.f, 120.f}, Palette::kTitle, {0.f, y});
     mark = &marker.object();
-    ui::Button& button = TextButton(caption, column, {230.f, 100.f}, Role::kNeutral, caption, {0.f, y});
-    if (unlock) *unlock = &Label("Unlock", button.object(), {270.f, 40.f}, 34.f, "", Color::white(), {0.f, -66.f});
+    ui::Button& button = createTextButton(caption, column, {230.f, 100.f}, ButtonRole::kNeutral, caption, {0.f, y});
+    if (unlock) *unlock = &createText("Unlock", button.object(), {270.f, 40.f}, 34.f, "", Color::white(), {0.f, -66.f});
     return button;
 }
 
 ui::Button& Chest(SelectLevelViewer& viewer, engine::Object& bar, int k) {
     const float x = -420.f + static_cast<float>(k + 1) * 280.f;
-    ui::Image& box = Box("Chest" + std::to_string(k), bar, {130.f, 100.f}, Colors::kGold, {x, 20.f});
+    ui::Image& box = createBox("Chest" + std::to_string(k), bar, {130.f, 100.f}, Palette::kGold, {x, 20.f});
     box.setRaycastTarget(true);
     ui::Button& button = box.object().addComponent<ui::Button>();
-    Label("Stars", box.object(), {130.f, 44.f}, 36.f, std::to_string(10 * (k + 1)), Colors::kPanel);
+    createText("Stars", box.object(), {130.f, 44.f}, 36.f, std::to_string(10 * (k + 1)), Palette::kPanel);
     engine::Animator& anim = box.object().addComponent<engine::Animator>();
     engine::Transform* scaled = &box.transform();
     engine::AnimationClip normal;
@@ -92,27 +91,27 @@ ui::Button& Chest(SelectLevelViewer& viewer, engine::Object& bar, int k) {
     anim.addState("Ready", std::move(ready));
     anim.setDefaultState("Normal");
     viewer.starAnim[static_cast<std::size_t>(k)] = &anim;
-    ui::Image& check = Box("Claimed", box.object(), {56.f, 56.f}, Colors::kGood, {50.f, 40.f});
-    Label("Tick", check.object(), {56.f, 56.f}, 40.f, "OK", Color::white());
+    ui::Image& check = createBox("Claimed", box.object(), {56.f, 56.f}, Palette::kGood, {50.f, 40.f});
+    createText("Tick", check.object(), {56.f, 56.f}, 40.f, "OK", Color::white());
     viewer.iconCheckStar[static_cast<std::size_t>(k)] = &check.object();
     return button;
 }
 
 void BuildStarClaim(SelectLevelViewer& viewer, engine::Object& root) {
     engine::Object& popup = ui::createUIObject("RewardStarClaim", root, {}).object();
-    engine::Object& body = Window(popup, {760.f, 640.f}, "STAR REWARD");
+    engine::Object& body = createWindow(popup, {760.f, 640.f}, "STAR REWARD");
     RewardStarClaim& claim = popup.addComponent<RewardStarClaim>();
-    claim.txtContent = &Label("Content", body, {640.f, 60.f}, 44.f, "", Color::white(), {0.f, 150.f});
+    claim.txtContent = &createText("Content", body, {640.f, 60.f}, 44.f, "", Color::white(), {0.f, 150.f});
     ui::Image& icon = ui::createSpriteImage("Icon", body, {120.f, 120.f}, "");
     icon.rectTransform().setAnchoredPosition({0.f, 20.f});
     claim.iIcon = &icon;
-    claim.txtAmount = &Label("Amount", body, {400.f, 60.f}, 48.f, "", Colors::kGold, {0.f, -80.f});
+    claim.txtAmount = &createText("Amount", body, {400.f, 60.f}, 48.f, "", Palette::kGold, {0.f, -80.f});
     ui::Text* caption = nullptr;
-    claim.btnClaim = &TextButton("Claim", body, {300.f, 100.f}, Role::kPrimary, "CLAIM", {0.f, -210.f}, Anchor::kCenter, &caption);
+    claim.btnClaim = &createTextButton("Claim", body, {300.f, 100.f}, ButtonRole::kPrimary, "CLAIM", {0.f, -210.f}, Anchor::kCenter, &caption);
     claim.txtBtnClaim = caption;
     claim.iBtnClaim = claim.btnClaim->object().getComponent<ui::Image>();
     ui::Button& close = ui::createCloseButton("Close", body, 90.f);
-    Place(*close.object().getComponent<ui::RectTransform>(), {-20.f, -20.f}, Anchor::kTopRight);
+    place(*close.object().getComponent<ui::RectTransform>(), {-20.f, -20.f}, Anchor::kTopRight);
     claim.btnClose = &close;
     viewer.rewardStarClaim = &claim;
 }
@@ -120,107 +119,107 @@ void BuildStarClaim(SelectLevelViewer& viewer, engine::Object& root) {
 // One rarity row of a stone list: its name and its share.
 StonePercentDetail OddsRow(engine::Object& list, const char* rarity, Tint colour, int row) {
     const float y = 40.f - static_cast<float>(row) * 52.f;
-    engine::Object& line = Node(rarity, list, {420.f, 50.f}, {0.f, y}).object();
-    Label("Rarity", line, {220.f, 48.f}, 34.f, rarity, colour, {-100.f, 0.f});
-    return {&line, &Label("Percent", line, {160.f, 48.f}, 34.f, "", Color::white(), {120.f, 0.f})};
+    engine::Object& line = createNode(rarity, list, {420.f, 50.f}, {0.f, y}).object();
+    createText("Rarity", line, {220.f, 48.f}, 34.f, rarity, colour, {-100.f, 0.f});
+    return {&line, &createText("Percent", line, {160.f, 48.f}, 34.f, "", Color::white(), {120.f, 0.f})};
 }
 
 void StoneList(engine::Object& body, const char* name, float x, engine::Ref<ui::Text>& range,
                std::array<StonePercentDetail, 4>& rows, engine::Object** holder) {
-    ui::Image& list = Box(name, body, {460.f, 330.f}, Colors::kPanelLight, {x, -75.f});
-    Label("Heading", list.object(), {440.f, 48.f}, 36.f, name, Colors::kTitle, {0.f, 135.f});
-    range = &Label("Range", list.object(), {440.f, 48.f}, 34.f, "", Color::white(), {0.f, 88.f});
+    ui::Image& list = createBox(name, body, {460.f, 330.f}, Palette::kPanelLight, {x, -75.f});
+    createText("Heading", list.object(), {440.f, 48.f}, 36.f, name, Palette::kTitle, {0.f, 135.f});
+    range = &createText("Range", list.object(), {440.f, 48.f}, 34.f, "", Color::white(), {0.f, 88.f});
     const char* rarities[] = {"Common", "Rare", "Super rare", "Epic"};
-    const Tint colours[] = {Color::white(), Colors::kRare, Colors::kSuperRare, Colors::kEpic};
+    const Tint colours[] = {Color::white(), Palette::kRare, Palette::kSuperRare, Palette::kEpic};
     for (int i = 0; i < 4; ++i) rows[static_cast<std::size_t>(i)] = OddsRow(list.object(), rarities[i], colours[i], i);
     if (holder) *holder = &list.object();
 }
 
 void BuildLevelPanel(SelectLevelViewer& viewer, engine::Object& root) {
     engine::Object& popup = ui::createUIObject("PanelLevel", root, {}).object();
-    engine::Object& body = Window(popup, {1500.f, 840.f}, "");
+    engine::Object& body = createWindow(popup, {1500.f, 840.f}, "");
     PanelLevel& panel = popup.addComponent<PanelLevel>();
-    panel.txtLevelSelect = &Label("Stage", body, {700.f, 90.f}, 64.f, "", Colors::kTitle, {0.f, 350.f});
+    panel.txtLevelSelect = &createText("Stage", body, {700.f, 90.f}, 64.f, "", Palette::kTitle, {0.f, 350.f});
     panel.starObj = Stars(body, 70.f, 275.f);
-    panel.txtConditionStar2 = &Label("Condition", body, {1000.f, 50.f}, 36.f, "", Color::white(), {0.f, 212.f});
-    ui::Image& gold = Box("Gold", body, {300.f, 70.f}, Colors::kPanelLight, {0.f, 150.f});
+    panel.txtConditionStar2 = &createText("Condition", body, {1000.f, 50.f}, 36.f, "", Color::white(), {0.f, 212.f});
+    ui::Image& gold = createBox("Gold", body, {300.f, 70.f}, Palette::kPanelLight, {0.f, 150.f});
     ui::createSpriteImage("Icon", gold.object(), {56.f, 56.f}, GameDatabase::Instance().dataResource.GetRewardIcon(REWARD::GOLD))
         .rectTransform().setAnchoredPosition({-105.f, 0.f});
-    panel.textCoinReward = &Label("Value", gold.object(), {200.f, 60.f}, 42.f, "", Colors::kGold, {30.f, 0.f});
+    panel.textCoinReward = &createText("Value", gold.object(), {200.f, 60.f}, 42.f, "", Palette::kGold, {30.f, 0.f});
     engine::Object* firstClear = nullptr;
     StoneList(body, "First clear", -490.f, panel.textRewardStone, panel.stonePercentReward, &firstClear);
     panel.panelRewardStone = firstClear;
     StoneList(body, "Battle drops", 0.f, panel.textDropStone, panel.stonePercentDrop, nullptr);
-    ui::Image& potions = Box("Potions", body, {460.f, 330.f}, Colors::kPanelLight, {490.f, -75.f});
-    Label("Heading", potions.object(), {440.f, 48.f}, 36.f, "Potions", Colors::kTitle, {0.f, 135.f});
+    ui::Image& potions = createBox("Potions", body, {460.f, 330.f}, Palette::kPanelLight, {490.f, -75.f});
+    createText("Heading", potions.object(), {440.f, 48.f}, 36.f, "Potions", Palette::kTitle, {0.f, 135.f});
     const struct {
         ITEM_TYPE type;
         REWARD icon;
     } kinds[] = {{ITEM_TYPE::HP, REWARD::HEALTH_UP}, {ITEM_TYPE::ATTACK, REWARD::DAMAGE_UP}, {ITEM_TYPE::DEFENSE, REWARD::ARMOR_UP}};
     float y = 60.f;
     for (const auto& kind : kinds) {
-        engine::Object& line = Node(toString(kind.type), potions.object(), {420.f, 80.f}, {0.f, y}).object();
+        engine::Object& line = createNode(toString(kind.type), potions.object(), {420.f, 80.f}, {0.f, y}).object();
         ui::createSpriteImage("Icon", line, {64.f, 64.f}, GameDatabase::Instance().dataResource.GetRewardIcon(kind.icon))
             .rectTransform().setAnchoredPosition({-150.f, 0.f});
-        panel.potionCounts[kind.type] = &Label("Count", line, {150.f, 60.f}, 40.f, "0", Color::white(), {-20.f, 0.f});
-        panel.btnAddItems[kind.type] = &TextButton("Add", line, {90.f, 70.f}, Role::kGem, "+", {140.f, 0.f});
+        panel.potionCounts[kind.type] = &createText("Count", line, {150.f, 60.f}, 40.f, "0", Color::white(), {-20.f, 0.f});
+        panel.btnAddItems[kind.type] = &createTextButton("Add", line, {90.f, 70.f}, ButtonRole::kGem, "+", {140.f, 0.f});
         y -= 95.f;
     }
-    ui::Image& cost = Box("Energy", body, {300.f, 80.f}, Colors::kPanelLight, {-250.f, -330.f});
+    ui::Image& cost = createBox("Energy", body, {300.f, 80.f}, Palette::kPanelLight, {-250.f, -330.f});
     ui::createSpriteImage("Icon", cost.object(), {60.f, 60.f}, GameDatabase::Instance().dataResource.GetRewardIcon(REWARD::FUEL))
         .rectTransform().setAnchoredPosition({-100.f, 0.f});
-    panel.txtFuelPlay = &Label("Cost", cost.object(), {180.f, 64.f}, 44.f, "", Colors::kGood, {40.f, 0.f});
-    panel.btnPlay = &TextButton("Play", body, {360.f, 120.f}, Role::kPrimary, "PLAY", {200.f, -330.f});
+    panel.txtFuelPlay = &createText("Cost", cost.object(), {180.f, 64.f}, 44.f, "", Palette::kGood, {40.f, 0.f});
+    panel.btnPlay = &createTextButton("Play", body, {360.f, 120.f}, ButtonRole::kPrimary, "PLAY", {200.f, -330.f});
     ui::Button& exit = ui::createCloseButton("Close", body, 90.f);
-    Place(*exit.object().getComponent<ui::RectTransform>(), {-20.f, -20.f}, Anchor::kTopRight);
+    place(*exit.object().getComponent<ui::RectTransform>(), {-20.f, -20.f}, Anchor::kTopRight);
     panel.btnExit = &exit;
     viewer.panelSelect = &panel;
 }
 
 void BuildSelectLevel(engine::Object& root) {
-    engine::Object& body = Window(root, kMap, "");
+    engine::Object& body = createWindow(root, kMap, "");
     SelectLevelViewer& viewer = root.addComponent<SelectLevelViewer>();
     ui::Image& background = ui::createSpriteImage("Background", body, {kMap.x - 60.f, kMap.y - 60.f}, "");
     background.setRaycastTarget(false);
     viewer.background = &background;
-    viewer.txtNameZone = &Label("Zone", body, {900.f, 90.f}, 60.f, "", Colors::kTitle, {0.f, 360.f});
+    viewer.txtNameZone = &createText("Zone", body, {900.f, 90.f}, 60.f, "", Palette::kTitle, {0.f, 360.f});
     ui::Image& boss = ui::createSpriteImage("Boss", body, {150.f, 150.f}, "");
     boss.rectTransform().setAnchoredPosition({720.f, 320.f});
     viewer.imageBoss = &boss;
 
-    engine::Object& column = Node("Modes", body, {260.f, 700.f}, {-760.f, 40.f}).object();
+    engine::Object& column = createNode("Modes", body, {260.f, 700.f}, {-760.f, 40.f}).object();
     viewer.btnModeNormal = &Mode(column, "NORMAL", 225.f, viewer.iconModeNormal, nullptr);
     viewer.btnModeHard = &Mode(column, "HARD", 75.f, viewer.iconModeHard, &viewer.txtModeHardUnlock);
     viewer.btnModeHell = &Mode(column, "HELL", -75.f, viewer.iconModeHell, &viewer.txtModeHellUnlock);
     viewer.btnModeEpic = &Mode(column, "EPIC", -225.f, viewer.iconModeEpic, &viewer.txtModeEpicUnlock);
 
-    engine::Object& grid = Node("Levels", body, {1300.f, 560.f}, {60.f, 60.f}).object();
+    engine::Object& grid = createNode("Levels", body, {1300.f, 560.f}, {60.f, 60.f}).object();
     for (int i = 0; i < 10; ++i) viewer.levelItem.push_back(&Level(grid, i));
     // The marker sits on the button at its centre; its badge shows above it.
-    engine::Object& marker = Node("Current", grid, {10.f, 10.f}).object();
-    ui::Image& badge = Box("Badge", marker, {150.f, 50.f}, Colors::kGood, {0.f, kLevelButton.y / 2.f + 20.f});
-    Label("Text", badge.object(), {140.f, 44.f}, 34.f, "HERE", Color::white());
+    engine::Object& marker = createNode("Current", grid, {10.f, 10.f}).object();
+    ui::Image& badge = createBox("Badge", marker, {150.f, 50.f}, Palette::kGood, {0.f, kLevelButton.y / 2.f + 20.f});
+    createText("Text", badge.object(), {140.f, 44.f}, 34.f, "HERE", Color::white());
     viewer.objcurrentLevel = &marker;
     viewer.dictColorLevelButton = {engine::Color{0.93f, 0.86f, 0.62f, 1.f}, engine::Color{0.95f, 0.66f, 0.45f, 1.f},
                                    engine::Color{0.92f, 0.5f, 0.5f, 1.f}, engine::Color{0.78f, 0.62f, 0.95f, 1.f}};
 
-    viewer.btnPrevious = &TextButton("Previous", body, {90.f, 160.f}, Role::kSecondary, "<", {-590.f, 60.f});
+    viewer.btnPrevious = &createTextButton("Previous", body, {90.f, 160.f}, ButtonRole::kSecondary, "<", {-590.f, 60.f});
     viewer.canvasBtnPrevious = &viewer.btnPrevious->object().addComponent<ui::CanvasGroup>();
-    viewer.btnNext = &TextButton("Next", body, {90.f, 160.f}, Role::kSecondary, ">", {710.f, 60.f});
+    viewer.btnNext = &createTextButton("Next", body, {90.f, 160.f}, ButtonRole::kSecondary, ">", {710.f, 60.f});
     viewer.canvasBtnNext = &viewer.btnNext->object().addComponent<ui::CanvasGroup>();
 
-    ui::Image& bar = Box("Stars", body, {1300.f, 170.f}, Colors::kPanel, {60.f, -305.f});
-    viewer.imageProgressStar = &Bar("Fill", bar.object(), {1100.f, 28.f}, Colors::kGold, {0.f, -55.f});
-    viewer.textNumberStar = &Label("Count", bar.object(), {160.f, 60.f}, 44.f, "0", Colors::kGold, {-560.f, 20.f});
+    ui::Image& bar = createBox("Stars", body, {1300.f, 170.f}, Palette::kPanel, {60.f, -305.f});
+    viewer.imageProgressStar = &createBar("Fill", bar.object(), {1100.f, 28.f}, Palette::kGold, {0.f, -55.f});
+    viewer.textNumberStar = &createText("Count", bar.object(), {160.f, 60.f}, 44.f, "0", Palette::kGold, {-560.f, 20.f});
     viewer.btnStars10 = &Chest(viewer, bar.object(), 0);
     viewer.btnStars20 = &Chest(viewer, bar.object(), 1);
     viewer.btnStars30 = &Chest(viewer, bar.object(), 2);
-    ui::Image& glow = Box("Effect", body, {kMap.x - 40.f, 12.f}, Colors::kGold, {0.f, -kMap.y / 2.f + 20.f});
+    ui::Image& glow = createBox("Effect", body, {kMap.x - 40.f, 12.f}, Palette::kGold, {0.f, -kMap.y / 2.f + 20.f});
     viewer.go_effect = &glow.object();
 
-    ui::Image& notice = Box("Notice", body, {1100.f, 110.f}, Colors::kBanner, {60.f, -160.f});
+    ui::Image& notice = createBox("Notice", body, {1100.f, 110.f}, Palette::kBanner, {60.f, -160.f});
     notice.object().addComponent<HideAfter>();
-    viewer.txtNotifyPrevent = &Label("Text", notice.object(), {1060.f, 90.f}, 40.f, "", Color::white());
+    viewer.txtNotifyPrevent = &createText("Text", notice.object(), {1060.f, 90.f}, 40.f, "", Color::white());
     viewer.panelNotifyPrevent = &notice.object();
     notice.object().setActive(false);
 

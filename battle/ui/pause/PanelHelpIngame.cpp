@@ -2,10 +2,10 @@
 
 #include "battle/ui/GUIManager.h"
 #include "battle/ui/ScreenHelpers.h"
-#include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "foundation/core/ui/BackKey.h"
 #include "foundation/save/UserProfileController.h"
 
 namespace {
@@ -33,17 +33,17 @@ void PanelHelpIngame::onEnable() {
     showIf(panelItemAttack, numberAttack > 0);
     showIf(panelItem, numberHP + numberArmor + numberAttack > 0);
     GUIManager::Instance().object().setActive(false);
+    BackKey::Listen(*this, BackKey::Layer::Panel, [this] {
+        OnClickClose();
+        return true;
+    });
 }
+
+void PanelHelpIngame::onDisable() { BackKey::Forget(*this); }
 
 void PanelHelpIngame::OnClickClose() {
     object().setActive(false);
     GUIManager& gui = GUIManager::Instance();
     gui.object().setActive(true);
-    // The same back key must not also close the pause panel underneath.
-    gui.IgnoreBackThisFrame();
     engine::Time::setTimeScale(lastTimeScale);
-}
-
-void PanelHelpIngame::update() {
-    if (engine::Input::getKeyUp(engine::Key::Back)) OnClickClose();
 }

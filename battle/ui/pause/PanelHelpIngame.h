@@ -11,7 +11,7 @@ class Button;
 }
 
 // The help over a paused battle: the controls and how to use each potion the player owns. It
-// hides the battle screen while open, so it answers the back key itself.
+// hides the battle screen while open and closes on the back key, before the pause panel.
 class PanelHelpIngame final : public engine::Component {
 public:
     engine::Ref<engine::ui::Button> buttonClose;
@@ -25,5 +25,5 @@ public:
 
     void start() override;
     void onEnable() override;
-    void update() override;
+    void onDisable() override;
 };

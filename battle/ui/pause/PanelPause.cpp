@@ -12,6 +12,7 @@
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/core/ui/AbsController.h"
+#include "foundation/core/ui/BackKey.h"
 #include "foundation/core/ui/ConfirmBox.h"
 #include "foundation/data/Skin.h"
 #include "foundation/save/UserProfileController.h"
@@ -54,7 +55,15 @@ void PanelPause::start() {
     if (engine::ui::Text* text = textFuel.get()) text->setText("x" + std::to_string(fuelPlay));
 }
 
-void PanelPause::onEnable() { engine::Time::setTimeScale(0.f); }
+void PanelPause::onEnable() {
+    engine::Time::setTimeScale(0.f);
+    BackKey::Listen(*this, BackKey::Layer::Panel, [this] {
+        ClosePanel();
+        return true;
+    });
+}
+
+void PanelPause::onDisable() { BackKey::Forget(*this); }
 
 void PanelPause::ClosePanel() {
     engine::Time::setTimeScale(1.f);

@@ -28,7 +28,9 @@ public:
     void OnSoundChange();
 
     void start() override;
+    // While it shows, the back key closes it.
     void onEnable() override;
+    void onDisable() override;
 };
 
 // The energy a battle of that level and difficulty costs before the skin's saving.

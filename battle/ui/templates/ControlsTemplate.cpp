@@ -4,7 +4,7 @@
 #include "battle/ui/controls/ActionButtonControllers.h"
 #include "battle/ui/controls/MoveButtonController.h"
 #include "battle/ui/templates/BattleScreenParts.h"
-#include "battle/ui/templates/BattleUiKit.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +18,7 @@
 namespace {
 
 using engine::Vec2;
-using namespace BattleUiKit;
+using namespace engine::ui;
 namespace ui = engine::ui;
 
 constexpr std::string_view kLockSprite = "Sprites/UI/Lock";
@@ -54,10 +54,10 @@ constexpr std::array<ButtonPlace, 12> kPlaces{{
 // A control's face: an opaque dark plate with a light rim, so its symbol reads whatever the zone
 // behind it. The face is the first child of the control; its symbol the face's first child.
 ui::Image& Face(engine::Object& root, const ButtonPlace& place) {
-    ui::Image& rim = Box(place.name, root, {place.size, place.size}, Colors::kControlRim, place.pos, place.anchor);
+    ui::Image& rim = createBox(place.name, root, {place.size, place.size}, Palette::kControlRim, place.pos, place.anchor);
     rim.setRaycastTarget(true);
     const float inner = place.size - 8.f;
-    ui::Image& face = Box("Face", rim.object(), {inner, inner}, Colors::kControl);
+    ui::Image& face = createBox("Face", rim.object(), {inner, inner}, Palette::kControl);
     ui::Image& symbol = ui::createSpriteImage("Icon", face.object(), {inner * 0.72f, inner * 0.72f}, place.icon);
     symbol.setPreserveAspect(true);
     // The skills' and the weapon's sprites come from the hero once it is set up.
@@ -68,10 +68,10 @@ ui::Image& Face(engine::Object& root, const ButtonPlace& place) {
 // The dark veil over a cooling-down face and its seconds, large and bright on the veil, where the
 // face's symbol was: a count reads as a count.
 void CountDownParts(CountDown& countDown, ui::Image& face, float size) {
-    ui::Image& fade = Box("Fade", face.object(), {size - 8.f, size - 8.f}, Colors::kControlFade);
+    ui::Image& fade = createBox("Fade", face.object(), {size - 8.f, size - 8.f}, Palette::kControlFade);
     fade.object().setActive(false);
     countDown.i_FadeSkill = &fade;
-    ui::Text& text = Label("CountDown", face.object(), {size - 20.f, size * 0.6f}, size * 0.5f, "", Colors::kTitle);
+    ui::Text& text = createText("CountDown", face.object(), {size - 20.f, size * 0.6f}, size * 0.5f, "", Palette::kTitle);
     text.setBold(true);
     text.object().setActive(false);
     countDown.txtCountDown = &text;
@@ -127,7 +127,7 @@ AbsSkillButtonManager& BuildControls(engine::Object& root) {
         skill.i_Skill = &symbolOf(i);
         // The badge of an empty slot, in its corner.
         const float corner = kPlaces[i].size / 2.f - 28.f;
-        ui::Image& lock = Box("Lock", faces[i]->object(), {52.f, 52.f}, Colors::kLock, {corner, -corner});
+        ui::Image& lock = createBox("Lock", faces[i]->object(), {52.f, 52.f}, Palette::kLock, {corner, -corner});
         ui::createSpriteImage("Icon", lock.object(), {38.f, 38.f}, std::string(kLockSprite));
         skill.iconLock = &lock.object();
         CountDownParts(skill.countDown, *faces[i], kPlaces[i].size);
@@ -137,8 +137,8 @@ AbsSkillButtonManager& BuildControls(engine::Object& root) {
         CountDownParts(item.countDown, *faces[i], kPlaces[i].size);
         // The stock in the lower corner, over the veil, so a cooling-down potion still shows it.
         const float corner = kPlaces[i].size / 2.f - 20.f;
-        ui::Image& badge = Box("Amount", faces[i]->object(), {56.f, 46.f}, Colors::kPanel, {corner, -corner + 6.f});
-        item.txtAmount = &Label("Text", badge.object(), {52.f, 42.f}, 36.f, "0");
+        ui::Image& badge = createBox("Amount", faces[i]->object(), {56.f, 46.f}, Palette::kPanel, {corner, -corner + 6.f});
+        item.txtAmount = &createText("Text", badge.object(), {52.f, 42.f}, 36.f, "0");
     }
     return manager;
 }

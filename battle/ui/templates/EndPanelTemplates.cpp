@@ -7,7 +7,7 @@
 #include "battle/ui/end/PanelRewardEndgame.h"
 #include "battle/ui/end/PanelStoneDetail.h"
 #include "battle/ui/templates/BattleScreenParts.h"
-#include "battle/ui/templates/BattleUiKit.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -16,7 +16,6 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
-#include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
 #include "foundation/core/enums/EnumNames.h"
 #include "foundation/core/enums/GameConfig.h"
@@ -32,7 +31,7 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
-using namespace BattleUiKit;
+using namespace engine::ui;
 namespace ui = engine::ui;
 
 engine::Object& PanelRoot(engine::Object& root, const std::string& name) {
@@ -41,14 +40,14 @@ engine::Object& PanelRoot(engine::Object& root, const std::string& name) {
 
 engine::Ref<ui::Button> Action(engine::Object& body, const std::string& caption, std::string_view role, Vec2 pos,
                                Vec2 size = {300.f, 110.f}) {
-    return &TextButton(caption, body, size, role, caption, pos);
+    return &createTextButton(caption, body, size, role, caption, pos);
 }
 
 // What the player holds of a currency: its icon and a number that counts to every change.
 SimpleDataUIShow& Counter(engine::Object& body, USER_DATA_SIMPLE kind, const char* icon, Vec2 pos) {
-    ui::Image& plate = Box(toString(kind), body, {240.f, 70.f}, Colors::kPanelLight, pos);
+    ui::Image& plate = createBox(toString(kind), body, {240.f, 70.f}, Palette::kPanelLight, pos);
     ui::createSpriteImage("Icon", plate.object(), {56.f, 56.f}, icon).rectTransform().setAnchoredPosition({-80.f, 0.f});
-    ui::Text& value = Label("Value", plate.object(), {160.f, 60.f}, 40.f, "0", Color::white(), {30.f, 0.f},
+    ui::Text& value = createText("Value", plate.object(), {160.f, 60.f}, 40.f, "0", Color::white(), {30.f, 0.f},
                             engine::TextAlign::MiddleLeft);
     SimpleDataUIShowNormal& counter = value.object().addComponent<SimpleDataUIShowNormal>();
     counter.typeShow = kind;
@@ -58,24 +57,24 @@ SimpleDataUIShow& Counter(engine::Object& body, USER_DATA_SIMPLE kind, const cha
 void BuildContinue(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = PanelRoot(root, "PanelContinue");
     PanelContinue& offer = panel.addComponent<PanelContinue>();
-    engine::Object& body = Window(panel, {1000.f, 640.f}, "CONTINUE?");
-    offer.textRevive = &Label("Offer", body, {300.f, 60.f}, 44.f, "1/3", Color::white(), {0.f, 160.f});
-    offer.textCountDown = &Label("CountDown", body, {200.f, 140.f}, 120.f, "5", Colors::kTitle, {0.f, 40.f});
+    engine::Object& body = createWindow(panel, {1000.f, 640.f}, "CONTINUE?");
+    offer.textRevive = &createText("Offer", body, {300.f, 60.f}, 44.f, "1/3", Color::white(), {0.f, 160.f});
+    offer.textCountDown = &createText("CountDown", body, {200.f, 140.f}, 120.f, "5", Palette::kTitle, {0.f, 40.f});
     ui::Text* caption = nullptr;
-    offer.buttonReviveByGem = &TextButton("Gem", body, {280.f, 120.f}, Role::kGem, "", {-310.f, -120.f},
+    offer.buttonReviveByGem = &createTextButton("Gem", body, {280.f, 120.f}, ButtonRole::kGem, "", {-310.f, -120.f},
                                           Anchor::kCenter, &caption);
     offer.textPriceGem = caption;
-    offer.buttonReviveByGold = &TextButton("Gold", body, {280.f, 120.f}, Role::kGold, "", {0.f, -120.f},
+    offer.buttonReviveByGold = &createTextButton("Gold", body, {280.f, 120.f}, ButtonRole::kGold, "", {0.f, -120.f},
                                            Anchor::kCenter, &caption);
     offer.textPriceGold = caption;
-    offer.buttonReviveByVideo = &TextButton("Video", body, {280.f, 120.f}, Role::kVideo, "", {310.f, -120.f},
+    offer.buttonReviveByVideo = &createTextButton("Video", body, {280.f, 120.f}, ButtonRole::kVideo, "", {310.f, -120.f},
                                             Anchor::kCenter, &caption);
     offer.textVideo = caption;
-    offer.buttonReviveFree = Action(body, "FREE", Role::kPrimary, {0.f, -120.f}, {400.f, 120.f});
-    offer.buttonGiveUp = Action(body, "GIVE UP", Role::kNeutral, {0.f, -260.f}, {300.f, 90.f});
-    Label("GemIcon", offer.buttonReviveByGem->object(), {60.f, 40.f}, 26.f, "GEMS", Color::white(), {0.f, 40.f});
-    Label("GoldIcon", offer.buttonReviveByGold->object(), {60.f, 40.f}, 26.f, "GOLD", Color::white(), {0.f, 40.f});
-    Label("VideoIcon", offer.buttonReviveByVideo->object(), {60.f, 40.f}, 26.f, "VIDEO", Color::white(), {0.f, 40.f});
+    offer.buttonReviveFree = Action(body, "FREE", ButtonRole::kPrimary, {0.f, -120.f}, {400.f, 120.f});
+    offer.buttonGiveUp = Action(body, "GIVE UP", ButtonRole::kNeutral, {0.f, -260.f}, {300.f, 90.f});
+    createText("GemIcon", offer.buttonReviveByGem->object(), {60.f, 40.f}, 26.f, "GEMS", Color::white(), {0.f, 40.f});
+    createText("GoldIcon", offer.buttonReviveByGold->object(), {60.f, 40.f}, 26.f, "GOLD", Color::white(), {0.f, 40.f});
+    createText("VideoIcon", offer.buttonReviveByVideo->object(), {60.f, 40.f}, 26.f, "VIDEO", Color::white(), {0.f, 40.f});
     offer.simpleDataObjs = {&Counter(body, USER_DATA_SIMPLE::GEM, "Sprites/Currency/Gem", {-340.f, 160.f}),
                             &Counter(body, USER_DATA_SIMPLE::COIN, "Sprites/Currency/Gold", {340.f, 160.f})};
     gui.panelContinue = &offer;
@@ -89,19 +88,19 @@ void Badge(PanelGameOver& over, ui::Button& button, std::string_view path) {
     AbsNotify* notify = badge ? badge->getComponent<AbsNotify>() : nullptr;
     if (!notify) return;
     // Astride the corner, clear of the caption.
-    Place(ui::rectTransformOf(*badge), {22.f, 22.f}, Anchor::kTopRight);
+    place(ui::rectTransformOf(*badge), {22.f, 22.f}, Anchor::kTopRight);
     over.notifies.push_back(notify);
 }
 
 void BuildGameOver(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = PanelRoot(root, "PanelGameOver");
     PanelGameOver& over = panel.addComponent<PanelGameOver>();
-    engine::Object& body = Window(panel, {1000.f, 560.f}, "DEFEAT");
-    Label("Hint", body, {860.f, 80.f}, 40.f, "Grow stronger and try again!", Color::white(), {0.f, 80.f});
-    over.buttonHero = Action(body, "HEROES", Role::kNeutral, {-320.f, -60.f});
-    over.buttonForge = Action(body, "FORGE", Role::kNeutral, {0.f, -60.f});
-    over.buttonReplay = Action(body, "REPLAY", Role::kPrimary, {320.f, -60.f});
-    over.buttonMenu = Action(body, "MENU", Role::kSecondary, {0.f, -200.f});
+    engine::Object& body = createWindow(panel, {1000.f, 560.f}, "DEFEAT");
+    createText("Hint", body, {860.f, 80.f}, 40.f, "Grow stronger and try again!", Color::white(), {0.f, 80.f});
+    over.buttonHero = Action(body, "HEROES", ButtonRole::kNeutral, {-320.f, -60.f});
+    over.buttonForge = Action(body, "FORGE", ButtonRole::kNeutral, {0.f, -60.f});
+    over.buttonReplay = Action(body, "REPLAY", ButtonRole::kPrimary, {320.f, -60.f});
+    over.buttonMenu = Action(body, "MENU", ButtonRole::kSecondary, {0.f, -200.f});
     Badge(over, *over.buttonHero, GameConfig::GamePath::NOTIFY_UPGRADE);
     Badge(over, *over.buttonForge, GameConfig::GamePath::NOTIFY_CRAFT);
     gui.panelGameOver = &over;
@@ -110,23 +109,23 @@ void BuildGameOver(engine::Object& root, GUIManager& gui) {
 void BuildFinishEndless(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = PanelRoot(root, "PanelFinishEndless");
     PanelFinishEndless& result = panel.addComponent<PanelFinishEndless>();
-    engine::Object& body = Window(panel, {900.f, 560.f}, "ENDLESS");
-    Label("WaveCaption", body, {300.f, 60.f}, 40.f, "WAVE", Color::white(), {-180.f, 80.f});
-    result.textWave = &Label("Wave", body, {300.f, 80.f}, 64.f, "0", Colors::kTitle, {180.f, 80.f});
-    Label("GoldCaption", body, {300.f, 60.f}, 40.f, "GOLD", Color::white(), {-180.f, -20.f});
-    result.textCoin = &Label("Gold", body, {300.f, 80.f}, 64.f, "0", Colors::kGold, {180.f, -20.f});
-    result.buttonMenu = Action(body, "MENU", Role::kPrimary, {0.f, -180.f});
+    engine::Object& body = createWindow(panel, {900.f, 560.f}, "ENDLESS");
+    createText("WaveCaption", body, {300.f, 60.f}, 40.f, "WAVE", Color::white(), {-180.f, 80.f});
+    result.textWave = &createText("Wave", body, {300.f, 80.f}, 64.f, "0", Palette::kTitle, {180.f, 80.f});
+    createText("GoldCaption", body, {300.f, 60.f}, 40.f, "GOLD", Color::white(), {-180.f, -20.f});
+    result.textCoin = &createText("Gold", body, {300.f, 80.f}, 64.f, "0", Palette::kGold, {180.f, -20.f});
+    result.buttonMenu = Action(body, "MENU", ButtonRole::kPrimary, {0.f, -180.f});
     gui.panelFinishEndless = &result;
 }
 
 void StoneCells(engine::Object& body, std::vector<engine::Ref<PanelStoneDetail>>& cells, float y, int count) {
     for (int i = 0; i < count; ++i) {
-        ui::Image& cell = Box("Stone", body, {110.f, 130.f}, Colors::kPanelLight,
+        ui::Image& cell = createBox("Stone", body, {110.f, 130.f}, Palette::kPanelLight,
                               {-330.f + static_cast<float>(i) * 132.f, y});
         PanelStoneDetail& detail = cell.object().addComponent<PanelStoneDetail>();
-        detail.imageStone = &Box("Icon", cell.object(), {80.f, 80.f}, Color::white(), {0.f, 15.f});
-        detail.imageStar = &Box("Star", cell.object(), {36.f, 36.f}, Color::white(), {-30.f, 40.f});
-        detail.textAmount = &Label("Amount", cell.object(), {100.f, 36.f}, 30.f, "0", Color::white(), {0.f, -45.f});
+        detail.imageStone = &createBox("Icon", cell.object(), {80.f, 80.f}, Color::white(), {0.f, 15.f});
+        detail.imageStar = &createBox("Star", cell.object(), {36.f, 36.f}, Color::white(), {-30.f, 40.f});
+        detail.textAmount = &createText("Amount", cell.object(), {100.f, 36.f}, 30.f, "0", Color::white(), {0.f, -45.f});
         cell.object().setActive(false);
         cells.push_back(&detail);
     }
@@ -135,14 +134,14 @@ void StoneCells(engine::Object& body, std::vector<engine::Ref<PanelStoneDetail>>
 void BuildComplete(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = PanelRoot(root, "PanelComplete");
     PanelComplete& win = panel.addComponent<PanelComplete>();
-    engine::Object& body = Window(panel, {1500.f, 900.f}, "VICTORY");
-    ui::Image& heroBox = Box("Hero", body, {320.f, 420.f}, Colors::kPanelLight, {-520.f, 40.f});
-    win.imageFrameHero = &Picture(heroBox, {310.f, 410.f});
+    engine::Object& body = createWindow(panel, {1500.f, 900.f}, "VICTORY");
+    ui::Image& heroBox = createBox("Hero", body, {320.f, 420.f}, Palette::kPanelLight, {-520.f, 40.f});
+    win.imageFrameHero = &createPicture(heroBox, {310.f, 410.f});
     // A dark pool at the hero's feet, behind the pose.
     win.imageBlood =
-        &Box("Blood", heroBox.object(), {230.f, 30.f}, Color{0.45f, 0.06f, 0.06f, 0.8f}, {0.f, -165.f}).object();
+        &createBox("Blood", heroBox.object(), {230.f, 30.f}, Color{0.45f, 0.06f, 0.06f, 0.8f}, {0.f, -165.f}).object();
     // The pose stands on the frame's lower edge and keeps moving under a stopped battle clock.
-    ui::SkeletonGraphic& pose = Node("Pose", heroBox.object(), {300.f, 380.f}, {0.f, -165.f}).object()
+    ui::SkeletonGraphic& pose = createNode("Pose", heroBox.object(), {300.f, 380.f}, {0.f, -165.f}).object()
                                     .addComponent<ui::SkeletonGraphic>();
     pose.scale = 130.f;
     pose.useUnscaledTime = true;
@@ -153,21 +152,21 @@ void BuildComplete(engine::Object& root, GUIManager& gui) {
         // Each earned star lights over its empty slot.
         const DataResource& art = GameDatabase::Instance().dataResource;
         const Vec2 at{-140.f + static_cast<float>(i) * 160.f, 280.f};
-        Place(ui::createSpriteImage("StarSlot", body, {120.f, 120.f}, art.starUnSelect).rectTransform(), at, Anchor::kCenter);
+        place(ui::createSpriteImage("StarSlot", body, {120.f, 120.f}, art.starUnSelect).rectTransform(), at, Anchor::kCenter);
         ui::Image& star = ui::createSpriteImage("Star", body, {120.f, 120.f}, art.starSelect);
-        Place(star.rectTransform(), at, Anchor::kCenter);
+        place(star.rectTransform(), at, Anchor::kCenter);
         star.object().setActive(false);
         win.imageStarDetail.push_back(&star.object());
     }
-    win.textStar2 = &Label("Star2", body, {700.f, 44.f}, 30.f, "", Color::white(), {20.f, 190.f});
-    Label("RewardCaption", body, {300.f, 50.f}, 36.f, "REWARD", Color::white(), {-180.f, 110.f});
-    win.textCoinReward = &Label("Reward", body, {240.f, 60.f}, 50.f, "0", Colors::kGold, {60.f, 110.f});
-    win.textCoinRewardBonus = &Label("RewardBonus", body, {160.f, 44.f}, 34.f, "", Colors::kGood, {220.f, 110.f});
-    Label("CollectCaption", body, {300.f, 50.f}, 36.f, "COLLECTED", Color::white(), {-180.f, 30.f});
-    win.textCoinCollect = &Label("Collect", body, {240.f, 60.f}, 50.f, "0", Colors::kGold, {60.f, 30.f});
-    win.textCoinCollectBonus = &Label("CollectBonus", body, {160.f, 44.f}, 34.f, "", Colors::kGood, {220.f, 30.f});
-    win.buttonDoubleCoinReward = Action(body, "x2", Role::kVideo, {400.f, 110.f}, {140.f, 70.f});
-    win.buttonDoubleCoinCollect = Action(body, "x2", Role::kVideo, {400.f, 30.f}, {140.f, 70.f});
+    win.textStar2 = &createText("Star2", body, {700.f, 44.f}, 30.f, "", Color::white(), {20.f, 190.f});
+    createText("RewardCaption", body, {300.f, 50.f}, 36.f, "REWARD", Color::white(), {-180.f, 110.f});
+    win.textCoinReward = &createText("Reward", body, {240.f, 60.f}, 50.f, "0", Palette::kGold, {60.f, 110.f});
+    win.textCoinRewardBonus = &createText("RewardBonus", body, {160.f, 44.f}, 34.f, "", Palette::kGood, {220.f, 110.f});
+    createText("CollectCaption", body, {300.f, 50.f}, 36.f, "COLLECTED", Color::white(), {-180.f, 30.f});
+    win.textCoinCollect = &createText("Collect", body, {240.f, 60.f}, 50.f, "0", Palette::kGold, {60.f, 30.f});
+    win.textCoinCollectBonus = &createText("CollectBonus", body, {160.f, 44.f}, 34.f, "", Palette::kGood, {220.f, 30.f});
+    win.buttonDoubleCoinReward = Action(body, "x2", ButtonRole::kVideo, {400.f, 110.f}, {140.f, 70.f});
+    win.buttonDoubleCoinCollect = Action(body, "x2", ButtonRole::kVideo, {400.f, 30.f}, {140.f, 70.f});
     StoneCells(body, win.panelStoneRewards, -80.f, 6);
     StoneCells(body, win.panelStoneDetails, -220.f, 6);
     for (auto& cells : {&win.panelStoneRewards, &win.panelStoneDetails}) {
@@ -176,38 +175,38 @@ void BuildComplete(engine::Object& root, GUIManager& gui) {
             rect.setAnchoredPositionX(rect.anchoredPositionX() + 200.f);
         }
     }
-    win.buttonDoubleStoneReward = Action(body, "x2", Role::kVideo, {620.f, -80.f}, {140.f, 70.f});
-    win.buttonDoubleStoneCollect = Action(body, "x2", Role::kVideo, {620.f, -220.f}, {140.f, 70.f});
-    win.buttonMenu = Action(body, "MENU", Role::kNeutral, {-340.f, -370.f});
-    win.buttonReplay = Action(body, "REPLAY", Role::kNeutral, {0.f, -370.f});
-    win.buttonNext = Action(body, "NEXT", Role::kPrimary, {340.f, -370.f});
+    win.buttonDoubleStoneReward = Action(body, "x2", ButtonRole::kVideo, {620.f, -80.f}, {140.f, 70.f});
+    win.buttonDoubleStoneCollect = Action(body, "x2", ButtonRole::kVideo, {620.f, -220.f}, {140.f, 70.f});
+    win.buttonMenu = Action(body, "MENU", ButtonRole::kNeutral, {-340.f, -370.f});
+    win.buttonReplay = Action(body, "REPLAY", ButtonRole::kNeutral, {0.f, -370.f});
+    win.buttonNext = Action(body, "NEXT", ButtonRole::kPrimary, {340.f, -370.f});
     gui.panelComplete = &win;
 }
 
 // A face-down card: the stone (icon, rarity star, amount) under a back that the turn flips away.
 ButtonRewardEndgame& Card(engine::Object& body, Vec2 pos) {
     constexpr Vec2 kSize{180.f, 210.f};
-    ui::Image& face = Box("Card", body, kSize, Colors::kPanelLight, pos);
+    ui::Image& face = createBox("Card", body, kSize, Palette::kPanelLight, pos);
     face.setRaycastTarget(true);
     ui::Button& button = face.object().addComponent<ui::Button>();
     button.setTargetGraphic(&face);
     ButtonRewardEndgame& card = face.object().addComponent<ButtonRewardEndgame>();
     card.buttonReward = &button;
-    card.effectSpecial = &Node("Highlight", face.object(), {kSize.x + 28.f, kSize.y + 28.f}).object();
-    ui::Image& front = Box("Front", face.object(), {kSize.x - 16.f, kSize.y - 16.f}, Colors::kPanel);
+    card.effectSpecial = &createNode("Highlight", face.object(), {kSize.x + 28.f, kSize.y + 28.f}).object();
+    ui::Image& front = createBox("Front", face.object(), {kSize.x - 16.f, kSize.y - 16.f}, Palette::kPanel);
     card.frameReward = &front.object();
-    card.imageReward = &Box("Icon", front.object(), {110.f, 110.f}, Color::white(), {0.f, 14.f});
-    card.imageStar = &Box("Star", front.object(), {44.f, 44.f}, Color::white(), {-52.f, 66.f});
-    card.textAmount = &Label("Amount", front.object(), {150.f, 44.f}, 38.f, "0", Color::white(), {0.f, -70.f});
-    ui::Image& dim = Box("NotPicked", front.object(), {kSize.x - 16.f, kSize.y - 16.f}, Colors::kControlFade);
+    card.imageReward = &createBox("Icon", front.object(), {110.f, 110.f}, Color::white(), {0.f, 14.f});
+    card.imageStar = &createBox("Star", front.object(), {44.f, 44.f}, Color::white(), {-52.f, 66.f});
+    card.textAmount = &createText("Amount", front.object(), {150.f, 44.f}, 38.f, "0", Color::white(), {0.f, -70.f});
+    ui::Image& dim = createBox("NotPicked", front.object(), {kSize.x - 16.f, kSize.y - 16.f}, Palette::kControlFade);
     dim.object().setActive(false);
     card.iconNonSelected = &dim.object();
-    ui::Image& tick = Box("Picked", face.object(), {56.f, 56.f}, Colors::kGood, {62.f, 76.f});
-    Label("Tick", tick.object(), {50.f, 50.f}, 40.f, "OK");
+    ui::Image& tick = createBox("Picked", face.object(), {56.f, 56.f}, Palette::kGood, {62.f, 76.f});
+    createText("Tick", tick.object(), {50.f, 50.f}, 40.f, "OK");
     tick.object().setActive(false);
     card.iconSelected = &tick.object();
-    ui::Image& back = Box("Back", face.object(), kSize, Colors::kNeutral);
-    Label("Mark", back.object(), {120.f, 120.f}, 110.f, "?", Colors::kTitle);
+    ui::Image& back = createBox("Back", face.object(), kSize, Palette::kNeutral);
+    createText("Mark", back.object(), {120.f, 120.f}, 110.f, "?", Palette::kTitle);
     card.animator = &back.object();
     face.object().setActive(false);
     return card;
@@ -217,23 +216,23 @@ void BuildRewardEndgame(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = PanelRoot(root, "PanelRewardEndgame");
     PanelRewardEndgame& pick = panel.addComponent<PanelRewardEndgame>();
     constexpr Vec2 kWindow{1600.f, 980.f};
-    engine::Object& body = Window(panel, kWindow, "PICK 3 STONES");
+    engine::Object& body = createWindow(panel, kWindow, "PICK 3 STONES");
     pick.panelTitle = body.children().back().get();
-    ui::Image& counter = Box("Remaining", body, {170.f, 90.f}, Colors::kPanelLight, {640.f, 410.f});
+    ui::Image& counter = createBox("Remaining", body, {170.f, 90.f}, Palette::kPanelLight, {640.f, 410.f});
     pick.panelNumberRewardRemaining = &counter.object();
-    pick.textRemaining = &Label("Text", counter.object(), {150.f, 80.f}, 60.f, "x3", Colors::kTitle);
+    pick.textRemaining = &createText("Text", counter.object(), {150.f, 80.f}, 60.f, "x3", Palette::kTitle);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 5; ++column) {
             const Vec2 pos{-440.f + static_cast<float>(column) * 220.f, 240.f - static_cast<float>(row) * 230.f};
             pick.buttonReward.push_back(&Card(body, pos));
         }
     }
-    ui::Image& tip = Box("Tip", body, {1000.f, 110.f}, Colors::kPanelLight, {0.f, -410.f});
-    Label("Text", tip.object(), {820.f, 90.f}, 40.f, "Tap 3 cards to reveal your stones!", Color::white(), {-70.f, 0.f});
-    pick.buttonClose = &TextButton("Close", tip.object(), {130.f, 80.f}, Role::kNeutral, "OK", {420.f, 0.f});
+    ui::Image& tip = createBox("Tip", body, {1000.f, 110.f}, Palette::kPanelLight, {0.f, -410.f});
+    createText("Text", tip.object(), {820.f, 90.f}, 40.f, "Tap 3 cards to reveal your stones!", Color::white(), {-70.f, 0.f});
+    pick.buttonClose = &createTextButton("Close", tip.object(), {130.f, 80.f}, ButtonRole::kNeutral, "OK", {420.f, 0.f});
     tip.object().setActive(false);
     pick.panelTip = &tip.object();
-    pick.buttonClaim = Action(body, "CLAIM", Role::kPrimary, {0.f, -410.f});
+    pick.buttonClaim = Action(body, "CLAIM", ButtonRole::kPrimary, {0.f, -410.f});
     pick.buttonClaim->object().setActive(false);
     pick.effectSpecialRarity = {"", BattleScreenParts::kCardGlowRare, BattleScreenParts::kCardGlowSuperRare,
                                 BattleScreenParts::kCardGlowEpic};
@@ -264,9 +263,9 @@ void BuildEndPanels(engine::Object& root, GUIManager& gui) {
 }
 
 void RegisterCardGlows() {
-    RegisterGlow(kCardGlowRare, Colors::kRare);
-    RegisterGlow(kCardGlowSuperRare, Colors::kSuperRare);
-    RegisterGlow(kCardGlowEpic, Colors::kEpic);
+    RegisterGlow(kCardGlowRare, Palette::kRare);
+    RegisterGlow(kCardGlowSuperRare, Palette::kSuperRare);
+    RegisterGlow(kCardGlowEpic, Palette::kEpic);
 }
 
 } // namespace BattleScreenParts

@@ -7,7 +7,7 @@
 #include "battle/ui/hud/PanelScrollIngame.h"
 #include "battle/ui/hud/PanelWarning.h"
 #include "battle/ui/templates/BattleScreenParts.h"
-#include "battle/ui/templates/BattleUiKit.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,7 +24,7 @@ namespace {
 using engine::Color;
 using engine::TextAlign;
 using engine::Vec2;
-using namespace BattleUiKit;
+using namespace engine::ui;
 namespace ui = engine::ui;
 
 // The HUD's top row, in canvas units: the hero's panel, the level's panel, the combo counter and
@@ -44,76 +44,76 @@ constexpr float kSmallText = 35.f;
 // run, its potion's icon beside it so it reads as that potion's time.
 template <typename Filter>
 Filter& PotionTimer(engine::Object& frame, const char* name, const char* icon, Tint color, float x) {
-    ui::RectTransform& holder = Node(name, frame, {205.f, 30.f}, {x, -50.f}, Anchor::kLeft);
+    ui::RectTransform& holder = createNode(name, frame, {205.f, 30.f}, {x, -50.f}, Anchor::kLeft);
     ui::createSpriteImage("Icon", holder.object(), {30.f, 30.f}, icon).rectTransform().setAnchoredPosition({-85.f, 0.f});
-    ui::Image& bar = Bar("Time", holder.object(), {165.f, 18.f}, color, {20.f, 0.f});
+    ui::Image& bar = createBar("Time", holder.object(), {165.f, 18.f}, color, {20.f, 0.f});
     Filter& filter = holder.object().addComponent<Filter>();
     filter.iFilter = &bar;
     return filter;
 }
 
 void BuildPlayerInfo(engine::Object& row) {
-    ui::Image& frame = Box("PanelPlayerInfoIngame", row, {kPlayerWidth, kPanelHeight}, Colors::kPanel,
+    ui::Image& frame = createBox("PanelPlayerInfoIngame", row, {kPlayerWidth, kPanelHeight}, Palette::kPanel,
                            {kRowMargin, -kRowMargin}, Anchor::kTopLeft);
     PanelPlayerInfoIngame& info = frame.object().addComponent<PanelPlayerInfoIngame>();
-    ui::Image& avatar = Box("Avatar", frame.object(), {120.f, 120.f}, Colors::kPanelLight, {15.f, 0.f}, Anchor::kLeft);
-    info.imageHero = &Picture(avatar, {116.f, 116.f});
+    ui::Image& avatar = createBox("Avatar", frame.object(), {120.f, 120.f}, Palette::kPanelLight, {15.f, 0.f}, Anchor::kLeft);
+    info.imageHero = &createPicture(avatar, {116.f, 116.f});
     // Name above the health bar, timers below it: three rows that never overlap.
-    info.textPlayerInfo = &Label("Info", frame.object(), {430.f, 46.f}, 38.f, "", Color::white(), {70.f, 44.f},
+    info.textPlayerInfo = &createText("Info", frame.object(), {430.f, 46.f}, 38.f, "", Color::white(), {70.f, 44.f},
                                  TextAlign::MiddleLeft);
-    ui::Image& hp = Bar("HealthBar", frame.object(), {430.f, 44.f}, Colors::kHealth, {150.f, -2.f}, Anchor::kLeft);
+    ui::Image& hp = createBar("HealthBar", frame.object(), {430.f, 44.f}, Palette::kHealth, {150.f, -2.f}, Anchor::kLeft);
     HealthFilterPlayer& health = hp.object().addComponent<HealthFilterPlayer>();
     health.iFilter = &hp;
-    health.textPercentHP = &Label("Percent", hp.object(), {200.f, 44.f}, kSmallText, "100%");
+    health.textPercentHP = &createText("Percent", hp.object(), {200.f, 44.f}, kSmallText, "100%");
     health.textPercentHP->setBold(true);
     info.lsUIFilterPlayer.push_back(&health);
     info.lsUIFilterPlayer.push_back(
-        &PotionTimer<AttackItemFilterPlayer>(frame.object(), "AttackTimer", "Sprites/Reward/DamageUp", Colors::kGold, 150.f));
+        &PotionTimer<AttackItemFilterPlayer>(frame.object(), "AttackTimer", "Sprites/Reward/DamageUp", Palette::kGold, 150.f));
     info.lsUIFilterPlayer.push_back(&PotionTimer<DefenseItemFilterPlayer>(frame.object(), "DefenseTimer",
-                                                                         "Sprites/Reward/ArmorUp", Colors::kGem, 375.f));
+                                                                         "Sprites/Reward/ArmorUp", Palette::kGem, 375.f));
 }
 
 // Stage over one line of four cells: wave, kills, play time, the gold picked up with its coin.
 void BuildLevelDetail(engine::Object& row, GUIManager& gui) {
-    ui::Image& frame = Box("PanelLevelDetail", row, {kLevelWidth, kPanelHeight}, Colors::kPanel,
+    ui::Image& frame = createBox("PanelLevelDetail", row, {kLevelWidth, kPanelHeight}, Palette::kPanel,
                            {kRowMargin + kPlayerWidth + kGap, -kRowMargin}, Anchor::kTopLeft);
     PanelLevelDetail& detail = frame.object().addComponent<PanelLevelDetail>();
-    detail.textLevelDetail = &Label("Stage", frame.object(), {560.f, 46.f}, 38.f, "", Colors::kTitle, {0.f, 46.f});
-    detail.textWave = &Label("Wave", frame.object(), {175.f, 84.f}, kSmallText, "", Color::white(), {-200.f, -24.f});
+    detail.textLevelDetail = &createText("Stage", frame.object(), {560.f, 46.f}, 38.f, "", Palette::kTitle, {0.f, 46.f});
+    detail.textWave = &createText("Wave", frame.object(), {175.f, 84.f}, kSmallText, "", Color::white(), {-200.f, -24.f});
     detail.textEnemyCounting =
-        &Label("Killed", frame.object(), {120.f, 84.f}, kSmallText, "", Color::white(), {-48.f, -24.f});
-    detail.textTime = &Label("Time", frame.object(), {110.f, 84.f}, kSmallText, "00:00", Color::white(), {72.f, -24.f});
+        &createText("Killed", frame.object(), {120.f, 84.f}, kSmallText, "", Color::white(), {-48.f, -24.f});
+    detail.textTime = &createText("Time", frame.object(), {110.f, 84.f}, kSmallText, "00:00", Color::white(), {72.f, -24.f});
     ui::createSpriteImage("Coin", frame.object(), {40.f, 40.f}, "icon_gold").rectTransform().setAnchoredPosition({152.f, -24.f});
     // The coin says what the number is.
     detail.coinCollectFormat = "{0}";
-    detail.textCoinReward = &Label("Gold", frame.object(), {110.f, 84.f}, kSmallText, "0", Colors::kGold, {230.f, -24.f},
+    detail.textCoinReward = &createText("Gold", frame.object(), {110.f, 84.f}, kSmallText, "0", Palette::kGold, {230.f, -24.f},
                                    TextAlign::MiddleLeft);
     gui.panelLevelDetail = &detail;
 }
 
 void BuildBossInfo(engine::Object& root, GUIManager& gui) {
-    ui::Image& frame = Box("PanelBossInfoInGame", root, {760.f, 96.f}, Colors::kPanel, {0.f, -190.f}, Anchor::kTop);
+    ui::Image& frame = createBox("PanelBossInfoInGame", root, {760.f, 96.f}, Palette::kPanel, {0.f, -190.f}, Anchor::kTop);
     PanelBossInfoInGame& boss = frame.object().addComponent<PanelBossInfoInGame>();
-    ui::Image& avatar = Box("Avatar", frame.object(), {80.f, 80.f}, Colors::kPanelLight, {10.f, 0.f}, Anchor::kLeft);
-    boss.imageBoss = &Picture(avatar, {76.f, 76.f});
-    boss.textBossInfo = &Label("Name", frame.object(), {640.f, 36.f}, 30.f, "", Colors::kTitle, {50.f, 24.f});
-    ui::Image& hp = Bar("HealthBar", frame.object(), {640.f, 34.f}, Colors::kHealth, {100.f, -18.f}, Anchor::kLeft);
+    ui::Image& avatar = createBox("Avatar", frame.object(), {80.f, 80.f}, Palette::kPanelLight, {10.f, 0.f}, Anchor::kLeft);
+    boss.imageBoss = &createPicture(avatar, {76.f, 76.f});
+    boss.textBossInfo = &createText("Name", frame.object(), {640.f, 36.f}, 30.f, "", Palette::kTitle, {50.f, 24.f});
+    ui::Image& hp = createBar("HealthBar", frame.object(), {640.f, 34.f}, Palette::kHealth, {100.f, -18.f}, Anchor::kLeft);
     HealthFilterBoss& health = hp.object().addComponent<HealthFilterBoss>();
     health.iFilter = &hp;
-    health.textPercentHP = &Label("Percent", hp.object(), {200.f, 30.f}, 26.f, "100%");
+    health.textPercentHP = &createText("Percent", hp.object(), {200.f, 30.f}, 26.f, "100%");
     boss.lsUIFilterBoss.push_back(&health);
     gui.bossInfoInGame = &boss;
 }
 
 // In the top row beside the pause button, clear of the fight; it slides in from the right.
 void BuildCombo(engine::Object& row, GUIManager& gui) {
-    ui::Image& frame = Box("PanelCombo", row, {kComboWidth, kPanelHeight}, Colors::kPanel,
+    ui::Image& frame = createBox("PanelCombo", row, {kComboWidth, kPanelHeight}, Palette::kPanel,
                            {PanelCombo::kHiddenX, -kRowMargin}, Anchor::kTopRight);
     PanelCombo& combo = frame.object().addComponent<PanelCombo>();
     combo.rect = &frame.rectTransform();
-    combo.textCombo = &Label("Count", frame.object(), {180.f, 80.f}, 68.f, "0", Colors::kTitle, {0.f, 20.f});
+    combo.textCombo = &createText("Count", frame.object(), {180.f, 80.f}, 68.f, "0", Palette::kTitle, {0.f, 20.f});
     combo.animatorText = &combo.textCombo->rectTransform();
-    Label("Hits", frame.object(), {180.f, 44.f}, kSmallText, "COMBO", Color::white(), {0.f, -44.f});
+    createText("Hits", frame.object(), {180.f, 44.f}, kSmallText, "COMBO", Color::white(), {0.f, -44.f});
     gui.panelCombo = &combo;
 }
 
@@ -132,8 +132,8 @@ void BuildWarnings(engine::Object& root, GUIManager& gui) {
                             {TYPE_WARNING::TOP, "!^", {0.f, -200.f}, Anchor::kTop},
                             {TYPE_WARNING::DOWN, "!v", {0.f, 30.f}, Anchor::kBottom}};
     for (const Place& place : places) {
-        ui::Image& sign = Box("Warning", holder.object(), {150.f, 150.f}, Colors::kBad, place.pos, place.anchor);
-        Label("Text", sign.object(), {130.f, 110.f}, 80.f, place.text);
+        ui::Image& sign = createBox("Warning", holder.object(), {150.f, 150.f}, Palette::kBad, place.pos, place.anchor);
+        createText("Text", sign.object(), {130.f, 110.f}, 80.f, place.text);
         sign.object().setActive(false);
         warning.ls_Warning.push_back({place.type, &sign.object()});
     }
@@ -141,22 +141,22 @@ void BuildWarnings(engine::Object& root, GUIManager& gui) {
 }
 
 void BuildNotices(engine::Object& root, GUIManager& gui) {
-    ui::RectTransform& notice = Node("LevelNotification", root, {1200.f, 200.f}, {0.f, 120.f});
-    gui.textLevelNotification = &Label("Text", notice.object(), {1200.f, 200.f}, 150.f, "", Colors::kTitle);
+    ui::RectTransform& notice = createNode("LevelNotification", root, {1200.f, 200.f}, {0.f, 120.f});
+    gui.textLevelNotification = &createText("Text", notice.object(), {1200.f, 200.f}, 150.f, "", Palette::kTitle);
     // "FIGHT!" and "CLEAR" announce a moment: each showing hides itself again.
     auto& hide = notice.object().addComponent<AutoDestroy>();
     hide.timeOut = 1.5f;
     hide.typeDestroy = TYPE_DESTROY::DISABLE;
     notice.object().setActive(false);
 
-    ui::Image& band = Box("PanelScrollIngame", root, {1000.f, 160.f}, Colors::kBanner, {0.f, 120.f});
+    ui::Image& band = createBox("PanelScrollIngame", root, {1000.f, 160.f}, Palette::kBanner, {0.f, 120.f});
     PanelScrollIngame& scroll = band.object().addComponent<PanelScrollIngame>();
-    scroll.textNotification = &Label("Text", band.object(), {960.f, 140.f}, 110.f, "", Color::white());
+    scroll.textNotification = &createText("Text", band.object(), {960.f, 140.f}, 110.f, "", Color::white());
     band.object().setActive(false);
     gui.panelScroll = &scroll;
 
-    ui::Image& next = Box("NextWave", root, {220.f, 110.f}, Colors::kGood, {-60.f, 60.f}, Anchor::kRight);
-    Label("Text", next.object(), {200.f, 90.f}, 60.f, "GO >");
+    ui::Image& next = createBox("NextWave", root, {220.f, 110.f}, Palette::kGood, {-60.f, 60.f}, Anchor::kRight);
+    createText("Text", next.object(), {200.f, 90.f}, 60.f, "GO >");
     next.object().setActive(false);
     gui.objectNextWave = &next.object();
 }
@@ -166,7 +166,7 @@ void BuildNotices(engine::Object& root, GUIManager& gui) {
 namespace BattleScreenParts {
 
 void BuildDamageOverlay(engine::Object& root, GUIManager& gui) {
-    ui::Image& red = ui::createImage("PanelTakeDamage", root, {}, Tint(Colors::kDamage).get());
+    ui::Image& red = ui::createImage("PanelTakeDamage", root, {}, Tint(Palette::kDamage).get());
     red.rectTransform().stretchToParent();
     red.setRaycastTarget(false);
     red.object().setActive(false);
@@ -174,12 +174,12 @@ void BuildDamageOverlay(engine::Object& root, GUIManager& gui) {
 }
 
 void BuildHud(engine::Object& root, GUIManager& gui) {
-    ui::RectTransform& row = Node("TopRow", root, {kRowWidth, kPanelHeight + kRowMargin}, {}, Anchor::kTopLeft);
+    ui::RectTransform& row = createNode("TopRow", root, {kRowWidth, kPanelHeight + kRowMargin}, {}, Anchor::kTopLeft);
     row.object().addComponent<HudRowFit>().naturalWidth = kRowWidth;
     BuildPlayerInfo(row.object());
     BuildLevelDetail(row.object(), gui);
     BuildCombo(row.object(), gui);
-    ui::Button& pause = TextButton("ButtonPause", row.object(), {120.f, 120.f}, Role::kNeutral, "II",
+    ui::Button& pause = createTextButton("ButtonPause", row.object(), {120.f, 120.f}, ButtonRole::kNeutral, "II",
                                    {-kRowMargin, -kRowMargin}, Anchor::kTopRight);
     pause.onClick.add(&gui, &GUIManager::ShowPause);
     BuildBossInfo(root, gui);

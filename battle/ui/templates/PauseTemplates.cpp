@@ -3,7 +3,7 @@
 #include "battle/ui/pause/PanelHelpIngame.h"
 #include "battle/ui/pause/PanelPause.h"
 #include "battle/ui/templates/BattleScreenParts.h"
-#include "battle/ui/templates/BattleUiKit.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,7 +21,7 @@ namespace {
 
 using engine::Color;
 using engine::Vec2;
-using namespace BattleUiKit;
+using namespace engine::ui;
 namespace ui = engine::ui;
 
 // One control as the help panel shows it: the control's face with its symbols, what it does, and
@@ -42,25 +42,25 @@ std::string KeysOf(std::initializer_list<ButtonSkill> buttons, const char* betwe
 }
 
 void HelpControl(engine::Object& body, const HelpEntry& entry, Vec2 at) {
-    ui::RectTransform& cell = Node("Control", body, {680.f, 120.f}, at);
+    ui::RectTransform& cell = createNode("Control", body, {680.f, 120.f}, at);
     const float tile = 110.f;
     float x = -340.f + tile / 2.f;
     for (const std::string& icon : entry.icons) {
-        ui::Image& face = Box("Face", cell.object(), {tile, tile}, Colors::kControl, {x, 0.f});
+        ui::Image& face = createBox("Face", cell.object(), {tile, tile}, Palette::kControl, {x, 0.f});
         ui::createSpriteImage("Icon", face.object(), {tile * 0.72f, tile * 0.72f}, icon).setPreserveAspect(true);
         x += tile + 10.f;
     }
     const float textLeft = x - tile / 2.f + 10.f;
     const float width = 340.f - textLeft;
     const float centre = textLeft + width / 2.f;
-    Label("Does", cell.object(), {width, 50.f}, 38.f, entry.does, Color::white(), {centre, 26.f}, engine::TextAlign::MiddleLeft);
-    Label("Keys", cell.object(), {width, 44.f}, 35.f, entry.keys, Colors::kTitle, {centre, -28.f},
+    createText("Does", cell.object(), {width, 50.f}, 38.f, entry.does, Color::white(), {centre, 26.f}, engine::TextAlign::MiddleLeft);
+    createText("Keys", cell.object(), {width, 44.f}, 35.f, entry.keys, Palette::kTitle, {centre, -28.f},
           engine::TextAlign::MiddleLeft);
 }
 
 ui::Button& Action(engine::Object& body, const char* caption, std::string_view role, Vec2 pos,
                    ui::Text** captionOut = nullptr) {
-    return TextButton(caption, body, {320.f, 110.f}, role, caption, pos, Anchor::kCenter, captionOut);
+    return createTextButton(caption, body, {320.f, 110.f}, role, caption, pos, Anchor::kCenter, captionOut);
 }
 
 } // namespace
@@ -70,23 +70,23 @@ namespace BattleScreenParts {
 void BuildPause(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = ui::createUIObject("PanelPause", root, {}).object();
     PanelPause& pause = panel.addComponent<PanelPause>();
-    engine::Object& body = Window(panel, {1000.f, 720.f}, "PAUSED");
-    pause.buttonResume = &Action(body, "RESUME", Role::kPrimary, {0.f, 140.f});
-    pause.buttonReplay = &Action(body, "REPLAY", Role::kNeutral, {-200.f, 0.f});
-    pause.textFuel = &Label("Fuel", pause.buttonReplay->object(), {100.f, 40.f}, 30.f, "x1", Colors::kTitle, {110.f, 30.f});
-    pause.buttonMenu = &Action(body, "MENU", Role::kSecondary, {200.f, 0.f});
-    pause.btnMusic = &Action(body, "MUSIC", Role::kNeutral, {-200.f, -140.f});
-    pause.txtMusicState = &Label("State", pause.btnMusic->object(), {100.f, 40.f}, 30.f, "ON", Colors::kTitle, {110.f, 30.f});
-    pause.btnSound = &Action(body, "SOUND", Role::kNeutral, {200.f, -140.f});
-    pause.txtSoundState = &Label("State", pause.btnSound->object(), {100.f, 40.f}, 30.f, "ON", Colors::kTitle, {110.f, 30.f});
-    pause.buttonHelp = &Action(body, "HELP", Role::kNeutral, {0.f, -270.f});
+    engine::Object& body = createWindow(panel, {1000.f, 720.f}, "PAUSED");
+    pause.buttonResume = &Action(body, "RESUME", ButtonRole::kPrimary, {0.f, 140.f});
+    pause.buttonReplay = &Action(body, "REPLAY", ButtonRole::kNeutral, {-200.f, 0.f});
+    pause.textFuel = &createText("Fuel", pause.buttonReplay->object(), {100.f, 40.f}, 30.f, "x1", Palette::kTitle, {110.f, 30.f});
+    pause.buttonMenu = &Action(body, "MENU", ButtonRole::kSecondary, {200.f, 0.f});
+    pause.btnMusic = &Action(body, "MUSIC", ButtonRole::kNeutral, {-200.f, -140.f});
+    pause.txtMusicState = &createText("State", pause.btnMusic->object(), {100.f, 40.f}, 30.f, "ON", Palette::kTitle, {110.f, 30.f});
+    pause.btnSound = &Action(body, "SOUND", ButtonRole::kNeutral, {200.f, -140.f});
+    pause.txtSoundState = &createText("State", pause.btnSound->object(), {100.f, 40.f}, 30.f, "ON", Palette::kTitle, {110.f, 30.f});
+    pause.buttonHelp = &Action(body, "HELP", ButtonRole::kNeutral, {0.f, -270.f});
     gui.panelPause = &pause;
 }
 
 void BuildHelp(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = ui::createUIObject("PanelHelpIngame", root, {}).object();
     PanelHelpIngame& help = panel.addComponent<PanelHelpIngame>();
-    engine::Object& body = Window(panel, {1500.f, 860.f}, "HOW TO PLAY");
+    engine::Object& body = createWindow(panel, {1500.f, 860.f}, "HOW TO PLAY");
     using B = ButtonSkill;
     const HelpEntry entries[] = {
         {{"Sprites/UI/Battle/Left", "Sprites/UI/Battle/Right"}, "Hold to move", KeysOf({B::GO_LEFT_BUTTON, B::GO_RIGHT_BUTTON}, ", ")},
@@ -113,11 +113,11 @@ void BuildHelp(engine::Object& root, GUIManager& gui) {
                     {"DEF+: less damage for a while", &help.panelItemArmor}};
     float y = 55.f;
     for (const auto& section : sections) {
-        ui::Text& text = Label("Potion", items, {1200.f, 52.f}, 38.f, section.text, Color::white(), {0.f, y});
+        ui::Text& text = createText("Potion", items, {1200.f, 52.f}, 38.f, section.text, Color::white(), {0.f, y});
         *section.slot = &text.object();
         y -= 55.f;
     }
-    help.buttonClose = &TextButton("Close", body, {300.f, 100.f}, Role::kPrimary, "CLOSE", {0.f, -340.f});
+    help.buttonClose = &createTextButton("Close", body, {300.f, 100.f}, ButtonRole::kPrimary, "CLOSE", {0.f, -340.f});
     gui.panelHelpIngame = &help;
 }
 

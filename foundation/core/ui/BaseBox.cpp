@@ -1,6 +1,7 @@
 #include "foundation/core/ui/BaseBox.h"
 
 #include "engine/core/World.h"
+#include "foundation/core/ui/BackKey.h"
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
@@ -39,6 +40,8 @@ std::vector<BaseBox*> BaseBox::OpenBoxes() {
 }
 
 void BaseBox::onEnable() {
+    // An open box takes the back key first.
+    BackKey::Owner();
     BaseBox* top = currentBaseBox();
     if (top && top != this) top->Hide();
     // A box shown again without having been closed keeps one entry, on top.

@@ -1,11 +1,10 @@
 #include "foundation/core/ui/BaseScene.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
+#include "foundation/core/ui/BackKey.h"
 #include "foundation/core/ui/BackObj.h"
-#include "foundation/core/helpers/Context.h"
 #include "foundation/save/PlayerPrefManager.h"
 
 #include <algorithm>
@@ -20,27 +19,29 @@ struct BackKeyStack {
 
 std::vector<engine::Ref<BackObj>>& BaseScene::backObjs() { return engine::World::get<BackKeyStack>().popups; }
 
-void BaseScene::update() {
-    if (engine::Input::getKeyUp(engine::Key::Back) && !Context::IsPlayingTut) ProcessBackBtn();
+void BaseScene::onEnable() {
+    BackKey::Listen(*this, BackKey::Layer::Scene, [this] {
+        OnBaseBack();
+        return true;
+    });
 }
 
-void BaseScene::ProcessBackBtn() {
+void BaseScene::onDisable() {
+    BackKey::Forget(*this);
+    backObjs().clear();
+}
+
+void BaseScene::AddNewBackObj(BackObj& obj) {
+    BackKey::Owner();
+    Remove(obj);
+    backObjs().emplace_back(&obj);
+}
+
+BackObj* BaseScene::TopBackObj() {
     auto& stack = backObjs();
     // Popups of an unloaded scene count as absent.
     while (!stack.empty() && !stack.back()) stack.pop_back();
-    if (stack.empty()) {
-        OnBaseBack();
-        return;
-    }
-    BackObj& top = *stack.back();
-    if (top.allowBack) top.DoOff();
-}
-
-void BaseScene::onDisable() { backObjs().clear(); }
-
-void BaseScene::AddNewBackObj(BackObj& obj) {
-    Remove(obj);
-    backObjs().emplace_back(&obj);
+    return stack.empty() ? nullptr : stack.back().get();
 }
 
 void BaseScene::Remove(BackObj& obj) {

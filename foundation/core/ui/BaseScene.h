@@ -8,21 +8,18 @@
 
 class BackObj;
 
-// Base of a scene's root (the menu scene's): it turns the device's back key into closing the
-// topmost popup that carries a BackObj, or, with none open, into the scene's own back action.
-// The key is ignored while the tutorial runs.
+// Base of a scene's root (the menu scene's). It keeps the stack of back-key popups (BackObj)
+// and gives the scene's own back action to the back key's owner (BackKey), which asks the open
+// boxes and popups first.
 class BaseScene : public engine::Component {
 public:
     static constexpr const char* kPrevOfKey = "PrevOf";
 
-    // The per-frame handler; a subclass calls it from its own update.
-    void update() override;
-    // The scene's back action when no popup is open (the menu opens its quit panel).
+    // The scene's back action when nothing above it takes the key (the menu opens its quit panel).
     virtual void OnBaseBack() {}
+    void onEnable() override;
     // Leaving the scene: its popups are gone with it.
     void onDisable() override;
-
-    void ProcessBackBtn();
 
     // A popup goes on the stack while it is visible and comes off when it hides, wherever it
     // stands: one closed out of order takes itself off, not the one on top.
@@ -30,6 +27,7 @@ public:
     static void Remove(BackObj& obj);
     // The live popups on the stack, bottom first.
     static std::vector<BackObj*> BackObjs();
+    static BackObj* TopBackObj();
 
     // Scene bookkeeping in the preference store under "PrevOf" + scene name.
     std::string PrevScene() const;

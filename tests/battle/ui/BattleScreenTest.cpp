@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "foundation/core/events/EventDispatcher.h"
+#include "foundation/core/ui/ConfirmBox.h"
 
 #include <gtest/gtest.h>
 
@@ -351,6 +352,20 @@ TEST_F(BattleScreenTest, TheBackKeyClosesHelpThenPauseAndIsIgnoredOverAnEndPanel
     EXPECT_EQ(engine::Time::timeScale(), 1.f);
 
     gui.panelGameOver->object().setActive(true);
+    back();
+    EXPECT_FALSE(gui.panelPause->object().activeInHierarchy());
+}
+
+TEST_F(BattleScreenTest, TheBackKeyClosesAMessageBoxOverThePauseBeforeThePause) {
+    GUIManager& gui = GUIManager::Instance();
+    back();
+    ASSERT_TRUE(gui.panelPause->object().activeInHierarchy());
+    ConfirmBox& box = ConfirmBox::Setup().AddMessageYesNo("NOT ENOUGH ENEGRY", "Go Shop and buy missing ENEGRY?");
+    step();
+    back();
+    EXPECT_FALSE(box.object().activeSelf()) << "the box takes the key";
+    EXPECT_TRUE(gui.panelPause->object().activeInHierarchy()) << "the pause under it stays";
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
     back();
     EXPECT_FALSE(gui.panelPause->object().activeInHierarchy());
 }

@@ -7,7 +7,7 @@
 #include "battle/ui/end/PanelContinue.h"
 #include "battle/ui/end/PanelRewardEndgame.h"
 #include "battle/ui/hud/PanelLevelDetail.h"
-#include "battle/ui/templates/BattleUiKit.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/render/RenderSystem.h"
@@ -108,7 +108,7 @@ TEST_F(BattleShots, TheHudDrawsItsPanelsAndControls) {
     ASSERT_TRUE(picture.valid());
     EXPECT_EQ(picture.magentaPixels(), 0);
     const ui::Theme& theme = ui::Theme::get();
-    EXPECT_LT(distance(faceOf(picture, gui->panelLevelDetail->object(), 0.04f), rgb(theme.colour("battle.panel"))), 40);
+    EXPECT_LT(distance(faceOf(picture, gui->panelLevelDetail->object(), 0.04f), rgb(theme.colour("panel"))), 40);
     engine::Object* pause = nullptr;
     for (auto* b : gui->object().getComponentsInChildren<ui::Button>()) {
         if (b->object().name() == "ButtonPause") pause = &b->object();
@@ -130,7 +130,7 @@ TEST_F(BattleShots, TheVictoryPanelShowsItsStarsAndButtons) {
     ASSERT_TRUE(picture.valid());
     EXPECT_EQ(picture.magentaPixels(), 0);
     const ui::Theme& theme = ui::Theme::get();
-    EXPECT_LT(distance(faceOf(picture, *victory.imageStarDetail[0]), rgb(theme.colour("battle.title"))), 40);
+    EXPECT_LT(distance(faceOf(picture, *victory.imageStarDetail[0]), rgb(theme.colour("title"))), 40);
     EXPECT_FALSE(victory.imageStarDetail[2]->activeSelf());
     EXPECT_LT(distance(faceOf(picture, victory.buttonNext->object(), 0.15f), rgb(theme.primary.fill)), 60);
 }
@@ -171,7 +171,7 @@ TEST_F(BattleShots, TheCardPickDealsFaceDownCardsAndTurnsThePicks) {
     ASSERT_TRUE(picture.valid());
     EXPECT_EQ(picture.magentaPixels(), 0);
     EXPECT_LT(distance(faceOf(picture, pick.buttonReward[0]->object(), 0.2f),
-                       rgb(ui::Theme::get().colour("battle.neutral"))), 40);
+                       rgb(ui::Theme::get().colour("neutral"))), 40);
     pick.buttonReward[9]->OnclickReward();
     seconds(PanelRewardEndgame::kCloseWait + 0.5f);
     Picture turned(shoot("cards_turned"));

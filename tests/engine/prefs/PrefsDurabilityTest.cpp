@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -44,7 +46,7 @@ void expectSession(const Prefs& prefs, Ending ending) {
 
 // The child writes, reports that it is done and waits to be killed with SIGKILL, so no
 // destructor, close or exit handler of its own gets to save anything.
-void writeInChildAndKillIt(const std::string& path, Ending ending) {
+void writeInChildAndKillIt(const std::string& path, const std::function<void(Prefs&)>& write) {
     int done[2];
     ASSERT_EQ(::pipe(done), 0);
     const pid_t child = ::fork();
@@ -52,7 +54,7 @@ void writeInChildAndKillIt(const std::string& path, Ending ending) {
     if (child == 0) {
         ::close(done[0]);
         Prefs prefs(path);
-        writeSession(prefs, ending);
+        write(prefs);
         const char byte = 1;
         if (::write(done[1], &byte, 1) != 1) ::_exit(1);
         for (;;) ::pause();
@@ -82,11 +84,78 @@ TEST(PrefsDurability, EveryWriteSurvivesTheProcessBeingKilled) {
         SCOPED_TRACE(row.name);
         TempFolder folder;
         const std::string path = folder.file("prefs.sqlite");
-        ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, row.ending));
+        ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, [&](Prefs& prefs) { writeSession(prefs, row.ending); }));
         Prefs reopened(path);
         EXPECT_TRUE(reopened.isPersistent());
         expectSession(reopened, row.ending);
     }
+}
+
+// A claim that pays, grants and marks: killed at any point it leaves all of it or none.
+void claim(Prefs& prefs, int steps) {
+    Prefs::Group group(prefs);
+    if (steps > 0) prefs.setInt("gem", 40);
+    if (steps > 1) {
+        Prefs::Group inner(prefs);
+        prefs.setInt("stone", 10);
+        prefs.deleteKey("chest");
+    }
+    if (steps > 2) prefs.setInt("claimed", 1);
+    // Reads see the group's writes before it commits.
+    if (prefs.getInt("gem") != (steps > 0 ? 40 : 100)) ::_exit(2);
+}
+
+TEST(PrefsDurability, AGroupOfWritesSurvivesWholeOrNotAtAll) {
+    const struct {
+        const char* name;
+        int steps;
+        bool killedInside;
+        bool kept;
+    } table[] = {
+        {"killed before the first write", 0, true, false},
+        {"killed after paying", 1, true, false},
+        {"killed after the nested grant", 2, true, false},
+        {"killed after the mark, before the group ends", 3, true, false},
+        {"killed after the group ended", 3, false, true},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const std::string path = folder.file("prefs.sqlite");
+        {
+            Prefs before(path);
+            before.setInt("gem", 100);
+            before.setInt("chest", 1);
+        }
+        ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, [&](Prefs& prefs) {
+            if (row.killedInside) {
+                // The group stays open: the child is killed from inside it.
+                static std::optional<Prefs::Group> open;
+                open.emplace(prefs);
+                claim(prefs, row.steps);
+            } else {
+                claim(prefs, row.steps);
+            }
+        }));
+        Prefs reopened(path);
+        EXPECT_EQ(reopened.getInt("gem"), row.kept ? 40 : 100);
+        EXPECT_EQ(reopened.getInt("stone", -1), row.kept ? 10 : -1);
+        EXPECT_EQ(reopened.hasKey("chest"), !row.kept);
+        EXPECT_EQ(reopened.getInt("claimed", -1), row.kept ? 1 : -1);
+    }
+}
+
+TEST(PrefsDurability, WritesAfterAGroupAreSavedOnTheirOwn) {
+    TempFolder folder;
+    const std::string path = folder.file("prefs.sqlite");
+    ASSERT_NO_FATAL_FAILURE(writeInChildAndKillIt(path, [](Prefs& prefs) {
+        claim(prefs, 3);
+        prefs.setInt("after", 7);
+        prefs.flush();
+    }));
+    Prefs reopened(path);
+    EXPECT_EQ(reopened.getInt("claimed"), 1);
+    EXPECT_EQ(reopened.getInt("after"), 7);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ public:
 
 protected:
     // Counts the text from one value to another on real time, in clamp(|to - from| x 0.05, 0, 1)
-    // seconds, as "{0}/{1}" when a maximum is given. A run already going is left to finish.
+    // seconds, as "{0}/{1}" when a maximum is given. It replaces a run still going on the text.
     static void CountUp(const engine::Ref<engine::ui::Text>& text, int from, int to, std::optional<int> max = {});
 
 private:

@@ -7,16 +7,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "foundation/core/ui/BackKey.h"
 #include "foundation/core/ui/BackObj.h"
+#include "foundation/core/ui/ConfirmBox.h"
 #include "foundation/core/ui/BaseScene.h"
 #include "foundation/core/helpers/Context.h"
 #include "support/SoundJournal.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -137,6 +141,47 @@ TEST(BackKeyScene, LeavingTheSceneForgetsItsPopups) {
     ASSERT_EQ(BaseScene::BackObjs().size(), 1u);
     menu.setActive(false);
     EXPECT_TRUE(BaseScene::BackObjs().empty());
+}
+
+// A panel that wants the key while it shows, as the battle's pause and help panels do.
+class KeyPanel final : public engine::Component {
+public:
+    void onEnable() override {
+        BackKey::Listen(*this, BackKey::Layer::Panel, [this] {
+            object().setActive(false);
+            return true;
+        });
+    }
+    void onDisable() override { BackKey::Forget(*this); }
+};
+
+TEST(BackKeyOwner, OffersTheKeyToTheTopMostOpenThingFirst) {
+    int quitPanels = 0;
+    FreshWorld world;
+    engine::Object::create("Menu").addComponent<MenuRoot>(quitPanels);
+    engine::Object& pause = engine::Object::create("Pause");
+    pause.addComponent<KeyPanel>();
+    engine::Object& help = engine::Object::create("Help");
+    help.addComponent<KeyPanel>();
+    engine::Object& popup = engine::Object::create("Popup");
+    popup.addComponent<BackObj>();
+    world.step();
+    ConfirmBox& box = ConfirmBox::Setup().AddMessageOK("NOTICE", "No Internet Connection!");
+    world.step();
+
+    // Each back takes exactly the top-most open thing: box, popup, newest panel, older panel, scene.
+    const std::vector<std::pair<const char*, std::function<bool()>>> order{
+        {"the box", [&] { return !box.object().activeSelf() && popup.activeSelf(); }},
+        {"the popup", [&] { return !popup.activeSelf() && help.activeSelf(); }},
+        {"the newer panel", [&] { return !help.activeSelf() && pause.activeSelf(); }},
+        {"the older panel", [&] { return !pause.activeSelf() && quitPanels == 0; }},
+        {"the scene", [&] { return quitPanels == 1; }},
+    };
+    for (const auto& [name, closed] : order) {
+        pressBack();
+        world.step(4);
+        EXPECT_TRUE(closed()) << name << " takes the key";
+    }
 }
 
 // A popup with its close button in a canvas, closed by a tap.

@@ -67,6 +67,21 @@ TEST_F(Counters, CountUpFromZeroOnInitThenFromTheLastValueOnEveryChange) {
     EXPECT_EQ(gold.valueLast, 1100);
 }
 
+// A second change during a run replaces the run: 100 to 1100, then 1105 a moment later, ends
+// at 1105 (a first run left going would end last, on 1100).
+TEST_F(Counters, AChangeDuringARunReplacesItAndEndsOnTheNewValue) {
+    setGold(100);
+    auto& gold = counter<SimpleDataUIShowNormal>(USER_DATA_SIMPLE::COIN);
+    gold.Init(GameDatabase::Instance());
+    seconds(1.05);
+    setGold(1100);
+    seconds(0.1);
+    setGold(1105);
+    seconds(1.5);
+    EXPECT_EQ(shown(gold), "1105");
+    EXPECT_EQ(gold.valueLast, 1105);
+}
+
 TEST_F(Counters, ARunLastsFiveHundredthsOfASecondPerUnitUpToOneSecond) {
     struct Case {
         int change;
