@@ -5,8 +5,12 @@
 #include "battle/ui/end/ButtonRewardEndgame.h"
 #include "battle/ui/end/PanelComplete.h"
 #include "battle/ui/end/PanelContinue.h"
+#include "battle/ui/end/PanelFinishEndless.h"
+#include "battle/ui/end/PanelGameOver.h"
 #include "battle/ui/end/PanelRewardEndgame.h"
 #include "battle/ui/hud/PanelLevelDetail.h"
+#include "battle/ui/pause/PanelHelpIngame.h"
+#include "battle/ui/pause/PanelPause.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -177,6 +181,40 @@ TEST_F(BattleShots, TheCardPickDealsFaceDownCardsAndTurnsThePicks) {
     Picture turned(shoot("cards_turned"));
     ASSERT_TRUE(turned.valid());
     EXPECT_EQ(turned.magentaPixels(), 0);
+}
+
+// The panels that pause or end a battle, each drawn whole: a picture of every one, no missing
+// sprite, and the help panel's controls drawn on their faces.
+TEST_F(BattleShots, ThePauseHelpDefeatAndEndlessPanelsDraw) {
+    struct Shot {
+        const char* name;
+        engine::Object* panel;
+    };
+    const Shot shots[] = {{"pause", &gui->panelPause->object()},
+                          {"help", &gui->panelHelpIngame->object()},
+                          {"defeat", &gui->panelGameOver->object()},
+                          {"endless", &gui->panelFinishEndless->object()}};
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        if (shot.panel == &gui->panelFinishEndless->object()) gui->panelFinishEndless->Init(12, 340);
+        shot.panel->setActive(true);
+        seconds(0.5f);
+        Picture picture(shoot(shot.name));
+        ASSERT_TRUE(picture.valid());
+        EXPECT_EQ(picture.magentaPixels(), 0);
+        if (shot.panel == &gui->panelHelpIngame->object()) {
+            int drawn = 0;
+            for (ui::Image* image : shot.panel->getComponentsInChildren<ui::Image>()) {
+                if (image->object().name() != "Icon" || image->spriteName().rfind("Sprites/", 0) != 0) continue;
+                // The symbol's middle differs from the face it stands on.
+                const Rgb face = faceOf(picture, *image->object().parent(), 0.06f);
+                if (distance(faceOf(picture, image->object()), face) > 60) ++drawn;
+            }
+            EXPECT_GE(drawn, 6) << "the help panel pictures the controls";
+        }
+        shot.panel->setActive(false);
+        seconds(0.1f);
+    }
 }
 
 } // namespace
