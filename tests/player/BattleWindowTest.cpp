@@ -246,7 +246,7 @@ TEST_P(ZoneWindow, TheHudAndTheControlsReadOverTheZone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevelOfEachZone, ZoneWindow, ::testing::Values(1, 11, 31),
+INSTANTIATE_TEST_SUITE_P(FirstLevelOfEachZone, ZoneWindow, ::testing::Values(1, 11, 21, 31),
                          [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
 } // namespace

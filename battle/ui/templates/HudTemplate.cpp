@@ -141,8 +141,9 @@ void BuildWarnings(engine::Object& root, GUIManager& gui) {
 }
 
 void BuildNotices(engine::Object& root, GUIManager& gui) {
-    ui::RectTransform& notice = createNode("LevelNotification", root, {1200.f, 200.f}, {0.f, 120.f});
-    gui.textLevelNotification = &createText("Text", notice.object(), {1200.f, 200.f}, 150.f, "", Palette::kTitle);
+    // On a panel of its own: the bright title face alone is lost on the desert's sand.
+    ui::Image& notice = createBox("LevelNotification", root, {720.f, 200.f}, Palette::kPanel, {0.f, 120.f});
+    gui.textLevelNotification = &createText("Text", notice.object(), {680.f, 180.f}, 150.f, "", Palette::kTitle);
     // "FIGHT!" and "CLEAR" announce a moment: each showing hides itself again.
     auto& hide = notice.object().addComponent<AutoDestroy>();
     hide.timeOut = 1.5f;
