@@ -255,6 +255,9 @@ def kit():
     k["Sprites/Reward/DamageUp"] = potion("#F08C2E")
     k["Sprites/Reward/Key"] = k["Sprites/UI/Key"] = key()
     k["Sprites/UI/SkillLock"] = k["Sprites/UI/Lock"] = lock()
+    # What a rewarded video offer costs: a screen with its play mark.
+    k["Sprites/UI/Video"] = icon([rounded((0.04, 0.16, 0.96, 0.84), "#E5484D", 14, outline=WHITE, outlineWidth=6),
+                                  poly([(0.38, 0.3), (0.72, 0.5), (0.38, 0.7)], fill=WHITE)])
     k["Sprites/UI/BadgeDot"] = icon([circle((0.05, 0.05, 0.95, 0.95), "#E5484D", outline=WHITE, outlineWidth=4)],
                                     size=32)
     for tier, roman in enumerate(["I", "Ii", "Iii", "Iv"]):

@@ -73,12 +73,12 @@ void BuildPause(engine::Object& root, GUIManager& gui) {
     engine::Object& body = createWindow(panel, {1000.f, 720.f}, "PAUSED");
     pause.buttonResume = &Action(body, "RESUME", ButtonRole::kPrimary, {0.f, 140.f});
     pause.buttonReplay = &Action(body, "REPLAY", ButtonRole::kNeutral, {-200.f, 0.f});
-    pause.textFuel = &createText("Fuel", pause.buttonReplay->object(), {100.f, 40.f}, 30.f, "x1", Palette::kTitle, {110.f, 30.f});
+    pause.textFuel = &createText("Fuel", pause.buttonReplay->object(), {110.f, 44.f}, 34.f, "x1", Palette::kTitle, {110.f, 30.f});
     pause.buttonMenu = &Action(body, "MENU", ButtonRole::kSecondary, {200.f, 0.f});
     pause.btnMusic = &Action(body, "MUSIC", ButtonRole::kNeutral, {-200.f, -140.f});
-    pause.txtMusicState = &createText("State", pause.btnMusic->object(), {100.f, 40.f}, 30.f, "ON", Palette::kTitle, {110.f, 30.f});
+    pause.txtMusicState = &createText("State", pause.btnMusic->object(), {110.f, 44.f}, 34.f, "ON", Palette::kTitle, {110.f, 30.f});
     pause.btnSound = &Action(body, "SOUND", ButtonRole::kNeutral, {200.f, -140.f});
-    pause.txtSoundState = &createText("State", pause.btnSound->object(), {100.f, 40.f}, 30.f, "ON", Palette::kTitle, {110.f, 30.f});
+    pause.txtSoundState = &createText("State", pause.btnSound->object(), {110.f, 44.f}, 34.f, "ON", Palette::kTitle, {110.f, 30.f});
     pause.buttonHelp = &Action(body, "HELP", ButtonRole::kNeutral, {0.f, -270.f});
     gui.panelPause = &pause;
 }
