@@ -255,6 +255,9 @@ def kit():
     k["Sprites/Reward/DamageUp"] = potion("#F08C2E")
     k["Sprites/Reward/Key"] = k["Sprites/UI/Key"] = key()
     k["Sprites/UI/SkillLock"] = k["Sprites/UI/Lock"] = lock()
+    # What a rewarded video offer costs: a screen with its play mark.
+    k["Sprites/UI/Video"] = icon([rounded((0.04, 0.16, 0.96, 0.84), "#E5484D", 14, outline=WHITE, outlineWidth=6),
+                                  poly([(0.38, 0.3), (0.72, 0.5), (0.38, 0.7)], fill=WHITE)])
     k["Sprites/UI/BadgeDot"] = icon([circle((0.05, 0.05, 0.95, 0.95), "#E5484D", outline=WHITE, outlineWidth=4)],
                                     size=32)
     for tier, roman in enumerate(["I", "Ii", "Iii", "Iv"]):
@@ -286,6 +289,8 @@ def kit():
         for rarity in range(4):
             k[f"Sprites/Equipment/{slot}_{rarity + 1}"] = framed(RARITY[rarity], slot)
         k[f"Sprites/Equipment/Empty_{slot}"] = framed("#59627A", slot, symbol_fill="#59627A")
+    for name, parts in battle_controls().items():
+        k[f"Sprites/UI/Battle/{name}"] = icon(parts)
     k["Sprites/UI/Button/Green1"] = k["Sprites/UI/Button/Green2"] = button("#2E7D32", "#A5E6A8")
     k["Sprites/UI/Button/Gray1"] = k["Sprites/UI/Button/Gray2"] = button("#455070", "#AEB8D8")
     k["Sprites/UI/Button/Yellow"] = button("#B07A00", "#FFE08A")
@@ -296,6 +301,26 @@ def kit():
     for zone, (sky, ground) in zones.items():
         k[f"Sprites/SelectLevel/Bg_{zone}"] = background(sky, ground)
     return k
+
+
+def battle_controls():
+    """The on-screen controls' symbols: white with a dark rim, so they read on the dark faces and
+    on any ground seen past a face's edge."""
+    rim = {"outline": DARK, "outlineWidth": 6}
+    arrow = [(0.05, 0.34), (0.48, 0.34), (0.48, 0.08), (0.95, 0.5), (0.48, 0.92), (0.48, 0.66), (0.05, 0.66)]
+    left = [(1 - x, y) for x, y in arrow]
+    up = [(1 - y, x) for x, y in arrow]
+    chevron = [(0.0, 0.0), (0.45, 0.0), (0.95, 0.5), (0.45, 1.0), (0.0, 1.0), (0.5, 0.5)]
+    return {
+        "Left": [poly(left, (0.08, 0.08, 0.92, 0.92), WHITE, **rim)],
+        "Right": [poly(arrow, (0.08, 0.08, 0.92, 0.92), WHITE, **rim)],
+        "Jump": [poly(up, (0.12, 0.14, 0.88, 0.98), WHITE, **rim),
+                 rounded((0.16, 0.0, 0.84, 0.14), "#FFFFFF", 4, **rim)],
+        "Attack": [poly(SYMBOLS["sword"], (0.1, 0.06, 0.9, 0.94), WHITE, **rim),
+                   rounded((0.28, 0.26, 0.72, 0.34), "#FFFFFF", 3, **rim)],
+        "Skill": [poly(SYMBOLS["burst"], (0.08, 0.08, 0.92, 0.92), "#FFD652", **rim)],
+        "Dash": [poly(chevron, (0.06, 0.2, 0.5, 0.8), WHITE, **rim), poly(chevron, (0.46, 0.2, 0.9, 0.8), WHITE, **rim)],
+    }
 
 
 def enemy_avatars(names):

@@ -23,7 +23,11 @@
 
 namespace {
 
-constexpr float kViewBottom = -3.5f;
+// The view's lowest edge, 3 units under the ground's surface (at -1.22): the ground line stands
+// 30 % up the screen, and the strip under it holds the on-screen controls (up to 290 of the
+// screen's 1080 canvas units), so the fighters, standing on the ground or above it, never pass
+// behind a control.
+constexpr float kViewBottom = -4.2f;
 
 template <typename Level>
 void BuildBattle(engine::Scene&) {
@@ -35,7 +39,6 @@ void BuildBattle(engine::Scene&) {
     bounds.useLeft = bounds.useRight = bounds.useBottom = true;
     bounds.left = ArenaBorders::kDefaultLeft - LevelController::kViewPastBorder;
     bounds.right = ArenaBorders::kDefaultRight + LevelController::kViewPastBorder;
-    // The view keeps a strip of ground under the hero and the sky above.
     bounds.bottom = kViewBottom;
     auto& rig = eye.addComponent<engine::CameraRig2D>();
 

@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
     profile.UpdateHeroSelect(hero);
     profile.UnlockAllSkill();
     profile.SetSkillSelectDefault(hero);
+    // A few of each potion, so their buttons are in the picture.
+    for (ITEM_TYPE potion : {ITEM_TYPE::HP, ITEM_TYPE::ATTACK, ITEM_TYPE::DEFENSE}) profile.UpdateItem(potion, 3);
     test_player::TestPlayer player(session);
     player.setInvulnerable(true);
     const bool archer = hero == 3;

@@ -1,5 +1,6 @@
 #include "battle/scene/ScenePlayController.h"
 #include "battle/ui/controls/AbsSkillButtonManager.h"
+#include "engine/camera/CameraShake.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneSingleton.h"
@@ -36,10 +37,15 @@ struct ScreenBox {
 };
 
 // Where a fighter standing at `feet` is drawn: its body, a little more than a unit wide and two
-// and a half high.
+// and a half high, as framed by the camera at rest: a shake moves the whole picture for a moment
+// and is left out.
 ScreenBox BodyOf(engine::Vec3 feet) {
     engine::Camera* camera = engine::Camera::main();
-    const engine::Vec3 low = camera->worldToScreenPoint({feet.x - 0.7f, feet.y - 0.2f, 0.f});
+    if (auto* shake = camera->getComponent<engine::CameraShake>()) {
+        feet.x += shake->offset().x;
+        feet.y += shake->offset().y;
+    }
+    const engine::Vec3 low = camera->worldToScreenPoint({feet.x - 0.7f, feet.y - 0.1f, 0.f});
     const engine::Vec3 high = camera->worldToScreenPoint({feet.x + 0.7f, feet.y + 2.4f, 0.f});
     return {{low.x, low.y}, {high.x, high.y}};
 }
@@ -86,7 +92,8 @@ struct Framing {
         if ((out || under) && firstFault.empty()) {
             firstFault = std::to_string(shape.width) + "x" + std::to_string(shape.height) + ": hero at x " +
                          std::to_string(seen.hero.position.x) + " drawn " + std::to_string(hero.low.x) + ".." +
-                         std::to_string(hero.high.x) + (out ? " out of view" : " under a control");
+                         std::to_string(hero.high.x) + " x " + std::to_string(hero.low.y) + ".." +
+                         std::to_string(hero.high.y) + (out ? " out of view" : " under a control");
         }
         bool anyEnemy = false;
         bool enemyUnder = false;
@@ -114,7 +121,8 @@ protected:
             if (engine::Screen::width() != shape.width || engine::Screen::height() != shape.height) {
                 engine::Screen::setSize(shape.width, shape.height);
                 if (auto* ui = engine::ui::UISystem::find()) ui->rebuildLayouts();
-            } else {
+            } else if (frame % kFramesPerShape > 1) {
+                // The frame after a resize still has the camera placed for the old shape.
                 framing.watch(seen, shape);
             }
             player.play(tactic(seen));
@@ -155,6 +163,7 @@ TEST_F(BattleFraming, TheFirstBattlePlayedByKeysKeepsTheHeroInViewAndClearOfTheC
     EXPECT_EQ(atTheEnd, player.view().waves) << "the hero reached the right end of every wave";
     ASSERT_GT(framing.frames, 1000);
     EXPECT_EQ(framing.heroOutOfView, 0) << framing.firstFault;
+    EXPECT_EQ(framing.heroUnderControls, 0) << framing.firstFault;
 }
 
 // The first level of every zone: the fighters stand and fly in the open, not under the controls.
@@ -168,6 +177,9 @@ TEST_P(ZoneFraming, TheFightStaysClearOfTheControls) {
     ASSERT_GT(framing.frames, 1000);
     ASSERT_GT(framing.framesWithEnemies, 300);
     EXPECT_EQ(framing.heroOutOfView, 0) << framing.firstFault;
+    EXPECT_EQ(framing.heroUnderControls, 0) << framing.firstFault;
+    EXPECT_LT(framing.enemyUnderControls * 20, framing.framesWithEnemies)
+        << framing.enemyUnderControls << " of " << framing.framesWithEnemies << " frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevelOfEachZone, ZoneFraming, ::testing::Values(1, 11, 21, 31),

@@ -1,5 +1,6 @@
 #include "battle/combat/IHeroController.h"
 #include "battle/scene/ScenePlayController.h"
+#include "battle/ui/GUIManager.h"
 #include "battle/ui/controls/AbsSkillButtonManager.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Input.h"
@@ -8,10 +9,14 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/UISystem.h"
 #include "support/Picture.h"
 #include "support/WindowFixture.h"
+#include "foundation/save/UserProfileController.h"
 #include "tests/player/driver/PlayerGame.h"
 
 #include <SDL.h>
@@ -43,12 +48,12 @@ struct PixelRect {
 // The battle in a window of the given options, as the executable opens it.
 class BattleWindow : public sdl_test::WindowFixture {
 protected:
-    bool open(std::vector<const char*> argv) {
+    bool open(std::vector<const char*> argv, int level = 1) {
         argv.insert(argv.begin(), "zorvex_heroes");
         if (!engine::SdlApp::configure(game->runtime(), engine::CommandLine(static_cast<int>(argv.size()), argv.data(), kOptions))) {
             return false;
         }
-        game->startBattle({1, LEVEL_DIFFICULT::NORMAL});
+        game->startBattle({level, LEVEL_DIFFICULT::NORMAL});
         frames(5);
         return true;
     }
@@ -169,6 +174,80 @@ TEST_F(BattleWindow, FullscreenFillsTheScreenWithTheControlsInShape) {
     EXPECT_NEAR(attack.shape(), attack.layoutShape, 0.02f);
     EXPECT_LE(attack.high.x, 1920.f);
 }
+
+// Every text of the HUD and the controls shown now, with its screen rectangle.
+std::vector<std::pair<engine::ui::Text*, engine::ui::Rect>> ShownTexts() {
+    std::vector<std::pair<engine::ui::Text*, engine::ui::Rect>> texts;
+    auto* scene = engine::SceneSingleton<ScenePlayController>::find();
+    std::vector<engine::Object*> roots{&GUIManager::Instance().object()};
+    if (scene && scene->skillButtonManager) roots.push_back(&scene->skillButtonManager->object());
+    const engine::ui::Rect screen{0.f, 0.f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    for (engine::Object* root : roots) {
+        for (engine::ui::Text* text : root->getComponentsInChildren<engine::ui::Text>()) {
+            if (!text->object().activeInHierarchy() || text->text().empty() || text->color().a < 1.f) continue;
+            const engine::ui::Rect r = engine::ui::rectTransformOf(text->object()).screenRect();
+            if (r.x < screen.x || r.y < screen.y || r.x + r.width > screen.width || r.y + r.height > screen.height) continue;
+            texts.emplace_back(text, r);
+        }
+    }
+    return texts;
+}
+
+engine::Color ColorOf(testing_support::Rgb p) { return {p.r / 255.f, p.g / 255.f, p.b / 255.f, 1.f}; }
+
+// A battle of each zone as a player's phone shows it: every HUD text and control label at least
+// 3 % of the screen's height and at 4.5:1 against the pixels around it, the skills' and the
+// weapon's icons drawn on their buttons.
+class ZoneWindow : public BattleWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ZoneWindow, TheHudAndTheControlsReadOverTheZone) {
+    game->profile().UnlockAllSkill();
+    game->profile().SetSkillSelectDefault(game->profile().dataPlayer().idHeroCurrent);
+    for (ITEM_TYPE potion : {ITEM_TYPE::HP, ITEM_TYPE::ATTACK, ITEM_TYPE::DEFENSE}) game->profile().UpdateItem(potion, 2);
+    ASSERT_TRUE(open({"--window", "1280x720"}, GetParam()));
+    game->runtime().system<engine::RenderSystem>().setDrawInterval(30);
+    frames(120);
+    const auto picture = Shoot();
+    ASSERT_TRUE(picture->valid());
+    const int height = engine::Screen::height();
+    const auto texts = ShownTexts();
+    ASSERT_GT(texts.size(), 8u);
+    for (const auto& [text, r] : texts) {
+        SCOPED_TRACE(text->object().name() + " \"" + text->text() + "\"");
+        const float scale = r.height / engine::ui::rectTransformOf(text->object()).rect().height;
+        EXPECT_GE(text->displayedFontSize() * scale, 0.03f * static_cast<float>(height)) << "too small";
+        // The middle of the box's top edge lies above the glyphs: what the text stands on.
+        const testing_support::Rgb behind =
+            picture->at(static_cast<int>(r.x + r.width * 0.5f), static_cast<int>(r.y + r.height - 2.f));
+        EXPECT_GE(engine::ui::contrastRatio(text->color(), ColorOf(behind)), 4.5f)
+            << "behind: " << behind.r << "," << behind.g << "," << behind.b;
+    }
+    // The icons on the faces: the weapon on attack and each chosen skill, not an empty face.
+    auto* scene = engine::SceneSingleton<ScenePlayController>::find();
+    for (ButtonSkill slot : {ButtonSkill::ATTACK_NORMAL_BUTTON, ButtonSkill::SLOT_SKILL_1, ButtonSkill::SLOT_SKILL_2}) {
+        SCOPED_TRACE(static_cast<int>(slot));
+        engine::Object& face = *scene->skillButtonManager->Button(slot)->object().children().front();
+        auto* icon = face.children().front()->getComponent<engine::ui::Image>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_GT(icon->color().a, 0.9f) << "the icon is see-through";
+        EXPECT_NE(icon->spriteName(), "") << "no sprite";
+        const engine::ui::Rect iconRect = engine::ui::rectTransformOf(icon->object()).screenRect();
+        const engine::ui::Rect faceRect = engine::ui::rectTransformOf(face).screenRect();
+        const auto atRect = [&](const engine::ui::Rect& rr, float fx, float fy) {
+            return picture->at(static_cast<int>(rr.x + rr.width * fx), static_cast<int>(rr.y + rr.height * fy));
+        };
+        const testing_support::Rgb plate = atRect(faceRect, 0.06f, 0.5f);
+        int differing = 0;
+        for (float f : {0.3f, 0.4f, 0.5f, 0.6f, 0.7f}) {
+            const testing_support::Rgb p = atRect(iconRect, f, f);
+            if (std::abs(p.r - plate.r) + std::abs(p.g - plate.g) + std::abs(p.b - plate.b) > 60) ++differing;
+        }
+        EXPECT_GE(differing, 2) << "the icon left the face bare";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevelOfEachZone, ZoneWindow, ::testing::Values(1, 11, 21, 31),
+                         [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
 } // namespace
 } // namespace test_player

@@ -1,6 +1,11 @@
 #include "battle/ui/GUIManager.h"
 #include "battle/ui/hud/PanelBossInfoInGame.h"
+#include "battle/ui/hud/PanelLevelDetail.h"
 #include "enemies/bosses/core/AbsBossController.h"
+#include "enemies/bosses/skeleton/BossGiantSword.h"
+#include "engine/core/Find.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -17,6 +22,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 #include <string>
 
 namespace test_player {
@@ -75,6 +82,42 @@ TEST_P(BossWindow, TheBossFightsOnScreenWithItsBanner) {
     PanelBossInfoInGame* banner = GUIManager::Instance().bossInfoInGame.get();
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->object().activeInHierarchy()) << "the boss's banner and health bar are not shown";
+
+    // No world object draws over the HUD: with the falling swords taken out of the picture, the
+    // HUD's panels are the same to the pixel.
+    std::vector<engine::Object*> swords;
+    for (BossGiantSword* sword : engine::findObjectsOfType<BossGiantSword>()) {
+        if (sword->object().activeInHierarchy()) swords.push_back(&sword->object());
+    }
+    if (shot.boss != kSkeletonKing) return;
+    ASSERT_FALSE(swords.empty()) << "the sword rain shows no sword";
+    engine::Time::setTimeScale(0.f);
+    const auto again = [&](const char* name) {
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("zh-boss-" + std::string(name) + "-" + std::to_string(::getpid()) + ".png");
+        game.runtime().system<engine::RenderSystem>().requestScreenshot(file.string(), 1);
+        game.frame();
+        auto taken = std::make_unique<testing_support::Picture>(file);
+        std::filesystem::remove(file);
+        return taken;
+    };
+    const auto withSwords = again("with");
+    for (engine::Object* sword : swords) sword->setActive(false);
+    const auto withoutSwords = again("without");
+    engine::Time::setTimeScale(1.f);
+    GUIManager& gui = GUIManager::Instance();
+    for (engine::Object* panel : {&gui.panelLevelDetail->object(), &banner->object()}) {
+        const engine::ui::Rect r = engine::ui::rectTransformOf(*panel).screenRect();
+        int changed = 0;
+        for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.y + r.height) - 2; ++y) {
+            for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.x + r.width) - 2; ++x) {
+                const auto a = withSwords->at(x, y);
+                const auto b = withoutSwords->at(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) ++changed;
+            }
+        }
+        EXPECT_EQ(changed, 0) << panel->name() << ": a sword shows through the HUD";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedBosses, BossWindow,

@@ -1,5 +1,6 @@
 #include "battle/ui/controls/AbsButtonCountDownController.h"
 
+#include "battle/ui/ScreenHelpers.h"
 #include "battle/ui/controls/IHeroSkillSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -38,13 +39,11 @@ void AbsButtonCountDownController::OnButtonDown() {
 }
 
 void AbsButtonCountDownController::SetIconSkill() {
-    if (engine::ui::Image* icon = i_Skill.get()) icon->setSpriteName(skillData->IconSkill);
+    BattleScreen::ShowSprite(i_Skill, skillData->IconSkill);
 }
 
 void AbsButtonCountDownController::SetButtonLock() {
-    if (engine::ui::Image* icon = i_Skill.get()) {
-        icon->setSpriteName(GameDatabase::Instance().dataResource.spriteLock);
-    }
+    BattleScreen::ShowSprite(i_Skill, GameDatabase::Instance().dataResource.spriteLock);
     if (engine::Object* lock = iconLock.get()) lock->setActive(true);
     active = false;
 }

@@ -1,5 +1,6 @@
 #include "battle/ui/controls/ActionButtonControllers.h"
 
+#include "battle/ui/ScreenHelpers.h"
 #include "battle/ui/controls/IHeroSkillSource.h"
 #include "engine/ui/Image.h"
 
@@ -9,7 +10,5 @@ void PressButtonController::OnButtonDown() {
 
 void AttackNormalButtonController::InitFirst(ScenePlayController* scene) {
     AbsSkillButtonController::InitFirst(scene);
-    engine::ui::Image* icon = iconWeapon.get();
-    IHeroSkillSource* hero = HeroSource();
-    if (icon && hero) icon->setSpriteName(hero->WeaponIcon());
+    if (IHeroSkillSource* hero = HeroSource()) BattleScreen::ShowSprite(iconWeapon, hero->WeaponIcon());
 }

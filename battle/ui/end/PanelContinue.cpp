@@ -8,6 +8,7 @@
 #include "battle/world/LevelController.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/enums/GameString.h"
@@ -47,7 +48,11 @@ void PanelContinue::start() {
     BattleScreen::Wire(buttonGiveUp, this, &PanelContinue::OnClickGiveup);
 }
 
-void PanelContinue::onEnable() { startRoutine(CountDown()); }
+void PanelContinue::onEnable() {
+    // Back from the shop, the holdings may cover a price now.
+    ShowAffordable();
+    startRoutine(CountDown());
+}
 
 void PanelContinue::Init(int numberRevive) {
     pending_ = true;
@@ -72,6 +77,21 @@ void PanelContinue::Init(int numberRevive) {
     BattleScreen::SetText(textVideo, std::to_string(priceVideo));
     BattleScreen::SetText(textPriceGem, std::to_string(priceGem));
     BattleScreen::SetText(textPriceGold, std::to_string(priceGold));
+    ShowAffordable();
+}
+
+void PanelContinue::ShowAffordable() {
+    const UserProfileController* profile = BattleScreen::Profile();
+    const auto mark = [profile](engine::ui::Button* button, USER_DATA_SIMPLE currency, int cost) {
+        if (!button) return;
+        const bool cannotPay = !profile || profile->GetQuantitySimpleData(currency) < cost;
+        // On enabling, the panel's children are not yet active in the hierarchy.
+        for (engine::ui::Graphic* graphic : button->object().getComponentsInChildren<engine::ui::Graphic>(true)) {
+            graphic->setGrey(cannotPay);
+        }
+    };
+    mark(buttonReviveByGem.get(), USER_DATA_SIMPLE::GEM, priceGem);
+    mark(buttonReviveByGold.get(), USER_DATA_SIMPLE::COIN, priceGold);
 }
 
 engine::Routine PanelContinue::CountDown() {

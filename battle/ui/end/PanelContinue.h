@@ -52,6 +52,8 @@ public:
     void HandleShowResult(ShowResult result);
     void OnClickRevive();
 
+    // Greys a price the player cannot pay now; a tap on it still offers the shop.
+    void ShowAffordable();
     // Level 1 on NORMAL at the first tutorial step: only the free revive.
     static bool IsTutorialOffer();
     // Whether the offer on screen still waits for its answer.

@@ -11,8 +11,10 @@ namespace BattleScreenParts {
 
 // The twelve buttons at their ButtonSkill indices.
 AbsSkillButtonManager& BuildControls(engine::Object& root);
-// The HUD panels, the damage overlay, the warnings and the banners.
+// The HUD panels, the warnings and the banners.
 void BuildHud(engine::Object& root, GUIManager& gui);
+// The full-screen red of a hit and of low health, beneath what the root holds after it.
+void BuildDamageOverlay(engine::Object& root, GUIManager& gui);
 // The victory, card pick, revive, game-over and endless-result panels.
 void BuildEndPanels(engine::Object& root, GUIManager& gui);
 // The highlights behind the card pick's cards of the guaranteed rarity, pooled by template.

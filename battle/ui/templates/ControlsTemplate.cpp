@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
 
 #include <array>
 #include <string>
@@ -24,46 +25,62 @@ constexpr std::string_view kLockSprite = "Sprites/UI/Lock";
 
 struct ButtonPlace {
     const char* name;
-    const char* caption;
+    // The symbol on the face; empty where the hero's data gives it (weapon, skills).
+    const char* icon;
     Vec2 pos;
     float size;
     Vec2 anchor;
 };
 
-// Left thumb: the move pair, low in the corner, below the ground line where the hero stands at
-// the level's start, so it never hides the hero. Right thumb: attack, with jump, dash and the
-// skills around it. Potions in a row under the hero's health bar, clear of the ground.
+// Every control sits in the strip under the ground line that the battle camera keeps clear of the
+// fight (it frames the ground about 30 % up the screen): the hero, the enemies and their shots
+// never pass behind a control. Left thumb: the move pair, the potions above it. Right thumb:
+// attack in the corner, jump and dash beside it, the four skills above those. Sizes are canvas
+// units of the 1080-unit-high battle screen; each control is at least a tenth of its height.
 constexpr std::array<ButtonPlace, 12> kPlaces{{
-    {"GoLeft", "<", {40.f, 24.f}, 200.f, Anchor::kBottomLeft},
-    {"GoRight", ">", {280.f, 24.f}, 200.f, Anchor::kBottomLeft},
-    {"Attack", "ATK", {-70.f, 70.f}, 250.f, Anchor::kBottomRight},
-    {"Dash", "DASH", {-90.f, 350.f}, 160.f, Anchor::kBottomRight},
-    {"Jump", "JUMP", {-350.f, 60.f}, 160.f, Anchor::kBottomRight},
-    {"Skill1", "1", {-550.f, 60.f}, 150.f, Anchor::kBottomRight},
-    {"Skill2", "2", {-330.f, 260.f}, 150.f, Anchor::kBottomRight},
-    {"Skill3", "3", {-740.f, 60.f}, 150.f, Anchor::kBottomRight},
-    {"Skill4", "4", {-520.f, 260.f}, 150.f, Anchor::kBottomRight},
-    {"ItemHp", "HP", {30.f, -200.f}, 120.f, Anchor::kTopLeft},
-    {"ItemAttack", "ATK+", {170.f, -200.f}, 120.f, Anchor::kTopLeft},
-    {"ItemDefense", "DEF+", {310.f, -200.f}, 120.f, Anchor::kTopLeft},
+    {"GoLeft", "Sprites/UI/Battle/Left", {30.f, 20.f}, 150.f, Anchor::kBottomLeft},
+    {"GoRight", "Sprites/UI/Battle/Right", {200.f, 20.f}, 150.f, Anchor::kBottomLeft},
+    {"Attack", "", {-30.f, 30.f}, 230.f, Anchor::kBottomRight},
+    {"Dash", "Sprites/UI/Battle/Dash", {-430.f, 20.f}, 130.f, Anchor::kBottomRight},
+    {"Jump", "Sprites/UI/Battle/Jump", {-290.f, 20.f}, 130.f, Anchor::kBottomRight},
+    {"Skill1", "", {-290.f, 160.f}, 130.f, Anchor::kBottomRight},
+    {"Skill2", "", {-430.f, 160.f}, 130.f, Anchor::kBottomRight},
+    {"Skill3", "", {-570.f, 160.f}, 130.f, Anchor::kBottomRight},
+    {"Skill4", "", {-710.f, 160.f}, 130.f, Anchor::kBottomRight},
+    {"ItemHp", "Sprites/Reward/HealthUp", {30.f, 180.f}, 110.f, Anchor::kBottomLeft},
+    {"ItemAttack", "Sprites/Reward/DamageUp", {155.f, 180.f}, 110.f, Anchor::kBottomLeft},
+    {"ItemDefense", "Sprites/Reward/ArmorUp", {280.f, 180.f}, 110.f, Anchor::kBottomLeft},
 }};
-
-// The round face of a button; its caption is the button's icon.
+// A control's face: an opaque dark plate with a light rim, so its symbol reads whatever the zone
+// behind it. The face is the first child of the control; its symbol the face's first child.
 ui::Image& Face(engine::Object& root, const ButtonPlace& place) {
     ui::Image& rim = createBox(place.name, root, {place.size, place.size}, Palette::kControlRim, place.pos, place.anchor);
     rim.setRaycastTarget(true);
-    ui::Image& face = createBox("Face", rim.object(), {place.size - 10.f, place.size - 10.f}, Palette::kControl);
-    createText("Icon", face.object(), {place.size - 30.f, place.size * 0.5f}, place.size * 0.32f, place.caption);
+    const float inner = place.size - 8.f;
+    ui::Image& face = createBox("Face", rim.object(), {inner, inner}, Palette::kControl);
+    ui::Image& symbol = ui::createSpriteImage("Icon", face.object(), {inner * 0.72f, inner * 0.72f}, place.icon);
+    symbol.setPreserveAspect(true);
+    // The skills' and the weapon's sprites come from the hero once it is set up.
+    if (*place.icon == '\0') symbol.setColor(engine::Color::clear());
     return rim;
 }
 
+// The dark veil over a cooling-down face and its seconds, large and bright on the veil, where the
+// face's symbol was: a count reads as a count.
 void CountDownParts(CountDown& countDown, ui::Image& face, float size) {
-    ui::Image& fade = createBox("Fade", face.object(), {size - 10.f, size - 10.f}, Palette::kControlFade);
+    ui::Image& fade = createBox("Fade", face.object(), {size - 8.f, size - 8.f}, Palette::kControlFade);
     fade.object().setActive(false);
     countDown.i_FadeSkill = &fade;
-    ui::Text& text = createText("CountDown", face.object(), {size - 20.f, size * 0.5f}, size * 0.36f, "", Palette::kTitle);
+    ui::Text& text = createText("CountDown", face.object(), {size - 20.f, size * 0.6f}, size * 0.5f, "", Palette::kTitle);
+    text.setBold(true);
     text.object().setActive(false);
     countDown.txtCountDown = &text;
+}
+
+// The symbol image on a control's face.
+ui::Image* SymbolOf(ui::Image& control) {
+    engine::Object& face = *control.object().children().front();
+    return face.children().front()->getComponent<ui::Image>();
 }
 
 template <typename T>
@@ -101,26 +118,27 @@ AbsSkillButtonManager& BuildControls(engine::Object& root) {
         &Add<ItemAttackController>(at(10), ButtonSkill::ITEM_ATTACK),
         &Add<ItemDefenseController>(at(11), ButtonSkill::ITEM_DEFENSE),
     };
-    if (auto* attack = faces[2]->object().getComponent<AttackNormalButtonController>()) {
-        ui::Image& weapon = createBox("Weapon", faces[2]->object(), {110.f, 110.f}, engine::Color{1.f, 1.f, 1.f, 0.f}, {0.f, 40.f});
-        attack->iconWeapon = &weapon;
-    }
+    const auto symbolOf = [&](std::size_t i) -> ui::Image& {
+        return *SymbolOf(*faces[i]);
+    };
+    if (auto* attack = faces[2]->object().getComponent<AttackNormalButtonController>()) attack->iconWeapon = &symbolOf(2);
     for (std::size_t i = 5; i <= 8; ++i) {
         auto& skill = *faces[i]->object().getComponent<AbsButtonCountDownController>();
-        ui::Image& icon = createBox("SkillIcon", faces[i]->object(), {100.f, 100.f}, engine::Color{1.f, 1.f, 1.f, 0.f});
-        skill.i_Skill = &icon;
-        // In the corner, clear of the slot's number.
-        const float corner = kPlaces[i].size / 2.f - 30.f;
-        ui::Image& lock = createBox("Lock", faces[i]->object(), {56.f, 56.f}, Palette::kLock, {corner, -corner});
-        ui::createSpriteImage("Icon", lock.object(), {40.f, 40.f}, std::string(kLockSprite));
+        skill.i_Skill = &symbolOf(i);
+        // The badge of an empty slot, in its corner.
+        const float corner = kPlaces[i].size / 2.f - 28.f;
+        ui::Image& lock = createBox("Lock", faces[i]->object(), {52.f, 52.f}, Palette::kLock, {corner, -corner});
+        ui::createSpriteImage("Icon", lock.object(), {38.f, 38.f}, std::string(kLockSprite));
         skill.iconLock = &lock.object();
         CountDownParts(skill.countDown, *faces[i], kPlaces[i].size);
     }
     for (std::size_t i = 9; i <= 11; ++i) {
         auto& item = *faces[i]->object().getComponent<AbsButtonItemController>();
-        ui::Image& badge = createBox("Amount", faces[i]->object(), {56.f, 44.f}, Palette::kPanel, {40.f, -40.f});
-        item.txtAmount = &createText("Text", badge.object(), {50.f, 40.f}, 30.f, "0");
         CountDownParts(item.countDown, *faces[i], kPlaces[i].size);
+        // The stock in the lower corner, over the veil, so a cooling-down potion still shows it.
+        const float corner = kPlaces[i].size / 2.f - 20.f;
+        ui::Image& badge = createBox("Amount", faces[i]->object(), {56.f, 46.f}, Palette::kPanel, {corner, -corner + 6.f});
+        item.txtAmount = &createText("Text", badge.object(), {52.f, 42.f}, 36.f, "0");
     }
     return manager;
 }

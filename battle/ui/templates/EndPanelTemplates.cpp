@@ -12,6 +12,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
@@ -54,27 +55,46 @@ SimpleDataUIShow& Counter(engine::Object& body, USER_DATA_SIMPLE kind, const cha
     return counter;
 }
 
+constexpr const char* kVideoIcon = "Sprites/UI/Video";
+
+// A button's caption moved right to make room for an icon on its left.
+void IconBeforeCaption(ui::Button& button, ui::Text& caption, const char* icon, float iconSize) {
+    ui::Image& image = ui::createSpriteImage("Icon", button.object(), {iconSize, iconSize}, icon);
+    image.setRaycastTarget(false);
+    const float width = ui::rectTransformOf(button.object()).rect().width;
+    image.rectTransform().setAnchoredPosition({-width * 0.5f + iconSize * 0.5f + 18.f, 0.f});
+    ui::RectTransform& label = caption.rectTransform();
+    label.setOffsetMin({label.offsetMin().x + iconSize + 8.f, label.offsetMin().y});
+}
+
+// A revive bought with a currency (or a video): its icon, then its price.
+engine::Ref<ui::Button> PriceButton(engine::Object& body, std::string_view role, const char* icon, float x,
+                                    engine::Ref<ui::Text>& price) {
+    ui::Text* caption = nullptr;
+    ui::Button& button = createTextButton(std::string(role), body, {280.f, 120.f}, role, "", {x, -120.f},
+                                          Anchor::kCenter, &caption);
+    IconBeforeCaption(button, *caption, icon, 64.f);
+    price = caption;
+    return &button;
+}
+
 void BuildContinue(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = PanelRoot(root, "PanelContinue");
     PanelContinue& offer = panel.addComponent<PanelContinue>();
     engine::Object& body = createWindow(panel, {1000.f, 640.f}, "CONTINUE?");
-    offer.textRevive = &createText("Offer", body, {300.f, 60.f}, 44.f, "1/3", Color::white(), {0.f, 160.f});
-    offer.textCountDown = &createText("CountDown", body, {200.f, 140.f}, 120.f, "5", Palette::kTitle, {0.f, 40.f});
-    ui::Text* caption = nullptr;
-    offer.buttonReviveByGem = &createTextButton("Gem", body, {280.f, 120.f}, ButtonRole::kGem, "", {-310.f, -120.f},
-                                          Anchor::kCenter, &caption);
-    offer.textPriceGem = caption;
-    offer.buttonReviveByGold = &createTextButton("Gold", body, {280.f, 120.f}, ButtonRole::kGold, "", {0.f, -120.f},
-                                           Anchor::kCenter, &caption);
-    offer.textPriceGold = caption;
-    offer.buttonReviveByVideo = &createTextButton("Video", body, {280.f, 120.f}, ButtonRole::kVideo, "", {310.f, -120.f},
-                                            Anchor::kCenter, &caption);
-    offer.textVideo = caption;
+    createText("OfferCaption", body, {170.f, 50.f}, 36.f, "REVIVE", Color::white(), {-50.f, 160.f},
+               engine::TextAlign::MiddleRight);
+    offer.textRevive = &createText("Offer", body, {120.f, 60.f}, 44.f, "1/3", Palette::kTitle, {125.f, 160.f},
+                                   engine::TextAlign::MiddleLeft);
+    createText("CountDownCaption", body, {300.f, 50.f}, 36.f, "TIME LEFT", Color::white(), {-130.f, 40.f},
+               engine::TextAlign::MiddleRight);
+    offer.textCountDown = &createText("CountDown", body, {200.f, 140.f}, 120.f, "5", Palette::kTitle, {150.f, 40.f},
+                                      engine::TextAlign::MiddleLeft);
+    offer.buttonReviveByGem = PriceButton(body, ButtonRole::kGem, "Sprites/Currency/Gem", -310.f, offer.textPriceGem);
+    offer.buttonReviveByGold = PriceButton(body, ButtonRole::kGold, "Sprites/Currency/Gold", 0.f, offer.textPriceGold);
+    offer.buttonReviveByVideo = PriceButton(body, ButtonRole::kVideo, kVideoIcon, 310.f, offer.textVideo);
     offer.buttonReviveFree = Action(body, "FREE", ButtonRole::kPrimary, {0.f, -120.f}, {400.f, 120.f});
     offer.buttonGiveUp = Action(body, "GIVE UP", ButtonRole::kNeutral, {0.f, -260.f}, {300.f, 90.f});
-    createText("GemIcon", offer.buttonReviveByGem->object(), {60.f, 40.f}, 26.f, "GEMS", Color::white(), {0.f, 40.f});
-    createText("GoldIcon", offer.buttonReviveByGold->object(), {60.f, 40.f}, 26.f, "GOLD", Color::white(), {0.f, 40.f});
-    createText("VideoIcon", offer.buttonReviveByVideo->object(), {60.f, 40.f}, 26.f, "VIDEO", Color::white(), {0.f, 40.f});
     offer.simpleDataObjs = {&Counter(body, USER_DATA_SIMPLE::GEM, "Sprites/Currency/Gem", {-340.f, 160.f}),
                             &Counter(body, USER_DATA_SIMPLE::COIN, "Sprites/Currency/Gold", {340.f, 160.f})};
     gui.panelContinue = &offer;
@@ -118,14 +138,43 @@ void BuildFinishEndless(engine::Object& root, GUIManager& gui) {
     gui.panelFinishEndless = &result;
 }
 
+// The victory panel's rows: a caption on the left, what it shows, and the x2 offer beside it in
+// one column on the right.
+constexpr float kRowCaptionX = -200.f, kRowStartX = -20.f, kStoneStep = 112.f, kDoubleX = 672.f;
+
+void RowCaption(engine::Object& body, const std::string& name, const char* text, float y) {
+    createText(name, body, {260.f, 50.f}, 34.f, text, Color::white(), {kRowCaptionX, y}, engine::TextAlign::MiddleRight);
+}
+
+// An x2 offer, paid with a video as its icon says.
+engine::Ref<ui::Button> DoubleByVideo(engine::Object& body, float y) {
+    ui::Text* caption = nullptr;
+    ui::Button& button = createTextButton("x2", body, {150.f, 76.f}, ButtonRole::kVideo, "x2", {kDoubleX, y},
+                                          Anchor::kCenter, &caption);
+    IconBeforeCaption(button, *caption, kVideoIcon, 50.f);
+    return &button;
+}
+
+// A gold row: the coin, the amount and its bonus.
+void CoinRow(engine::Object& body, const std::string& name, const char* caption, float y, engine::Ref<ui::Text>& amount,
+             engine::Ref<ui::Text>& bonus) {
+    RowCaption(body, name + "Caption", caption, y);
+    ui::createSpriteImage(name + "Coin", body, {56.f, 56.f}, "Sprites/Currency/Gold")
+        .rectTransform()
+        .setAnchoredPosition({kRowStartX, y});
+    amount = &createText(name, body, {240.f, 60.f}, 50.f, "0", Palette::kGold, {kRowStartX + 160.f, y},
+                         engine::TextAlign::MiddleLeft);
+    bonus = &createText(name + "Bonus", body, {160.f, 44.f}, 36.f, "", Palette::kGood, {kRowStartX + 360.f, y});
+}
+
 void StoneCells(engine::Object& body, std::vector<engine::Ref<PanelStoneDetail>>& cells, float y, int count) {
     for (int i = 0; i < count; ++i) {
-        ui::Image& cell = createBox("Stone", body, {110.f, 130.f}, Palette::kPanelLight,
-                              {-330.f + static_cast<float>(i) * 132.f, y});
+        ui::Image& cell = createBox("Stone", body, {104.f, 124.f}, Palette::kPanelLight,
+                                    {kRowStartX + static_cast<float>(i) * kStoneStep, y});
         PanelStoneDetail& detail = cell.object().addComponent<PanelStoneDetail>();
-        detail.imageStone = &createBox("Icon", cell.object(), {80.f, 80.f}, Color::white(), {0.f, 15.f});
-        detail.imageStar = &createBox("Star", cell.object(), {36.f, 36.f}, Color::white(), {-30.f, 40.f});
-        detail.textAmount = &createText("Amount", cell.object(), {100.f, 36.f}, 30.f, "0", Color::white(), {0.f, -45.f});
+        detail.imageStone = &createBox("Icon", cell.object(), {76.f, 76.f}, Color::white(), {0.f, 14.f});
+        detail.imageStar = &createBox("Star", cell.object(), {34.f, 34.f}, Color::white(), {-28.f, 40.f});
+        detail.textAmount = &createText("Amount", cell.object(), {100.f, 40.f}, 34.f, "0", Color::white(), {0.f, -42.f});
         cell.object().setActive(false);
         cells.push_back(&detail);
     }
@@ -136,6 +185,8 @@ void BuildComplete(engine::Object& root, GUIManager& gui) {
     PanelComplete& win = panel.addComponent<PanelComplete>();
     engine::Object& body = createWindow(panel, {1500.f, 900.f}, "VICTORY");
     ui::Image& heroBox = createBox("Hero", body, {320.f, 420.f}, Palette::kPanelLight, {-520.f, 40.f});
+    // The pose's weapon swings wide: the frame keeps it inside.
+    heroBox.object().addComponent<ui::RectMask2D>();
     win.imageFrameHero = &createPicture(heroBox, {310.f, 410.f});
     // A dark pool at the hero's feet, behind the pose.
     win.imageBlood =
@@ -143,7 +194,7 @@ void BuildComplete(engine::Object& root, GUIManager& gui) {
     // The pose stands on the frame's lower edge and keeps moving under a stopped battle clock.
     ui::SkeletonGraphic& pose = createNode("Pose", heroBox.object(), {300.f, 380.f}, {0.f, -165.f}).object()
                                     .addComponent<ui::SkeletonGraphic>();
-    pose.scale = 130.f;
+    pose.scale = 100.f;
     pose.useUnscaledTime = true;
     // Hidden until the panel gives it the hero's skeleton.
     pose.object().setActive(false);
@@ -158,25 +209,17 @@ void BuildComplete(engine::Object& root, GUIManager& gui) {
         star.object().setActive(false);
         win.imageStarDetail.push_back(&star.object());
     }
-    win.textStar2 = &createText("Star2", body, {700.f, 44.f}, 30.f, "", Color::white(), {20.f, 190.f});
-    createText("RewardCaption", body, {300.f, 50.f}, 36.f, "REWARD", Color::white(), {-180.f, 110.f});
-    win.textCoinReward = &createText("Reward", body, {240.f, 60.f}, 50.f, "0", Palette::kGold, {60.f, 110.f});
-    win.textCoinRewardBonus = &createText("RewardBonus", body, {160.f, 44.f}, 34.f, "", Palette::kGood, {220.f, 110.f});
-    createText("CollectCaption", body, {300.f, 50.f}, 36.f, "COLLECTED", Color::white(), {-180.f, 30.f});
-    win.textCoinCollect = &createText("Collect", body, {240.f, 60.f}, 50.f, "0", Palette::kGold, {60.f, 30.f});
-    win.textCoinCollectBonus = &createText("CollectBonus", body, {160.f, 44.f}, 34.f, "", Palette::kGood, {220.f, 30.f});
-    win.buttonDoubleCoinReward = Action(body, "x2", ButtonRole::kVideo, {400.f, 110.f}, {140.f, 70.f});
-    win.buttonDoubleCoinCollect = Action(body, "x2", ButtonRole::kVideo, {400.f, 30.f}, {140.f, 70.f});
+    win.textStar2 = &createText("Star2", body, {700.f, 44.f}, 36.f, "", Color::white(), {20.f, 190.f});
+    CoinRow(body, "Reward", "REWARD", 110.f, win.textCoinReward, win.textCoinRewardBonus);
+    CoinRow(body, "Collect", "COLLECTED", 30.f, win.textCoinCollect, win.textCoinCollectBonus);
+    win.buttonDoubleCoinReward = DoubleByVideo(body, 110.f);
+    win.buttonDoubleCoinCollect = DoubleByVideo(body, 30.f);
+    RowCaption(body, "StoneRewardCaption", "STONE REWARD", -80.f);
     StoneCells(body, win.panelStoneRewards, -80.f, 6);
+    RowCaption(body, "StoneCollectCaption", "STONES FOUND", -220.f);
     StoneCells(body, win.panelStoneDetails, -220.f, 6);
-    for (auto& cells : {&win.panelStoneRewards, &win.panelStoneDetails}) {
-        for (auto& cell : *cells) {
-            ui::RectTransform& rect = ui::rectTransformOf(cell->object());
-            rect.setAnchoredPositionX(rect.anchoredPositionX() + 200.f);
-        }
-    }
-    win.buttonDoubleStoneReward = Action(body, "x2", ButtonRole::kVideo, {620.f, -80.f}, {140.f, 70.f});
-    win.buttonDoubleStoneCollect = Action(body, "x2", ButtonRole::kVideo, {620.f, -220.f}, {140.f, 70.f});
+    win.buttonDoubleStoneReward = DoubleByVideo(body, -80.f);
+    win.buttonDoubleStoneCollect = DoubleByVideo(body, -220.f);
     win.buttonMenu = Action(body, "MENU", ButtonRole::kNeutral, {-340.f, -370.f});
     win.buttonReplay = Action(body, "REPLAY", ButtonRole::kNeutral, {0.f, -370.f});
     win.buttonNext = Action(body, "NEXT", ButtonRole::kPrimary, {340.f, -370.f});
@@ -216,14 +259,16 @@ void BuildRewardEndgame(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = PanelRoot(root, "PanelRewardEndgame");
     PanelRewardEndgame& pick = panel.addComponent<PanelRewardEndgame>();
     constexpr Vec2 kWindow{1600.f, 980.f};
-    engine::Object& body = createWindow(panel, kWindow, "PICK 3 STONES");
-    pick.panelTitle = body.children().back().get();
+    // The window keeps its title; the instruction under it goes once the picks are made.
+    engine::Object& body = createWindow(panel, kWindow, "STONE REWARD");
+    pick.panelTitle = &createText("Instruction", body, {900.f, 50.f}, 40.f, "Pick 3 cards", Color::white(), {0.f, 345.f})
+                           .object();
     ui::Image& counter = createBox("Remaining", body, {170.f, 90.f}, Palette::kPanelLight, {640.f, 410.f});
     pick.panelNumberRewardRemaining = &counter.object();
     pick.textRemaining = &createText("Text", counter.object(), {150.f, 80.f}, 60.f, "x3", Palette::kTitle);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 5; ++column) {
-            const Vec2 pos{-440.f + static_cast<float>(column) * 220.f, 240.f - static_cast<float>(row) * 230.f};
+            const Vec2 pos{-440.f + static_cast<float>(column) * 220.f, 205.f - static_cast<float>(row) * 228.f};
             pick.buttonReward.push_back(&Card(body, pos));
         }
     }
@@ -232,7 +277,7 @@ void BuildRewardEndgame(engine::Object& root, GUIManager& gui) {
     pick.buttonClose = &createTextButton("Close", tip.object(), {130.f, 80.f}, ButtonRole::kNeutral, "OK", {420.f, 0.f});
     tip.object().setActive(false);
     pick.panelTip = &tip.object();
-    pick.buttonClaim = Action(body, "CLAIM", ButtonRole::kPrimary, {0.f, -410.f});
+    pick.buttonClaim = Action(body, "CLAIM", ButtonRole::kPrimary, {0.f, -418.f});
     pick.buttonClaim->object().setActive(false);
     pick.effectSpecialRarity = {"", BattleScreenParts::kCardGlowRare, BattleScreenParts::kCardGlowSuperRare,
                                 BattleScreenParts::kCardGlowEpic};

@@ -1,5 +1,6 @@
 #include "battle/ui/GUIManager.h"
 #include "battle/ui/hud/AbsUIFilter.h"
+#include "battle/ui/hud/HudRowFit.h"
 #include "battle/ui/hud/PanelBossInfoInGame.h"
 #include "battle/ui/hud/PanelCombo.h"
 #include "battle/ui/hud/PanelLevelDetail.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
 #include "foundation/core/effects/AutoDestroy.h"
 
@@ -25,39 +27,67 @@ using engine::Vec2;
 using namespace engine::ui;
 namespace ui = engine::ui;
 
-void BuildPlayerInfo(engine::Object& root) {
-    ui::Image& frame = createBox("PanelPlayerInfoIngame", root, {640.f, 150.f}, Palette::kPanel, {24.f, -24.f}, Anchor::kTopLeft);
+// The HUD's top row, in canvas units: the hero's panel, the level's panel, the combo counter and
+// the pause button side by side. A screen narrower than the row shrinks it whole (HudRowFit).
+constexpr float kRowMargin = 24.f;
+constexpr float kPanelHeight = 150.f;
+constexpr float kPlayerWidth = 600.f;
+constexpr float kLevelWidth = 580.f;
+constexpr float kGap = 20.f;
+// From the row's right edge: the combo counter's right edge when shown, and the pause button's.
+constexpr float kComboWidth = 200.f;
+constexpr float kRowWidth = kRowMargin + kPlayerWidth + kGap + kLevelWidth + kGap + kComboWidth - PanelCombo::kShownX;
+// HUD text never smaller than this (3 % of the screen's height and a little more).
+constexpr float kSmallText = 35.f;
+
+// A potion's timer under the health bar: hidden whole (its back too) while the potion does not
+// run, its potion's icon beside it so it reads as that potion's time.
+template <typename Filter>
+Filter& PotionTimer(engine::Object& frame, const char* name, const char* icon, Tint color, float x) {
+    ui::RectTransform& holder = createNode(name, frame, {205.f, 30.f}, {x, -50.f}, Anchor::kLeft);
+    ui::createSpriteImage("Icon", holder.object(), {30.f, 30.f}, icon).rectTransform().setAnchoredPosition({-85.f, 0.f});
+    ui::Image& bar = createBar("Time", holder.object(), {165.f, 18.f}, color, {20.f, 0.f});
+    Filter& filter = holder.object().addComponent<Filter>();
+    filter.iFilter = &bar;
+    return filter;
+}
+
+void BuildPlayerInfo(engine::Object& row) {
+    ui::Image& frame = createBox("PanelPlayerInfoIngame", row, {kPlayerWidth, kPanelHeight}, Palette::kPanel,
+                           {kRowMargin, -kRowMargin}, Anchor::kTopLeft);
     PanelPlayerInfoIngame& info = frame.object().addComponent<PanelPlayerInfoIngame>();
     ui::Image& avatar = createBox("Avatar", frame.object(), {120.f, 120.f}, Palette::kPanelLight, {15.f, 0.f}, Anchor::kLeft);
     info.imageHero = &createPicture(avatar, {116.f, 116.f});
     // Name above the health bar, timers below it: three rows that never overlap.
-    info.textPlayerInfo = &createText("Info", frame.object(), {470.f, 44.f}, 36.f, "", Color::white(), {70.f, 46.f},
+    info.textPlayerInfo = &createText("Info", frame.object(), {430.f, 46.f}, 38.f, "", Color::white(), {70.f, 44.f},
                                  TextAlign::MiddleLeft);
-    ui::Image& hp = createBar("HealthBar", frame.object(), {470.f, 40.f}, Palette::kHealth, {150.f, -4.f}, Anchor::kLeft);
+    ui::Image& hp = createBar("HealthBar", frame.object(), {430.f, 44.f}, Palette::kHealth, {150.f, -2.f}, Anchor::kLeft);
     HealthFilterPlayer& health = hp.object().addComponent<HealthFilterPlayer>();
     health.iFilter = &hp;
-    health.textPercentHP = &createText("Percent", hp.object(), {200.f, 40.f}, 30.f, "100%");
+    health.textPercentHP = &createText("Percent", hp.object(), {200.f, 44.f}, kSmallText, "100%");
+    health.textPercentHP->setBold(true);
     info.lsUIFilterPlayer.push_back(&health);
-    // The two potion timers under the health bar.
-    const std::string_view colors[2] = {Palette::kGold, Palette::kGem};
-    for (int i = 0; i < 2; ++i) {
-        ui::Image& bar = createBar(i == 0 ? "AttackTimer" : "DefenseTimer", frame.object(), {225.f, 20.f}, colors[i],
-                             {150.f + static_cast<float>(i) * 245.f, -48.f}, Anchor::kLeft);
-        AbsUIFilter* filter = i == 0 ? static_cast<AbsUIFilter*>(&bar.object().addComponent<AttackItemFilterPlayer>())
-                                     : &bar.object().addComponent<DefenseItemFilterPlayer>();
-        filter->iFilter = &bar;
-        info.lsUIFilterPlayer.push_back(filter);
-    }
+    info.lsUIFilterPlayer.push_back(
+        &PotionTimer<AttackItemFilterPlayer>(frame.object(), "AttackTimer", "Sprites/Reward/DamageUp", Palette::kGold, 150.f));
+    info.lsUIFilterPlayer.push_back(&PotionTimer<DefenseItemFilterPlayer>(frame.object(), "DefenseTimer",
+                                                                         "Sprites/Reward/ArmorUp", Palette::kGem, 375.f));
 }
 
-void BuildLevelDetail(engine::Object& root, GUIManager& gui) {
-    ui::Image& frame = createBox("PanelLevelDetail", root, {560.f, 150.f}, Palette::kPanel, {0.f, -24.f}, Anchor::kTop);
+// Stage over one line of four cells: wave, kills, play time, the gold picked up with its coin.
+void BuildLevelDetail(engine::Object& row, GUIManager& gui) {
+    ui::Image& frame = createBox("PanelLevelDetail", row, {kLevelWidth, kPanelHeight}, Palette::kPanel,
+                           {kRowMargin + kPlayerWidth + kGap, -kRowMargin}, Anchor::kTopLeft);
     PanelLevelDetail& detail = frame.object().addComponent<PanelLevelDetail>();
-    detail.textLevelDetail = &createText("Stage", frame.object(), {520.f, 46.f}, 38.f, "", Palette::kTitle, {0.f, 44.f});
-    detail.textWave = &createText("Wave", frame.object(), {250.f, 40.f}, 32.f, "", Color::white(), {-130.f, 0.f});
-    detail.textTime = &createText("Time", frame.object(), {250.f, 40.f}, 32.f, "00:00", Color::white(), {130.f, 0.f});
-    detail.textEnemyCounting = &createText("Killed", frame.object(), {250.f, 56.f}, 28.f, "", Color::white(), {-130.f, -46.f});
-    detail.textCoinReward = &createText("Gold", frame.object(), {250.f, 40.f}, 32.f, "x0", Palette::kGold, {130.f, -46.f});
+    detail.textLevelDetail = &createText("Stage", frame.object(), {560.f, 46.f}, 38.f, "", Palette::kTitle, {0.f, 46.f});
+    detail.textWave = &createText("Wave", frame.object(), {175.f, 84.f}, kSmallText, "", Color::white(), {-200.f, -24.f});
+    detail.textEnemyCounting =
+        &createText("Killed", frame.object(), {120.f, 84.f}, kSmallText, "", Color::white(), {-48.f, -24.f});
+    detail.textTime = &createText("Time", frame.object(), {110.f, 84.f}, kSmallText, "00:00", Color::white(), {72.f, -24.f});
+    ui::createSpriteImage("Coin", frame.object(), {40.f, 40.f}, "icon_gold").rectTransform().setAnchoredPosition({152.f, -24.f});
+    // The coin says what the number is.
+    detail.coinCollectFormat = "{0}";
+    detail.textCoinReward = &createText("Gold", frame.object(), {110.f, 84.f}, kSmallText, "0", Palette::kGold, {230.f, -24.f},
+                                   TextAlign::MiddleLeft);
     gui.panelLevelDetail = &detail;
 }
 
@@ -75,13 +105,15 @@ void BuildBossInfo(engine::Object& root, GUIManager& gui) {
     gui.bossInfoInGame = &boss;
 }
 
-void BuildCombo(engine::Object& root, GUIManager& gui) {
-    ui::Image& frame = createBox("PanelCombo", root, {260.f, 140.f}, Palette::kPanel, {PanelCombo::kHiddenX, 120.f}, Anchor::kRight);
+// In the top row beside the pause button, clear of the fight; it slides in from the right.
+void BuildCombo(engine::Object& row, GUIManager& gui) {
+    ui::Image& frame = createBox("PanelCombo", row, {kComboWidth, kPanelHeight}, Palette::kPanel,
+                           {PanelCombo::kHiddenX, -kRowMargin}, Anchor::kTopRight);
     PanelCombo& combo = frame.object().addComponent<PanelCombo>();
     combo.rect = &frame.rectTransform();
-    combo.textCombo = &createText("Count", frame.object(), {240.f, 80.f}, 72.f, "0", Palette::kTitle, {0.f, 18.f});
+    combo.textCombo = &createText("Count", frame.object(), {180.f, 80.f}, 68.f, "0", Palette::kTitle, {0.f, 20.f});
     combo.animatorText = &combo.textCombo->rectTransform();
-    createText("Hits", frame.object(), {240.f, 40.f}, 30.f, "COMBO", Color::white(), {0.f, -44.f});
+    createText("Hits", frame.object(), {180.f, 44.f}, kSmallText, "COMBO", Color::white(), {0.f, -44.f});
     gui.panelCombo = &combo;
 }
 
@@ -109,8 +141,9 @@ void BuildWarnings(engine::Object& root, GUIManager& gui) {
 }
 
 void BuildNotices(engine::Object& root, GUIManager& gui) {
-    ui::RectTransform& notice = createNode("LevelNotification", root, {1200.f, 200.f}, {0.f, 120.f});
-    gui.textLevelNotification = &createText("Text", notice.object(), {1200.f, 200.f}, 150.f, "", Palette::kTitle);
+    // On a panel of its own: the bright title face alone is lost on the desert's sand.
+    ui::Image& notice = createBox("LevelNotification", root, {720.f, 200.f}, Palette::kPanel, {0.f, 120.f});
+    gui.textLevelNotification = &createText("Text", notice.object(), {680.f, 180.f}, 150.f, "", Palette::kTitle);
     // "FIGHT!" and "CLEAR" announce a moment: each showing hides itself again.
     auto& hide = notice.object().addComponent<AutoDestroy>();
     hide.timeOut = 1.5f;
@@ -133,23 +166,26 @@ void BuildNotices(engine::Object& root, GUIManager& gui) {
 
 namespace BattleScreenParts {
 
-void BuildHud(engine::Object& root, GUIManager& gui) {
-    // Beneath every panel: the red overlay never takes a tap.
+void BuildDamageOverlay(engine::Object& root, GUIManager& gui) {
     ui::Image& red = ui::createImage("PanelTakeDamage", root, {}, Tint(Palette::kDamage).get());
     red.rectTransform().stretchToParent();
     red.setRaycastTarget(false);
     red.object().setActive(false);
     gui.panelTakeDamage = &red.object();
+}
 
-    BuildPlayerInfo(root);
-    BuildLevelDetail(root, gui);
+void BuildHud(engine::Object& root, GUIManager& gui) {
+    ui::RectTransform& row = createNode("TopRow", root, {kRowWidth, kPanelHeight + kRowMargin}, {}, Anchor::kTopLeft);
+    row.object().addComponent<HudRowFit>().naturalWidth = kRowWidth;
+    BuildPlayerInfo(row.object());
+    BuildLevelDetail(row.object(), gui);
+    BuildCombo(row.object(), gui);
+    ui::Button& pause = createTextButton("ButtonPause", row.object(), {120.f, 120.f}, ButtonRole::kNeutral, "II",
+                                   {-kRowMargin, -kRowMargin}, Anchor::kTopRight);
+    pause.onClick.add(&gui, &GUIManager::ShowPause);
     BuildBossInfo(root, gui);
-    BuildCombo(root, gui);
     BuildWarnings(root, gui);
     BuildNotices(root, gui);
-    ui::Button& pause = createTextButton("ButtonPause", root, {120.f, 120.f}, ButtonRole::kNeutral, "II", {-24.f, -24.f},
-                                   Anchor::kTopRight);
-    pause.onClick.add(&gui, &GUIManager::ShowPause);
 }
 
 } // namespace BattleScreenParts

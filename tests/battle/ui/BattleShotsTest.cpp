@@ -5,13 +5,19 @@
 #include "battle/ui/end/ButtonRewardEndgame.h"
 #include "battle/ui/end/PanelComplete.h"
 #include "battle/ui/end/PanelContinue.h"
+#include "battle/ui/end/PanelFinishEndless.h"
+#include "battle/ui/end/PanelGameOver.h"
 #include "battle/ui/end/PanelRewardEndgame.h"
 #include "battle/ui/hud/PanelLevelDetail.h"
+#include "battle/ui/pause/PanelHelpIngame.h"
+#include "battle/ui/pause/PanelPause.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprites.h"
+#include "engine/services/AdMediation.h"
+#include "engine/services/Services.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -19,11 +25,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/ui/counters/SimpleDataUIShow.h"
+#include "foundation/data/Character.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "support/Picture.h"
@@ -31,6 +40,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -125,6 +135,11 @@ TEST_F(BattleShots, TheVictoryPanelShowsItsStarsAndButtons) {
     victory.object().setActive(true);
     victory.Init(&config, LEVEL_DIFFICULT::NORMAL, true, {{&stones[0], 2}, {&stones[7], 1}}, 60,
                  {{stones[1].ID, 3}, {stones[12].ID, 1}});
+    // The pose the panel gives the current hero, here the first hero's.
+    const Character& hero = GameDatabase::Instance().characterConfigManager.GetAllCharacter().front();
+    victory.animHero->setSkeletonData(hero.aniWin);
+    victory.animHero->object().setActive(true);
+    victory.ShowCharacter();
     seconds(4.f);
     Picture picture(shoot("victory"));
     ASSERT_TRUE(picture.valid());
@@ -133,6 +148,20 @@ TEST_F(BattleShots, TheVictoryPanelShowsItsStarsAndButtons) {
     EXPECT_LT(distance(faceOf(picture, *victory.imageStarDetail[0]), rgb(theme.colour("title"))), 40);
     EXPECT_FALSE(victory.imageStarDetail[2]->activeSelf());
     EXPECT_LT(distance(faceOf(picture, victory.buttonNext->object(), 0.15f), rgb(theme.primary.fill)), 60);
+    // The pose stands whole in its frame: its sword reaches no edge of it.
+    engine::Object& frame = *victory.animHero->object().parent();
+    const ui::Rect box = ui::rectTransformOf(frame).screenRect();
+    const Rgb plate = faceOf(picture, frame, 0.05f);
+    int reached = 0;
+    for (int x = static_cast<int>(box.x) + 8; x < static_cast<int>(box.x + box.width) - 8; ++x) {
+        if (distance(picture.at(x, static_cast<int>(box.y + box.height) - 4), plate) > 30) ++reached;
+    }
+    for (int y = static_cast<int>(box.y) + 8; y < static_cast<int>(box.y + box.height) - 8; ++y) {
+        for (int x : {static_cast<int>(box.x) + 4, static_cast<int>(box.x + box.width) - 4}) {
+            if (distance(picture.at(x, y), plate) > 30) ++reached;
+        }
+    }
+    EXPECT_EQ(reached, 0) << "the hero's pose reaches its frame's edge";
 }
 
 TEST_F(BattleShots, TheReviveOfferShowsItsPrices) {
@@ -146,7 +175,9 @@ TEST_F(BattleShots, TheReviveOfferShowsItsPrices) {
     Picture picture(shoot("revive"));
     ASSERT_TRUE(picture.valid());
     EXPECT_EQ(picture.magentaPixels(), 0);
-    EXPECT_LT(distance(faceOf(picture, offer.buttonReviveByGold->object(), 0.15f), rgb(ui::Theme::get().button("gold").fill)), 60);
+    // With no gold to pay, the gold price reads greyed.
+    const Rgb gold = faceOf(picture, offer.buttonReviveByGold->object(), 0.15f);
+    EXPECT_LT(std::abs(gold.r - gold.b) + std::abs(gold.g - gold.b), 12) << gold.r << "," << gold.g << "," << gold.b;
     // The gem and gold counters: each icon drew over its plate.
     ASSERT_EQ(offer.simpleDataObjs.size(), 2u);
     for (const auto& counter : offer.simpleDataObjs) {
@@ -177,6 +208,59 @@ TEST_F(BattleShots, TheCardPickDealsFaceDownCardsAndTurnsThePicks) {
     Picture turned(shoot("cards_turned"));
     ASSERT_TRUE(turned.valid());
     EXPECT_EQ(turned.magentaPixels(), 0);
+    // The instruction is gone with the picks; the window keeps its title.
+    EXPECT_FALSE(pick.panelTitle->activeSelf());
+    engine::Object* title = nullptr;
+    for (ui::Text* text : pick.object().getComponentsInChildren<ui::Text>()) {
+        if (text->object().name() == "Title") title = &text->object();
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->activeInHierarchy());
+    EXPECT_GT(distance(faceOf(turned, *title), faceOf(turned, *title->parent(), 0.03f)), 60) << "the title drew";
+}
+
+// The panels that pause or end a battle, each drawn whole: a picture of every one, no missing
+// sprite, and the help panel's controls drawn on their faces.
+TEST_F(BattleShots, ThePauseHelpDefeatAndEndlessPanelsDraw) {
+    struct Shot {
+        const char* name;
+        engine::Object* panel;
+        // Closed as the game closes it: the pause and the help give back the clock and the HUD.
+        std::function<void()> close;
+    };
+    const Shot shots[] = {
+        {"pause", &gui->panelPause->object(), [this] { gui->panelPause->ClosePanel(); }},
+        {"help", &gui->panelHelpIngame->object(), [this] { gui->panelHelpIngame->OnClickClose(); }},
+        {"defeat", &gui->panelGameOver->object(), [this] { gui->panelGameOver->object().setActive(false); }},
+        {"endless", &gui->panelFinishEndless->object(), [this] { gui->panelFinishEndless->object().setActive(false); }}};
+    const Rgb backdrop{92, 153, 128};
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        if (shot.panel == &gui->panelFinishEndless->object()) gui->panelFinishEndless->Init(12, 340);
+        shot.panel->setActive(true);
+        seconds(0.5f);
+        // The interstitial an end panel may show first is closed, as a player closes it.
+        if (world->services().ads().showing()) {
+            world->services().ads().close();
+            seconds(0.5f);
+        }
+        Picture picture(shoot(shot.name));
+        ASSERT_TRUE(picture.valid());
+        EXPECT_EQ(picture.magentaPixels(), 0);
+        EXPECT_GT(distance(picture.at(640, 360), backdrop), 60) << "no panel in the middle of the screen";
+        if (shot.panel == &gui->panelHelpIngame->object()) {
+            int drawn = 0;
+            for (ui::Image* image : shot.panel->getComponentsInChildren<ui::Image>()) {
+                if (image->object().name() != "Icon" || image->spriteName().rfind("Sprites/", 0) != 0) continue;
+                // The symbol's middle differs from the face it stands on.
+                const Rgb face = faceOf(picture, *image->object().parent(), 0.06f);
+                if (distance(faceOf(picture, image->object()), face) > 60) ++drawn;
+            }
+            EXPECT_GE(drawn, 6) << "the help panel pictures the controls";
+        }
+        shot.close();
+        seconds(0.1f);
+    }
 }
 
 } // namespace

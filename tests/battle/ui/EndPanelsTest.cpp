@@ -177,6 +177,21 @@ TEST_F(EndPanels, ExactlyTheGemPriceRevivesAndLeavesNone) {
     EXPECT_FALSE(level->IsEnding());
 }
 
+// A price the player cannot pay reads greyed (a tap still leads to the shop); back from the shop
+// with enough, it reads as payable again.
+TEST_F(EndPanels, APriceThePlayerCannotPayIsGreyedUntilTheHoldingsCoverIt) {
+    profile().UpdateGemNormal(GameConst::GEM_REVIVE - 1 - gems());
+    profile().UpdateCoinNormal(GameConst::GOLD_REVIVE - coins());
+    die();
+    const auto greyed = [](const engine::Ref<engine::ui::Button>& b) { return b->targetGraphic()->grey(); };
+    EXPECT_TRUE(greyed(offer->buttonReviveByGem));
+    EXPECT_FALSE(greyed(offer->buttonReviveByGold)) << "exactly the price is enough";
+    profile().UpdateGemNormal(1);
+    offer->object().setActive(false);
+    offer->object().setActive(true);
+    EXPECT_FALSE(greyed(offer->buttonReviveByGem));
+}
+
 TEST_F(EndPanels, TheNewPlayersFirstLevelOffersOnlyTheFreeRevive) {
     Context::levelSelect = 1;
     PlayerPrefManager::SetIndexTUT(0);
