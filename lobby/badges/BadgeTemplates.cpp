@@ -9,6 +9,10 @@
 #include "engine/ui/UIBuilder.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "lobby/badges/CraftNotify.h"
+#include "lobby/badges/EquipInventoryNotify.h"
+#include "lobby/badges/EquipToggleNotify.h"
+#include "lobby/badges/SkillToggleNotify.h"
+#include "lobby/badges/SkinToggleNotify.h"
 #include "lobby/badges/UpgradeNotify.h"
 
 #include <string>
@@ -59,6 +63,11 @@ void Register() {
     // No one raises UPGRADE: the upgrade badge follows the gold alone.
     RegisterBadge<UpgradeNotify>(GameConfig::GamePath::NOTIFY_UPGRADE, ID_EVENT_NOTIFY::UPGRADE);
     RegisterBadge<CraftNotify>(GameConfig::GamePath::NOTIFY_CRAFT, ID_EVENT_NOTIFY::CRAFT);
+    // Gold and menu relays drive the hero screen's tab badges; only the skin tab hears a kind.
+    RegisterBadge<SkillToggleNotify>(GameConfig::GamePath::NOTIFY_SKILL_TOGGLE, ID_EVENT_NOTIFY::UPGRADE);
+    RegisterBadge<EquipInventoryNotify>(GameConfig::GamePath::NOTIFY_EQUIP_INVENTORY, ID_EVENT_NOTIFY::UPGRADE);
+    RegisterBadge<EquipToggleNotify>(GameConfig::GamePath::NOTIFY_EQUIP_TOGGLE, ID_EVENT_NOTIFY::UPGRADE);
+    RegisterBadge<SkinToggleNotify>(GameConfig::GamePath::NOTIFY_SKIN_TOGGLE, ID_EVENT_NOTIFY::SKIN);
 }
 
 } // namespace BadgeTemplates

@@ -18,6 +18,12 @@
 // The hero screen's fixture with the parts the skill and skin screens' tests build by hand.
 class SkillScreenFixture : public HeroScreenFixture {
 protected:
+    // The hub hears a hero change first (its listener is the newest), as the screen's InitFirst
+    // orders it after its panels and badges: call it once they are made.
+    void hubListensLast() {
+        menu->OnChangeHeroSelect.remove(hub, &UpgradeController::OnClickChangePanelHero);
+        menu->OnChangeHeroSelect.add(hub, &UpgradeController::OnClickChangePanelHero);
+    }
     engine::Object& node(engine::Object& parent, const std::string& name = "Part") {
         return engine::ui::createUIObject(name, parent).object();
     }

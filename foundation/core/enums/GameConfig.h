@@ -16,6 +16,11 @@ inline constexpr std::string_view DATA_CONTROLLER = "Prefabs/DataController";
 // a marker with its badge component, placed on the button's corner by the screen holding it.
 inline constexpr std::string_view NOTIFY_UPGRADE = "Prefabs/Notify/UpgradeNotify";
 inline constexpr std::string_view NOTIFY_CRAFT = "Prefabs/Notify/CraftNotify";
+// The hero screen's tab badges.
+inline constexpr std::string_view NOTIFY_SKILL_TOGGLE = "Prefabs/Notify/SkillToggleNotify";
+inline constexpr std::string_view NOTIFY_EQUIP_INVENTORY = "Prefabs/Notify/EquipInventoryNotify";
+inline constexpr std::string_view NOTIFY_EQUIP_TOGGLE = "Prefabs/Notify/EquipToggleNotify";
+inline constexpr std::string_view NOTIFY_SKIN_TOGGLE = "Prefabs/Notify/SkinToggleNotify";
 } // namespace GamePath
 
 namespace Version {
