@@ -6,12 +6,13 @@
 #include "enemies/EnemyTemplates.h"
 #include "enemies/bosses/core/BossTuning.h"
 #include "engine/core/SceneManager.h"
+#include "foundation/core/ui/ScreenTable.h"
 #include "foundation/save/FoundationTemplates.h"
+#include "hero_screens/HeroScreenTemplates.h"
 #include "heroes/potions/HeroPotions.h"
 #include "heroes/skills/HeroSkillTemplates.h"
 #include "heroes/templates/HeroDataCheck.h"
 #include "heroes/templates/HeroTemplates.h"
-#include "foundation/core/ui/ScreenTable.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyTemplates.h"
@@ -23,6 +24,7 @@ inline void RegisterGame() {
     RegisterFoundationTemplates();
     RegisterBattleScenes();
     RegisterLobbyTemplates();
+    HeroScreenTemplates::Register();
     RegisterLobbyServices();
     LobbyScreens::Register();
     RegisterEnemyTemplates();

@@ -2,9 +2,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "foundation/core/enums/UiEnums.h"
+#include "foundation/core/ui/ScreenTable.h"
 #include "hero_screens/equipment/EquipEventoryItem.h"
 #include "hero_screens/equipment/EquipItemTemplate.h"
 #include "hero_screens/equipment/EquipSelectedItem.h"
+#include "hero_screens/heroes/HeroItem.h"
+#include "hero_screens/heroes/HeroPanelsTemplate.h"
+#include "hero_screens/upgrade/UpgradeTemplate.h"
 
 #include <string>
 
@@ -22,6 +27,12 @@ namespace HeroScreenTemplates {
 void Register() {
     RegisterCell<EquipEventoryItem>(EQUIP_EVENTORY_ITEM);
     RegisterCell<EquipSelectedItem>(EQUIP_SELECTED_ITEM);
+    engine::Templates::add(std::string(HERO_ITEM), [](engine::Object& root) { HeroPanelsTemplate::BuildCard(root, root.addComponent<HeroItem>()); });
+    engine::Templates::add(std::string(UPGRADE), &UpgradeTemplate::Build);
+    // The hero screens' lines of the screen table: index, template, title, popup, hides the lobby.
+    ScreenTable::Add({
+        {static_cast<int>(IndexExtraUIObject::UPGRADE), std::string(UPGRADE), "HEROES", false, true},
+    });
 }
 
 } // namespace HeroScreenTemplates

@@ -1,6 +1,7 @@
 #include "hero_screens/equipment/AutoEquipmentController.h"
 
 #include "engine/core/Object.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/sound/AudioAssistant.h"
@@ -123,6 +124,8 @@ const Equipment* AutoEquipmentController::GetHightestEquip(EQUIPMENT_TYPE slot) 
 void AutoEquipmentController::OnClickConfirm() {
     AudioAssistant::Shot(TYPE_SOUND::SOUND_BUTTON);
     const int hero = UpgradeController::IdHeroCurrent();
+    // The whole proposal is saved, or none of it.
+    engine::Prefs::Group saved(engine::Prefs::instance());
     // The map is ordered by slot: HELMET to AMULET.
     for (const auto& [slot, id] : equipmentAutoSelected) {
         profile().UpdateEquipSelected(hero, slot, id);

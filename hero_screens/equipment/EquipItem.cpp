@@ -24,15 +24,10 @@ const DataResource& resources() { return GameDatabase::Instance().dataResource; 
 
 void EquipItem::InitFirst() {
     if (engine::ui::Button* button = btnEquip.get()) button->onClick.add(this, &EquipItem::OnClickEquip);
-    PlayerPrefManager::UpdateData.add(this, &EquipItem::UpdateNotify);
+    listening_.on(PlayerPrefManager::UpdateData, this, &EquipItem::UpdateNotify);
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnUpgradeEquip.add(this, &EquipItem::OnUpgradeEquipment);
+        listening_.on(*menu, menu->OnUpgradeEquip, this, &EquipItem::OnUpgradeEquipment);
     }
-}
-
-void EquipItem::onDestroy() {
-    PlayerPrefManager::UpdateData.removeAllOf(this);
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) menu->OnUpgradeEquip.removeAllOf(this);
 }
 
 void EquipItem::InitEquip(const Equipment& record) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "foundation/core/enums/ProfileEnums.h"
@@ -41,5 +42,6 @@ public:
     virtual void ResetEquiment();
     virtual void UpdateNotify(USER_DATA_SIMPLE type);
 
-    void onDestroy() override;
+protected:
+    engine::Listening listening_;
 };

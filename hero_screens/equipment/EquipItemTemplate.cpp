@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 #include "hero_screens/equipment/EquipItem.h"
+#include "hero_screens/upgrade/UpgradeParts.h"
 
 namespace ui = engine::ui;
 
@@ -23,23 +24,19 @@ void Build(engine::Object& root, EquipItem& cell) {
     icon.setRaycastTarget(false);
     cell.imageEquiped = &icon;
 
-    ui::Image& plate = ui::createSpriteImage("Level", frame.object(), {size * 0.5f, size * 0.26f}, ui::Theme::get().plainSprite);
+    ui::Image& plate = ui::createSpriteImage("Level", frame.object(), {size * 0.56f, size * 0.3f}, ui::Theme::get().plainSprite);
     plate.rectTransform().setAnchoredPosition({0.f, -size * 0.42f});
     plate.setRaycastTarget(false);
     cell.panelLevel = &plate;
     ui::TextStyle style = ui::Theme::get().body;
-    style.size = size * 0.2f;
-    style.minSize = size * 0.14f;
+    style.size = 36.f;
+    style.minSize = 34.f;
     style.bold = true;
     style.color = engine::Color::black();
-    ui::Text& level = ui::createLabel("Text", plate.object(), {size * 0.5f, size * 0.26f}, style);
+    ui::Text& level = ui::createLabel("Text", plate.object(), {size * 0.56f, size * 0.3f}, style);
     cell.txtLevel = &level;
 
-    ui::Image& badge = ui::createSpriteImage("Notify", frame.object(), {size * 0.24f, size * 0.24f}, "Sprites/UI/BadgeDot");
-    badge.rectTransform().setAnchoredPosition({size * 0.4f, size * 0.4f});
-    badge.setRaycastTarget(false);
-    badge.object().setActive(false);
-    cell.objectNotify = &badge.object();
+    cell.objectNotify = &UpgradeParts::Badge(frame.object(), size * 0.24f, {4.f, 4.f});
 }
 
 } // namespace EquipItemTemplate

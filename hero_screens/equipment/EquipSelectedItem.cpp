@@ -6,13 +6,8 @@
 void EquipSelectedItem::InitFirst() {
     EquipItem::InitFirst();
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnRemoveEquip.add(this, &EquipSelectedItem::OnRemoveEquiment);
+        listening_.on(*menu, menu->OnRemoveEquip, this, &EquipSelectedItem::OnRemoveEquiment);
     }
-}
-
-void EquipSelectedItem::onDestroy() {
-    EquipItem::onDestroy();
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) menu->OnRemoveEquip.removeAllOf(this);
 }
 
 void EquipSelectedItem::OnClickEquip() {

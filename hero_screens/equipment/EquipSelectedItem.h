@@ -9,5 +9,4 @@ public:
     void InitFirst() override;
     void OnClickEquip() override;
     void OnRemoveEquiment(int id);
-    void onDestroy() override;
 };

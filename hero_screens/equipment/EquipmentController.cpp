@@ -1,5 +1,6 @@
 #include "hero_screens/equipment/EquipmentController.h"
 
+#include "engine/prefs/Prefs.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/events/EventDispatcher.h"
 #include "foundation/core/events/EventMainMenuManager.h"
@@ -39,21 +40,11 @@ void EquipmentController::InitFirst() {
     if (EquipmentViewer* viewer = equipmentViewer.get()) viewer->InitFirst(*this);
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
         const ChangeById byId = &EquipmentController::OnChangeEquipment;
-        menu->OnSelectEquip.add(this, byId);
-        menu->OnRemoveEquip.add(this, byId);
-        menu->OnCraftClaimCompleted.add(this, byId);
-        menu->OnChangeHeroSelect.add(this, byId);
-        menu->OnCraftEquipmentNow.add(this, static_cast<ChangeByRecord>(&EquipmentController::OnChangeEquipment));
-    }
-}
-
-void EquipmentController::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnSelectEquip.removeAllOf(this);
-        menu->OnRemoveEquip.removeAllOf(this);
-        menu->OnCraftClaimCompleted.removeAllOf(this);
-        menu->OnChangeHeroSelect.removeAllOf(this);
-        menu->OnCraftEquipmentNow.removeAllOf(this);
+        listening_.on(*menu, menu->OnSelectEquip, this, byId);
+        listening_.on(*menu, menu->OnRemoveEquip, this, byId);
+        listening_.on(*menu, menu->OnCraftClaimCompleted, this, byId);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, byId);
+        listening_.on(*menu, menu->OnCraftEquipmentNow, this, static_cast<ChangeByRecord>(&EquipmentController::OnChangeEquipment));
     }
 }
 
@@ -114,6 +105,7 @@ void EquipmentController::OpenFilter(EQUIPMENT_TYPE equipType) {
 void EquipmentController::OnRemoveAll() {
     AudioAssistant::Shot(TYPE_SOUND::SOUND_BUTTON);
     const int hero = UpgradeController::IdHeroCurrent();
+    engine::Prefs::Group saved(engine::Prefs::instance());
     for (EQUIPMENT_TYPE slot : kEquipmentSlots) {
         const int worn = wornBy(hero, slot);
         if (worn == -1) continue;

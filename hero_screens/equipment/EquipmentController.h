@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Listening.h"
 #include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/core/ui/AbsController.h"
 #include "foundation/data/EquipmentConfigManager.h"
@@ -16,7 +17,6 @@ public:
     EQUIPMENT_TYPE EquipmentType = EQUIPMENT_TYPE::NONE;
 
     void InitFirst() override;
-    void onDestroy() override;
 
     virtual void OnClickFilter(EQUIPMENT_TYPE equip);
     virtual void OnClickFilterAll();
@@ -35,4 +35,7 @@ public:
     // What the viewed hero may put on: the owned pieces of a slot (every slot for NONE) in
     // ascending rarity, less what it wears there. A new list.
     static EquipmentList OwnedForViewedHero(EQUIPMENT_TYPE equip);
+
+private:
+    engine::Listening listening_;
 };

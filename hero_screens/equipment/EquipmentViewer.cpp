@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/enums/GameConst.h"
+#include "foundation/core/ui/ScreenParts.h"
 #include "foundation/core/ui/TextFormat.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/UserProfileController.h"
@@ -31,21 +32,16 @@ std::string slotWord(EQUIPMENT_TYPE equip) {
     return word;
 }
 
-template <typename Method>
-void bind(const engine::Ref<engine::ui::Button>& button, EquipmentController& controller, Method method) {
-    if (engine::ui::Button* b = button.get()) b->onClick.add(&controller, method);
-}
-
 } // namespace
 
 void EquipmentViewer::InitFirst(EquipmentController& controller) {
     equipController = &controller;
     equipItems.clear();
     InitFilter();
-    bind(btnRemoveAll, controller, &EquipmentController::OnRemoveAll);
-    bind(btnAutoEquip, controller, &EquipmentController::OnAutoEquip);
-    bind(btnShop, controller, &EquipmentController::OnClickShop);
-    bind(btnCraft, controller, &EquipmentController::OnClickCraft);
+    ScreenParts::Wire(btnRemoveAll, &controller, &EquipmentController::OnRemoveAll);
+    ScreenParts::Wire(btnAutoEquip, &controller, &EquipmentController::OnAutoEquip);
+    ScreenParts::Wire(btnShop, &controller, &EquipmentController::OnClickShop);
+    ScreenParts::Wire(btnCraft, &controller, &EquipmentController::OnClickCraft);
 }
 
 void EquipmentViewer::InitFilter() {

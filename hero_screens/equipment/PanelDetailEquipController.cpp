@@ -89,6 +89,8 @@ void PanelDetailEquipController::OnClickUpgrade() {
     AudioAssistant::Shot(TYPE_SOUND::UPGRADE_SKILL_EQUIPMENT);
     const int price = priceUpgrade;
     const int level = ownedLevel(idEquip);
+    // The payment, the new level and the quest count are saved whole or not at all.
+    engine::Prefs::Group saved(engine::Prefs::instance());
     profile().UpdateCoin(-price);
     profile().UpdateLevelEquip(idEquip);
     GameAnalytics::LogSpentCoin("upgrade_equipment_" + std::to_string(idEquip), price);

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/enums/GameString.h"
 #include "foundation/core/helpers/SimplePool.h"
+#include "foundation/core/ui/ScreenParts.h"
 #include "foundation/core/ui/TextFormat.h"
 #include "foundation/data/GameDatabase.h"
 #include "hero_screens/equipment/PanelDetailEquipController.h"
@@ -15,25 +16,16 @@
 
 #include <algorithm>
 
-namespace {
-
-template <typename Method>
-void bind(const engine::Ref<engine::ui::Button>& button, PanelDetailEquipController& controller, Method method) {
-    if (engine::ui::Button* b = button.get()) b->onClick.add(&controller, method);
-}
-
-} // namespace
-
 void PanelDetailEquipViewer::InitFirst(PanelDetailEquipController& controller) {
     detailEquipController = &controller;
-    if (ButtonUpgrade* upgrade = btnUpgrade.get()) bind(upgrade->button, controller, &PanelDetailEquipController::OnClickUpgrade);
-    bind(btnRemove, controller, &PanelDetailEquipController::OnClickRemove);
-    bind(btnSelect, controller, &PanelDetailEquipController::OnClickSelect);
-    bind(btnClose, controller, &PanelDetailEquipController::OnClickClose);
+    if (ButtonUpgrade* upgrade = btnUpgrade.get()) ScreenParts::Wire(upgrade->button, &controller, &PanelDetailEquipController::OnClickUpgrade);
+    ScreenParts::Wire(btnRemove, &controller, &PanelDetailEquipController::OnClickRemove);
+    ScreenParts::Wire(btnSelect, &controller, &PanelDetailEquipController::OnClickSelect);
+    ScreenParts::Wire(btnClose, &controller, &PanelDetailEquipController::OnClickClose);
 }
 
 void PanelDetailEquipViewer::SetNameEquip(const std::string& name) {
-    if (engine::ui::Text* text = txtNameEquip.get()) text->setText(name);
+    ScreenParts::SetText(txtNameEquip, name);
 }
 
 void PanelDetailEquipViewer::SetRarity(RARITY rarity) {
@@ -56,7 +48,7 @@ void PanelDetailEquipViewer::SetIconEquip(const std::string& sprite) {
 }
 
 void PanelDetailEquipViewer::SetLevelEquip(int level) {
-    if (engine::ui::Text* text = txtLevel.get()) text->setText(formatText(GameString::LEVEL_CURRENT, level));
+    ScreenParts::SetText(txtLevel, formatText(GameString::LEVEL_CURRENT, level));
 }
 
 void PanelDetailEquipViewer::SetInfoStats(TYPE_UPGRADE type, float para, float paraUp) {

@@ -23,20 +23,13 @@ void AniHeroDemo::Init(UpgradeController& hub) {
     skillNormal3 = "attack3";
     win = "win";
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.add(this, &AniHeroDemo::OnChangeHeroSelect);
-        menu->OnSelectedSkin.add(this, &AniHeroDemo::OnSelectedSkin);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, &AniHeroDemo::OnChangeHeroSelect);
+        listening_.on(*menu, menu->OnSelectedSkin, this, &AniHeroDemo::OnSelectedSkin);
     }
 }
 
 void AniHeroDemo::start() {
     if (engine::ui::Button* tap = buttonHero.get()) tap->onClick.add(this, &AniHeroDemo::OnClickHero);
-}
-
-void AniHeroDemo::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.removeAllOf(this);
-        menu->OnSelectedSkin.removeAllOf(this);
-    }
 }
 
 void AniHeroDemo::PlayAnim(std::string_view name, bool isLoop) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -40,5 +41,7 @@ public:
     void OnSelectedSkin();
 
     void start() override;
-    void onDestroy() override;
+
+private:
+    engine::Listening listening_;
 };

@@ -18,22 +18,13 @@ const DataPlayer& player() { return DataController::Instance()->UserProfile().da
 
 void DetailHeroController::Init() {
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.add(this, &DetailHeroController::OnChangeHeroSelect);
-        menu->OnSelectEquip.add(this, &DetailHeroController::OnChangeEquipment);
-        menu->OnRemoveEquip.add(this, &DetailHeroController::OnChangeEquipment);
-        menu->OnUpdateHero.add(this, &DetailHeroController::OnUpgradeHero);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, &DetailHeroController::OnChangeHeroSelect);
+        listening_.on(*menu, menu->OnSelectEquip, this, &DetailHeroController::OnChangeEquipment);
+        listening_.on(*menu, menu->OnRemoveEquip, this, &DetailHeroController::OnChangeEquipment);
+        listening_.on(*menu, menu->OnUpdateHero, this, &DetailHeroController::OnUpgradeHero);
     }
     for (const auto& [slot, cell] : equipments) {
         if (EquipItem* item = cell.get()) item->InitFirst();
-    }
-}
-
-void DetailHeroController::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.removeAllOf(this);
-        menu->OnSelectEquip.removeAllOf(this);
-        menu->OnRemoveEquip.removeAllOf(this);
-        menu->OnUpdateHero.removeAllOf(this);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "foundation/core/enums/ProfileEnums.h"
@@ -31,5 +32,6 @@ public:
     void OnUpgradeHero(int idHero);
     void SetName(const std::string& name);
 
-    void onDestroy() override;
+private:
+    engine::Listening listening_;
 };

@@ -15,11 +15,7 @@
 void HeroItem::InitFirst(int id) {
     idHero = id;
     if (engine::ui::Button* button = btnChooseHero.get()) button->onClick.add(this, &HeroItem::OnClickChooseHero);
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) menu->OnUpdateHero.add(this, &HeroItem::OnUpgradeHero);
-}
-
-void HeroItem::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) menu->OnUpdateHero.removeAllOf(this);
+    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) listening_.on(*menu, menu->OnUpdateHero, this, &HeroItem::OnUpgradeHero);
 }
 
 void HeroItem::OnClickChooseHero() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -40,5 +41,6 @@ public:
     void SetStateChoose(bool isChoose);
     void SetCurrentHero(bool isCurrent);
 
-    void onDestroy() override;
+private:
+    engine::Listening listening_;
 };

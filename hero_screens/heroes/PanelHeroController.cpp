@@ -27,13 +27,12 @@ void PanelHeroController::Init() {
     }
     SetChooseHero();
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.add(this, &PanelHeroController::SetStateHero);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, &PanelHeroController::SetStateHero);
     }
     EventDispatcher::Instance().RegisterListener(EventID::ON_CHOOSE_HERO, this, &PanelHeroController::SetChooseHero);
 }
 
 void PanelHeroController::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) menu->OnChangeHeroSelect.removeAllOf(this);
     if (EventDispatcher::HasInstance()) {
         EventDispatcher::Instance().RemoveListener(EventID::ON_CHOOSE_HERO, this, &PanelHeroController::SetChooseHero);
     }

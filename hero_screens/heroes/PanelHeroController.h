@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -23,4 +24,7 @@ public:
     void SetStateHero(int idHeroChoose);
 
     void onDestroy() override;
+
+private:
+    engine::Listening listening_;
 };

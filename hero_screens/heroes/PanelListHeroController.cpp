@@ -7,12 +7,8 @@
 
 void PanelListHeroController::InitFirst(UpgradeController&) {
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.add(this, &PanelListHeroController::OnChangeHeroSelect);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, &PanelListHeroController::OnChangeHeroSelect);
     }
-}
-
-void PanelListHeroController::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) menu->OnChangeHeroSelect.removeAllOf(this);
 }
 
 void PanelListHeroController::OnChangeHeroSelect(int idHero) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -23,5 +24,6 @@ public:
     void OnClickPanelLong();
     void OnClickPanelShort();
 
-    void onDestroy() override;
+private:
+    engine::Listening listening_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/ui/ScreenParts.h"
 #include "foundation/save/PlayerPrefManager.h"
 
 #include <string>
@@ -10,33 +11,28 @@ namespace {
 
 constexpr engine::Color kGrey{83.f / 255.f, 83.f / 255.f, 83.f / 255.f, 1.f};
 
-void show(const engine::Ref<engine::Object>& object, bool visible) {
-    if (engine::Object* o = object.get()) o->setActive(visible);
-}
-
 } // namespace
 
 void ButtonUpgrade::Init(int newPrice) {
     price = newPrice;
     UpdateNotify(typeShow);
-    if (engine::ui::Text* text = txtPrice.get()) text->setText(std::to_string(price));
+    ScreenParts::SetText(txtPrice, std::to_string(price));
     isInit = true;
 }
 
 void ButtonUpgrade::UpdateNotify(USER_DATA_SIMPLE type) {
     if (type != typeShow) return;
-    show(objectNotify, price < PlayerPrefManager::GetDataUserSimple(typeShow, 0));
+    ScreenParts::Show(objectNotify, price < PlayerPrefManager::GetDataUserSimple(typeShow, 0));
 }
 
 void ButtonUpgrade::SetStateButton(bool canUpgrade) {
-    show(go_CanUpgrade, canUpgrade);
-    show(go_MaxUpgrade, !canUpgrade);
+    ScreenParts::Show(go_CanUpgrade, canUpgrade);
+    ScreenParts::Show(go_MaxUpgrade, !canUpgrade);
     if (engine::ui::Image* face = image.get()) {
         face->setRaycastTarget(canUpgrade);
         face->setColor(canUpgrade ? engine::Color::white() : kGrey);
     }
 }
 
-void ButtonUpgrade::start() { PlayerPrefManager::UpdateData.add(this, &ButtonUpgrade::UpdateNotify); }
+void ButtonUpgrade::start() { listening_.on(PlayerPrefManager::UpdateData, this, &ButtonUpgrade::UpdateNotify); }
 
-void ButtonUpgrade::onDestroy() { PlayerPrefManager::UpdateData.remove(this, &ButtonUpgrade::UpdateNotify); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "foundation/core/enums/ProfileEnums.h"
@@ -32,5 +33,7 @@ public:
     void SetStateButton(bool canUpgrade);
 
     void start() override;
-    void onDestroy() override;
+
+private:
+    engine::Listening listening_;
 };

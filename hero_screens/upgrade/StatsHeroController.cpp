@@ -1,5 +1,6 @@
 #include "hero_screens/upgrade/StatsHeroController.h"
 
+#include "engine/prefs/Prefs.h"
 #include "foundation/core/enums/EnumNames.h"
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/events/EventDispatcher.h"
@@ -33,19 +34,10 @@ void StatsHeroController::InitFirst(UpgradeController& hub) {
     statsHeroViewer = getComponent<StatsHeroViewer>();
     if (StatsHeroViewer* viewer = statsHeroViewer.get()) viewer->InitFirst(*this);
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.add(this, &StatsHeroController::OnChangeHeroSelect);
-        menu->OnSelectEquip.add(this, &StatsHeroController::OnChangeEquipment);
-        menu->OnRemoveEquip.add(this, &StatsHeroController::OnChangeEquipment);
-        menu->OnUpgradeEquip.add(this, &StatsHeroController::OnChangeEquipment);
-    }
-}
-
-void StatsHeroController::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.removeAllOf(this);
-        menu->OnSelectEquip.removeAllOf(this);
-        menu->OnRemoveEquip.removeAllOf(this);
-        menu->OnUpgradeEquip.removeAllOf(this);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, &StatsHeroController::OnChangeHeroSelect);
+        listening_.on(*menu, menu->OnSelectEquip, this, &StatsHeroController::OnChangeEquipment);
+        listening_.on(*menu, menu->OnRemoveEquip, this, &StatsHeroController::OnChangeEquipment);
+        listening_.on(*menu, menu->OnUpgradeEquip, this, &StatsHeroController::OnChangeEquipment);
     }
 }
 
@@ -105,6 +97,8 @@ void StatsHeroController::OnUpgradeHero() {
     const int hero = idTabHeroCurrent;
     const int price = priceUpgrade;
     const int level = levelOf(hero);
+    // The payment, the new level and what they unlock are saved whole or not at all.
+    engine::Prefs::Group saved(engine::Prefs::instance());
     profile().UpdateCoin(-price);
     profile().UpdateLevelHero(hero);
     GameAnalytics::LogUpgrade("hero", hero, level + 1, price);

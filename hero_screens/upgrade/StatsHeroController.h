@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Ref.h"
 
 struct Character;
@@ -33,5 +34,6 @@ public:
     // The achievement is the highest level over every hero, set rather than added to.
     void UpdateQuestUpdateHero();
 
-    void onDestroy() override;
+private:
+    engine::Listening listening_;
 };

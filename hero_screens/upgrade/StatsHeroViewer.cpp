@@ -4,43 +4,35 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/enums/GameString.h"
+#include "foundation/core/ui/ScreenParts.h"
 #include "foundation/core/ui/TextFormat.h"
 #include "hero_screens/upgrade/ButtonUpgrade.h"
 #include "hero_screens/upgrade/StatsHeroController.h"
 
 namespace {
 
-void write(const engine::Ref<engine::ui::Text>& text, std::string value) {
-    if (engine::ui::Text* t = text.get()) t->setText(std::move(value));
-}
-
-void writeUp(const engine::Ref<engine::ui::Text>& text, float up) { write(text, formatText(GameString::ADD_NUMBER, generalText(up))); }
-
-template <typename W>
-void show(const engine::Ref<W>& widget, bool visible) {
-    if (W* w = widget.get()) w->object().setActive(visible);
+void writeUp(const engine::Ref<engine::ui::Text>& text, float up) {
+    ScreenParts::SetText(text, formatText(GameString::ADD_NUMBER, generalText(up)));
 }
 
 } // namespace
 
 void StatsHeroViewer::InitFirst(StatsHeroController& controller) {
     controller_ = &controller;
-    if (engine::ui::Button* select = btnSelectHero.get()) select->onClick.add(&controller, &StatsHeroController::OnSelectHero);
-    if (ButtonUpgrade* upgrade = btnUpgradeHero.get()) {
-        if (engine::ui::Button* button = upgrade->button.get()) button->onClick.add(&controller, &StatsHeroController::OnUpgradeHero);
-    }
+    ScreenParts::Wire(btnSelectHero, &controller, &StatsHeroController::OnSelectHero);
+    if (ButtonUpgrade* upgrade = btnUpgradeHero.get()) ScreenParts::Wire(upgrade->button, &controller, &StatsHeroController::OnUpgradeHero);
 }
 
-void StatsHeroViewer::SetHp(int hp) { write(txtHp, std::to_string(hp)); }
-void StatsHeroViewer::SetDamage(int damage) { write(txtDamage, std::to_string(damage)); }
-void StatsHeroViewer::SetDefense(int defense) { write(txtDefense, std::to_string(defense)); }
-void StatsHeroViewer::SetCritical(float critical) { write(txtCritical, generalText(critical * 100.f) + "%"); }
-void StatsHeroViewer::SetSpeed(const std::string& speed) { write(txtSpeed, speed); }
+void StatsHeroViewer::SetHp(int hp) { ScreenParts::SetText(txtHp, std::to_string(hp)); }
+void StatsHeroViewer::SetDamage(int damage) { ScreenParts::SetText(txtDamage, std::to_string(damage)); }
+void StatsHeroViewer::SetDefense(int defense) { ScreenParts::SetText(txtDefense, std::to_string(defense)); }
+void StatsHeroViewer::SetCritical(float critical) { ScreenParts::SetText(txtCritical, generalText(critical * 100.f) + "%"); }
+void StatsHeroViewer::SetSpeed(const std::string& speed) { ScreenParts::SetText(txtSpeed, speed); }
 void StatsHeroViewer::SetHpUp(float up) { writeUp(txtHpUp, up); }
 void StatsHeroViewer::SetDamageUp(float up) { writeUp(txtDamageUp, up); }
 void StatsHeroViewer::SetDefenseUp(float up) { writeUp(txtDefenseUp, up); }
-void StatsHeroViewer::SetStateButtonUpgrade(bool visible) { show(btnUpgradeHero, visible); }
-void StatsHeroViewer::SetStateButtonSelect(bool visible) { show(btnSelectHero, visible); }
+void StatsHeroViewer::SetStateButtonUpgrade(bool visible) { ScreenParts::Show(btnUpgradeHero, visible); }
+void StatsHeroViewer::SetStateButtonSelect(bool visible) { ScreenParts::Show(btnSelectHero, visible); }
 
 void StatsHeroViewer::SetPriceUpgrade(int price) {
     if (ButtonUpgrade* upgrade = btnUpgradeHero.get()) upgrade->Init(price);

@@ -4,6 +4,7 @@
 #include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/helpers/Context.h"
+#include "foundation/core/ui/ScreenParts.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/UserProfileController.h"
 #include "hero_screens/equipment/AutoEquipmentController.h"
@@ -19,24 +20,19 @@ namespace {
 
 int battleHero() { return DataController::Instance()->UserProfile().dataPlayer().idHeroCurrent; }
 
-template <typename T>
-void hide(const engine::Ref<T>& panel) {
-    if (T* p = panel.get()) p->object().setActive(false);
-}
-
 } // namespace
 
 void UpgradeController::InitFirst() {
     AbsExtraScreenController::InitFirst();
     idHeroCurrent = battleHero();
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnOpenFilterEquipSelected.add(this, &UpgradeController::OnClickEquipFilter);
-        menu->OnOpenDetailEquipSelected.add(this, &UpgradeController::OnClickEquipSelectedDetail);
-        menu->OnOpenDetailEquipEventory.add(this, &UpgradeController::OnClickEquipDetailEventory);
+        listening_.on(*menu, menu->OnOpenFilterEquipSelected, this, &UpgradeController::OnClickEquipFilter);
+        listening_.on(*menu, menu->OnOpenDetailEquipSelected, this, &UpgradeController::OnClickEquipSelectedDetail);
+        listening_.on(*menu, menu->OnOpenDetailEquipEventory, this, &UpgradeController::OnClickEquipDetailEventory);
     }
     EventDispatcher::Instance().RegisterListener(EventID::ON_AUTO_EQUIP, this, &UpgradeController::OnClickAutoEquip);
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnSelectEquip.add(this, &UpgradeController::OnSelectEquipment);
+        listening_.on(*menu, menu->OnSelectEquip, this, &UpgradeController::OnSelectEquipment);
     }
 
     if (PanelHeroController* cards = panelHeroController.get()) cards->Init();
@@ -51,7 +47,7 @@ void UpgradeController::InitFirst() {
 
     // Last, so that it runs first (see the class comment).
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.add(this, &UpgradeController::OnClickChangePanelHero);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, &UpgradeController::OnClickChangePanelHero);
     }
     Init();
     if (Context::idCurrentHero != 0) {
@@ -61,13 +57,6 @@ void UpgradeController::InitFirst() {
 }
 
 void UpgradeController::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnOpenFilterEquipSelected.removeAllOf(this);
-        menu->OnOpenDetailEquipSelected.removeAllOf(this);
-        menu->OnOpenDetailEquipEventory.removeAllOf(this);
-        menu->OnChangeHeroSelect.removeAllOf(this);
-        menu->OnSelectEquip.removeAllOf(this);
-    }
     if (EventDispatcher::HasInstance()) {
         EventDispatcher::Instance().RemoveListener(EventID::ON_AUTO_EQUIP, this, &UpgradeController::OnClickAutoEquip);
     }
@@ -75,9 +64,9 @@ void UpgradeController::onDestroy() {
 
 void UpgradeController::Refresh() {
     AbsExtraScreenController::Refresh();
-    hide(detailEquipController);
-    hide(equipSelectedController);
-    hide(autoEquipController);
+    ScreenParts::Show(detailEquipController, false);
+    ScreenParts::Show(equipSelectedController, false);
+    ScreenParts::Show(autoEquipController, false);
     if (SkillAndInventoryController* tabs = skillAndInventoryController.get()) {
         tabs->SetTapDefault();
         tabs->Refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Listening.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "foundation/core/enums/ProfileEnums.h"
@@ -60,6 +61,7 @@ private:
     static void ChangeViewedHero(int idHero);
 
     static inline int idHeroCurrent = 0;
+    engine::Listening listening_;
 };
 
 inline const bool kViewedHeroJoinsWorld = engine::World::addReset(&UpgradeController::ResetViewedHero);

@@ -12,6 +12,7 @@
 #include "support/AppRootFixture.h"
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <string>
@@ -64,6 +65,22 @@ protected:
             if (!json.is_discarded() && json.value("name", "") == name) out.push_back(json["params"]);
         }
         return out;
+    }
+
+    // What another reader of the save file sees: the committed value of an int key, or -1.
+    int committedInt(const std::string& key) {
+        sqlite3* db = nullptr;
+        int value = -1;
+        if (sqlite3_open_v2(store().path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* row = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &row, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(row) == SQLITE_ROW) value = sqlite3_column_int(row, 0);
+            }
+            sqlite3_finalize(row);
+        }
+        sqlite3_close(db);
+        return value;
     }
 
     static constexpr int kHero = 2;

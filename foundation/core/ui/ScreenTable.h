@@ -5,7 +5,7 @@
 #include <vector>
 
 // One screen or panel as the lobby's panel stack knows it. Declared once, in its layer's table
-// (lobby/LobbyScreens.cpp, hero_screens/HeroScreens.cpp); see PanelStack.h, "Adding a screen".
+// (lobby/LobbyScreens.cpp, hero_screens/HeroScreenTemplates.cpp); see PanelStack.h, "Adding a screen".
 struct ScreenDef {
     // Its IndexExtraUIObject value.
     int index = -1;

@@ -9,6 +9,7 @@
 #include "hero_screens/equipment/PanelDetailEquipViewer.h"
 #include "hero_screens/upgrade/ButtonUpgrade.h"
 #include "hero_screens/upgrade/InfoUpgradeItem.h"
+#include "hero_screens/upgrade/UpgradeParts.h"
 #include "support/HeroScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,17 +30,9 @@ protected:
         viewer->txtLevel = &text(popup);
         viewer->txtRarity = &text(popup);
         viewer->btnClose = &ui::createUIObject("Close", popup).object().addComponent<ui::Button>();
-        engine::Object& upgrade = ui::createUIObject("Upgrade", popup).object();
-        viewer->btnUpgrade = &upgrade.addComponent<ButtonUpgrade>();
-        viewer->btnUpgrade->button = &upgrade.addComponent<ui::Button>();
-        viewer->btnUpgrade->image = &upgrade.addComponent<ui::Image>();
-        viewer->btnUpgrade->go_CanUpgrade = &ui::createUIObject("Can", upgrade).object();
-        viewer->btnUpgrade->go_MaxUpgrade = &ui::createUIObject("Max", upgrade).object();
+        viewer->btnUpgrade = &UpgradeParts::UpgradeButton(popup, {});
         for (TYPE_UPGRADE row : {TYPE_UPGRADE::HP, TYPE_UPGRADE::DAMAGE, TYPE_UPGRADE::DEFENSE, TYPE_UPGRADE::CRITICAL}) {
-            engine::Object& line = ui::createUIObject("Row", popup).object();
-            InfoUpgradeItem& info = line.addComponent<InfoUpgradeItem>();
-            info.txtParameter = &line.addComponent<ui::Text>();
-            viewer->infoUpgrade[row] = &info;
+            viewer->infoUpgrade[row] = &UpgradeParts::StatRow(popup, "Row", {});
         }
         detail = &popup.addComponent<PanelDetailEquipController>();
         detail->InitFirst();
@@ -111,6 +104,24 @@ TEST_F(EquipmentDetail, AnUpgradeNeedsThePriceAndLogsItsReason) {
     ASSERT_EQ(upgrades.size(), 1u);
     EXPECT_EQ(upgrades[0]["type"], "equipment");
     EXPECT_EQ(upgrades[0]["level"], 2);
+}
+
+TEST_F(EquipmentDetail, ThePaymentAndTheNewLevelAreSavedTogether) {
+    own(7);
+    detail->Init(7);
+    setGold(detail->priceUpgrade);
+    int goldDuring = 0;
+    int levelDuring = 0;
+    const int levelBefore = committedInt("level_equipment_7");
+    menu->OnUpgradeEquip.add(this, [&](int) {
+        goldDuring = committedInt("keyDataSimpleUserCOIN");
+        levelDuring = committedInt("level_equipment_7");
+    });
+    detail->OnClickUpgrade();
+    EXPECT_EQ(goldDuring, 400);
+    EXPECT_EQ(levelDuring, levelBefore);
+    EXPECT_EQ(committedInt("keyDataSimpleUserCOIN"), 0);
+    EXPECT_EQ(committedInt("level_equipment_7"), 2);
 }
 
 TEST_F(EquipmentDetail, EachSlotsUpgradeCountsTowardItsOwnDailyQuest) {

@@ -12,6 +12,7 @@
 #include "hero_screens/upgrade/StatsHeroController.h"
 #include "hero_screens/upgrade/StatsHeroViewer.h"
 #include "hero_screens/upgrade/UpgradeController.h"
+#include "hero_screens/upgrade/UpgradeParts.h"
 #include "heroes/hero/HeroParameter.h"
 #include "support/HeroScreenFixture.h"
 
@@ -37,12 +38,7 @@ protected:
             *text = &ui::createUIObject("Text", panel).object().addComponent<ui::Text>();
         }
         viewer->btnSelectHero = &ui::createUIObject("Select", panel).object().addComponent<ui::Button>();
-        engine::Object& upgrade = ui::createUIObject("Upgrade", panel).object();
-        viewer->btnUpgradeHero = &upgrade.addComponent<ButtonUpgrade>();
-        viewer->btnUpgradeHero->button = &upgrade.addComponent<ui::Button>();
-        viewer->btnUpgradeHero->image = &upgrade.addComponent<ui::Image>();
-        viewer->btnUpgradeHero->go_CanUpgrade = &ui::createUIObject("Can", upgrade).object();
-        viewer->btnUpgradeHero->go_MaxUpgrade = &ui::createUIObject("Max", upgrade).object();
+        viewer->btnUpgradeHero = &UpgradeParts::UpgradeButton(panel, {});
         stats = &panel.addComponent<StatsHeroController>();
         stats->InitFirst(*hub);
         menu->OnChangeHeroSelect.add(hub, &UpgradeController::OnClickChangePanelHero);
@@ -140,6 +136,21 @@ TEST_F(StatsHero, AnUpgradeNeedsThePriceInGoldAndEqualIsEnough) {
     ASSERT_EQ(spent.size(), 1u);
     EXPECT_EQ(spent[0]["reason"], "upgrade_Hero");
     EXPECT_EQ(PlayerPrefManager::GetAmountDailyQuest(TYPE_DAILY_QUEST::UPGRADE_HERO), 1);
+}
+
+TEST_F(StatsHero, ThePaymentAndTheNewLevelAreSavedTogether) {
+    setGold(stats->priceUpgrade);
+    struct Seen {
+        int gold, level;
+    } during{0, 0};
+    const int levelBefore = committedInt("level_hero_2");
+    // Raised after both writes, before the upgrade ends: nothing of it is on the disk yet.
+    menu->OnUpdateHero.add(this, [&](int) { during = {committedInt("keyDataSimpleUserCOIN"), committedInt("level_hero_2")}; });
+    stats->OnUpgradeHero();
+    EXPECT_EQ(during.gold, 220);
+    EXPECT_EQ(during.level, levelBefore);
+    EXPECT_EQ(committedInt("keyDataSimpleUserCOIN"), 0);
+    EXPECT_EQ(committedInt("level_hero_2"), 2);
 }
 
 TEST_F(StatsHero, TheAchievementIsTheHighestLevelOfAnyHeroSetNotAdded) {

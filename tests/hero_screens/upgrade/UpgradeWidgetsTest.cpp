@@ -7,6 +7,7 @@
 #include "hero_screens/upgrade/ButtonUpgrade.h"
 #include "hero_screens/upgrade/InfoUpgradeItem.h"
 #include "hero_screens/upgrade/UpgradeController.h"
+#include "hero_screens/upgrade/UpgradeParts.h"
 #include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +24,7 @@ protected:
         canvas = &ui::createCanvas("Canvas").object();
     }
 
-    ButtonUpgrade& makeButton() {
-        engine::Object& root = ui::createUIObject("Upgrade", *canvas).object();
-        ButtonUpgrade& button = root.addComponent<ButtonUpgrade>();
-        button.image = &root.addComponent<ui::Image>();
-        button.txtPrice = &ui::createUIObject("Price", root).object().addComponent<ui::Text>();
-        button.go_CanUpgrade = &ui::createUIObject("Can", root).object();
-        button.go_MaxUpgrade = &ui::createUIObject("Max", root).object();
-        button.objectNotify = &ui::createUIObject("Notify", root).object();
-        return button;
-    }
+    ButtonUpgrade& makeButton() { return UpgradeParts::UpgradeButton(*canvas, {}); }
     void setGold(int gold) { profile().UpdateCoinNormal(gold - profile().dataPlayer().coin); }
 
     engine::Object* canvas = nullptr;

@@ -1,0 +1,127 @@
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Templates.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/core/events/EventMainMenuManager.h"
+#include "foundation/data/GameDatabase.h"
+#include "foundation/save/DataController.h"
+#include "foundation/save/FoundationTemplates.h"
+#include "foundation/save/UserProfileController.h"
+#include "hero_screens/HeroScreenTemplates.h"
+#include "hero_screens/equipment/EquipmentController.h"
+#include "hero_screens/equipment/EquipmentViewer.h"
+#include "hero_screens/heroes/SkillAndInventoryController.h"
+#include "hero_screens/upgrade/UpgradeController.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A runtime with the app root over a store of its own, the menu scene's hub and the hero
+// screen's templates; the log stays quiet so that it does not time itself.
+class MenuWorld final {
+public:
+    explicit MenuWorld(int extraPieces = 0) : folder_(fs::temp_directory_path() / ("zh-hero-bench-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        engine::Paths::setDataDir(folder_.string());
+        engine::Log::setStderrEnabled(false);
+        engine::Prefs::resetInstance();
+        runtime_ = std::make_unique<engine::Runtime>();
+        // More pieces than the shipped data, made before anything looks one up by id.
+        auto& pieces = GameDatabase::Instance().equipConfigManager.listEquipment;
+        for (int i = 0; i < extraPieces; ++i) {
+            Equipment copy = pieces[static_cast<std::size_t>(i) % 24];
+            copy.ID = 1000 + i;
+            pieces.push_back(copy);
+        }
+        DataController::Build(engine::Object::create("DataController"));
+        RegisterFoundationTemplates();
+        HeroScreenTemplates::Register();
+        engine::Object::create("Menu").addComponent<EventMainMenuManager>().Init();
+        canvas_ = &engine::ui::createCanvas("Canvas").object();
+    }
+    ~MenuWorld() {
+        runtime_.reset();
+        engine::Templates::clear();
+        engine::Prefs::resetInstance();
+        engine::Paths::reset();
+        engine::Log::setStderrEnabled(true);
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    MenuWorld(const MenuWorld&) = delete;
+    MenuWorld& operator=(const MenuWorld&) = delete;
+
+    UpgradeController& open() {
+        engine::Object* made = engine::Templates::instantiate(HeroScreenTemplates::UPGRADE, canvas_);
+        UpgradeController& screen = *made->getComponent<UpgradeController>();
+        screen.InitFirst();
+        return screen;
+    }
+    void step() { runtime_->stepFrame(1.0 / 60.0); }
+
+private:
+    fs::path folder_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    engine::Object* canvas_ = nullptr;
+};
+
+// The first opening: the screen made from its template and set up (target: under 5 ms).
+void BM_HeroScreenFirstOpening(benchmark::State& state) {
+    MenuWorld world;
+    for (auto _ : state) {
+        UpgradeController& screen = world.open();
+        benchmark::DoNotOptimize(&screen);
+        state.PauseTiming();
+        engine::Object::destroy(&screen.object());
+        world.step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HeroScreenFirstOpening)->Unit(benchmark::kMillisecond);
+
+// Another hero viewed: every panel follows it (target: under 1 ms).
+void BM_HeroScreenHeroChange(benchmark::State& state) {
+    MenuWorld world;
+    world.open();
+    EventMainMenuManager& menu = *EventMainMenuManager::instance();
+    int hero = 0;
+    for (auto _ : state) {
+        menu.OnChangeHeroSelect.dispatch(hero % 3 + 1);
+        ++hero;
+    }
+}
+BENCHMARK(BM_HeroScreenHeroChange)->Unit(benchmark::kMicrosecond);
+
+// A list of 100 owned pieces filled again (target: under 2 ms), with no cell made after the
+// first fill.
+void BM_EquipmentListRefill(benchmark::State& state) {
+    MenuWorld world(76);
+    UserProfileController& profile = DataController::Instance()->UserProfile();
+    for (const Equipment& piece : GameDatabase::Instance().equipConfigManager.GetAllEquipments()) {
+        profile.UpdateStateEquipment(piece.ID);
+    }
+    UpgradeController& screen = world.open();
+    EquipmentController& list = *screen.skillAndInventoryController->equipController;
+    list.OpenFilter(EQUIPMENT_TYPE::NONE);
+    const std::size_t made = list.equipmentViewer->CellsMade();
+    if (made != 100) state.SkipWithError("the list does not hold the 100 pieces");
+    for (auto _ : state) list.OpenFilter(EQUIPMENT_TYPE::NONE);
+    if (list.equipmentViewer->CellsMade() != made) state.SkipWithError("a refill made cells");
+    state.counters["cells"] = static_cast<double>(list.equipmentViewer->CellsMade());
+}
+BENCHMARK(BM_EquipmentListRefill)->Unit(benchmark::kMillisecond);
+
+} // namespace
