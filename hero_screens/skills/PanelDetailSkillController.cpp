@@ -37,12 +37,8 @@ void PanelDetailSkillController::InitFirst(UpgradeController&) {
     detailSkillViewer = getComponent<PanelDetailSkillViewer>();
     if (PanelDetailSkillViewer* viewer = detailSkillViewer.get()) viewer->InitFirst(*this);
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.add(this, &PanelDetailSkillController::OnChangeHeroSelect);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, &PanelDetailSkillController::OnChangeHeroSelect);
     }
-}
-
-void PanelDetailSkillController::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) menu->OnChangeHeroSelect.removeAllOf(this);
 }
 
 int PanelDetailSkillController::Level() const { return profile().dataPlayer().levelSkill.get(idSkill, 1); }

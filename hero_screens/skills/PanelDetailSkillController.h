@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Ref.h"
 
 struct Skill;
@@ -30,10 +31,10 @@ public:
     void OnClose();
     void OnChangeHeroSelect(int idHero);
 
-    void onDestroy() override;
-
 private:
     // The unlock block; the upgrade block as it stands when the popup is filled.
     void InitUnlock();
     int Level() const;
+
+    engine::Listening listening_;
 };

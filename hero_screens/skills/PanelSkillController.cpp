@@ -24,9 +24,9 @@ void PanelSkillController::InitFirst() {
     }
     EventDispatcher::Instance().RegisterListener(EventID::ON_CHANGE_SKILL, this, &PanelSkillController::OnChangeSkill);
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.add(this, &PanelSkillController::SetUpSkill);
-        menu->OnUpdateHero.add(this, &PanelSkillController::OnUpgradeHero);
-        menu->OnUnlockSkill.add(this, &PanelSkillController::OnUnlockSkill);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, &PanelSkillController::SetUpSkill);
+        listening_.on(*menu, menu->OnUpdateHero, this, &PanelSkillController::OnUpgradeHero);
+        listening_.on(*menu, menu->OnUnlockSkill, this, &PanelSkillController::OnUnlockSkill);
     }
     if (PanelSwapSkillController* swap = swapSkillController.get()) swap->InitFist();
     ScreenParts::Wire(btnSwap, this, &PanelSkillController::OnClickSwapSkill);
@@ -35,11 +35,6 @@ void PanelSkillController::InitFirst() {
 void PanelSkillController::onDestroy() {
     if (EventDispatcher::HasInstance()) {
         EventDispatcher::Instance().RemoveListener(EventID::ON_CHANGE_SKILL, this, &PanelSkillController::OnChangeSkill);
-    }
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.removeAllOf(this);
-        menu->OnUpdateHero.removeAllOf(this);
-        menu->OnUnlockSkill.removeAllOf(this);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Listening.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CellList.h"
@@ -43,4 +44,5 @@ public:
 private:
     void OnChangeSkill(const std::any&);
     engine::ui::CellList<SkillItem> skillItems;
+    engine::Listening listening_;
 };

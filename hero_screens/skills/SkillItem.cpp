@@ -23,18 +23,14 @@ const DataPlayer& player() { return DataController::Instance()->UserProfile().da
 } // namespace
 
 void SkillItem::InitFirst() {
-    PlayerPrefManager::UpdateData.add(this, &SkillItem::UpdateNotify);
-    ScreenParts::Wire(btnSkill, this, &SkillItem::OnClickSkill);
-}
-
-void SkillItem::onDestroy() {
-    PlayerPrefManager::UpdateData.removeAllOf(this);
+    listening_.on(PlayerPrefManager::UpdateData, this, &SkillItem::UpdateNotify);
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnUpgradeSkill.removeAllOf(this);
-        menu->OnUpdateHero.removeAllOf(this);
-        menu->OnUnlockSkill.removeAllOf(this);
-        menu->OnSelectedSkill.removeAllOf(this);
+        listening_.on(*menu, menu->OnUpgradeSkill, this, &SkillItem::OnUpgradeSkill);
+        listening_.on(*menu, menu->OnUpdateHero, this, &SkillItem::OnUpgradeHero);
+        listening_.on(*menu, menu->OnUnlockSkill, this, &SkillItem::OnUnlockSkill);
+        listening_.on(*menu, menu->OnSelectedSkill, this, &SkillItem::OnSelectedSkill);
     }
+    ScreenParts::Wire(btnSkill, this, &SkillItem::OnClickSkill);
 }
 
 void SkillItem::Init(const Skill& record, int hero) {
@@ -47,13 +43,6 @@ void SkillItem::Init(const Skill& record, int hero) {
     SetLevelUnlock(record.LevelUnlock);
     SetIconSkill(record.IconSkill);
     SetStateSkill(idHero);
-    // A relay adds a listener once, however often the cell is filled.
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnUpgradeSkill.add(this, &SkillItem::OnUpgradeSkill);
-        menu->OnUpdateHero.add(this, &SkillItem::OnUpgradeHero);
-        menu->OnUnlockSkill.add(this, &SkillItem::OnUnlockSkill);
-        menu->OnSelectedSkill.add(this, &SkillItem::OnSelectedSkill);
-    }
     UpdateNotify(dataCheckNotify);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "foundation/core/enums/ProfileEnums.h"
@@ -48,10 +49,10 @@ public:
     // Below the unlock level the lock shows and the slot mark is off.
     void SetStateSkill(int hero);
 
-    void onDestroy() override;
-
 private:
     // The slot mark from the hero's list as the battle reads it (SetStateSkill clears it on a
     // locked cell; a later OnSelectedSkill reads the list alone).
     void SetSlotMark();
+
+    engine::Listening listening_;
 };

@@ -14,12 +14,8 @@
 void ItemEquipCollect::InitFirst() {
     ScreenParts::Wire(btnCraft, this, &ItemEquipCollect::OnClickCraft);
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnCraftClaimCompleted.add(this, &ItemEquipCollect::OnCraftClaimCompleted);
+        listening_.on(*menu, menu->OnCraftClaimCompleted, this, &ItemEquipCollect::OnCraftClaimCompleted);
     }
-}
-
-void ItemEquipCollect::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) menu->OnCraftClaimCompleted.removeAllOf(this);
 }
 
 void ItemEquipCollect::Init(int id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -25,5 +26,6 @@ public:
     void OnClickCraft();
     void OnCraftClaimCompleted(int id);
 
-    void onDestroy() override;
+private:
+    engine::Listening listening_;
 };

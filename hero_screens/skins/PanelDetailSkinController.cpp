@@ -35,15 +35,8 @@ void PanelDetailSkinController::InitFirst(UpgradeController&) {
 
 void PanelDetailSkinController::start() {
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.add(this, &PanelDetailSkinController::OnChangeHeroSelect);
-        menu->OnCraftClaimCompleted.add(this, &PanelDetailSkinController::OnCraftClaimCompleted);
-    }
-}
-
-void PanelDetailSkinController::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.removeAllOf(this);
-        menu->OnCraftClaimCompleted.removeAllOf(this);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, &PanelDetailSkinController::OnChangeHeroSelect);
+        listening_.on(*menu, menu->OnCraftClaimCompleted, this, &PanelDetailSkinController::OnCraftClaimCompleted);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Ref.h"
 #include "foundation/services/VideoReason.h"
 
@@ -31,11 +32,12 @@ public:
     static void HandleShowResult(ShowResult result, int idSkinAsked, const engine::Ref<PanelDetailSkinController>& popup);
 
     void start() override;
-    void onDestroy() override;
 
 private:
     void OnChangeHeroSelect(int idHero);
     void OnCraftClaimCompleted(int idEquip);
     // The unlock itself, after the condition is met or paid.
     void Unlock();
+
+    engine::Listening listening_;
 };

@@ -16,12 +16,8 @@ void PanelSkinController::InitFirst() {
         });
     }
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnChangeHeroSelect.add(this, &PanelSkinController::SetUpSkill);
+        listening_.on(*menu, menu->OnChangeHeroSelect, this, &PanelSkinController::SetUpSkill);
     }
-}
-
-void PanelSkinController::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) menu->OnChangeHeroSelect.removeAllOf(this);
 }
 
 void PanelSkinController::SetUpSkill(int idHero) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Listening.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CellList.h"
@@ -20,8 +21,7 @@ public:
 
     const engine::ui::CellList<SkinItem>& cells() const { return skinItems; }
 
-    void onDestroy() override;
-
 private:
     engine::ui::CellList<SkinItem> skinItems;
+    engine::Listening listening_;
 };

@@ -38,19 +38,12 @@ bool SkinItem::CanClaim() const { return skin && CanClaim(*skin); }
 
 void SkinItem::InitFirst() {
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnSelectedSkin.add(this, &SkinItem::OnSelectedSkin);
-        menu->OnUnlockSkin.add(this, &SkinItem::OnUnlockSkin);
+        listening_.on(*menu, menu->OnSelectedSkin, this, &SkinItem::OnSelectedSkin);
+        listening_.on(*menu, menu->OnUnlockSkin, this, &SkinItem::OnUnlockSkin);
     }
     ScreenParts::Wire(btnSelect, this, &SkinItem::OnClickSelect);
     ScreenParts::Wire(btnInfo, this, &SkinItem::OnClickInfo);
     ScreenParts::Wire(btnClaim, this, &SkinItem::OnClickClaim);
-}
-
-void SkinItem::onDestroy() {
-    if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
-        menu->OnSelectedSkin.removeAllOf(this);
-        menu->OnUnlockSkin.removeAllOf(this);
-    }
 }
 
 void SkinItem::Init(const Skin& record, int hero) {

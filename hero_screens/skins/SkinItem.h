@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Listening.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -42,5 +43,6 @@ public:
     void SetStateBtn(StateSkin state);
     void SetIconSkin(const std::string& sprite);
 
-    void onDestroy() override;
+private:
+    engine::Listening listening_;
 };
