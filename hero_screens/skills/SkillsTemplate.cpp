@@ -30,23 +30,25 @@ namespace {
 constexpr float kSize = SkillsTemplate::kCell;
 const Color kGrowth{0.55f, 0.9f, 0.55f, 1.f};
 
-// A skill's frame with its icon; the frame is the cell's button.
-ui::Image& Frame(engine::Object& root, ui::Image*& icon) {
-    ui::rectTransformOf(root).setSizeDelta({kSize, kSize});
-    ui::Image& frame = ui::createSpriteImage("Frame", root, {kSize, kSize}, "Sprites/UI/FrameEmpty");
-    icon = &ui::createImage("Icon", frame.object(), {kSize * 0.74f, kSize * 0.74f});
-    icon->setPreserveAspect(true);
-    icon->setRaycastTarget(false);
-    return frame;
-}
+// A skill's face: its frame with the icon (the frame is the cell's button) over a green rim,
+// the mark of a skill in a slot or of the skill picked to swap.
+struct Face {
+    engine::Object& mark;
+    ui::Image& frame;
+    ui::Image& icon;
+    ui::Button& button;
+};
 
-// A green rim behind a frame: the mark of a skill in a slot or of the skill picked to swap.
-engine::Object& Mark(engine::Object& root) {
+Face SkillFace(engine::Object& root) {
+    ui::rectTransformOf(root).setSizeDelta({kSize, kSize});
     ui::Image& mark = ui::createBox("Mark", root, {kSize + 16.f, kSize + 16.f}, ui::Palette::kGood);
     mark.setRaycastTarget(false);
-    mark.object().transform().setAsFirstSibling();
     mark.object().setActive(false);
-    return mark.object();
+    ui::Image& frame = ui::createSpriteImage("Frame", root, {kSize, kSize}, "Sprites/UI/FrameEmpty");
+    ui::Image& icon = ui::createImage("Icon", frame.object(), {kSize * 0.74f, kSize * 0.74f});
+    icon.setPreserveAspect(true);
+    icon.setRaycastTarget(false);
+    return {mark.object(), frame, icon, frame.object().addComponent<ui::Button>()};
 }
 
 // A dark veil over a frame with the lock and a number under it.
@@ -83,18 +85,17 @@ Slot& SwapSlot(engine::Object& row, int index, PanelSwapSkillViewer& viewer) {
                                           {(static_cast<float>(index) - 1.5f) * (kSize + 60.f), 0.f})
                                .object();
     Slot& slot = root.addComponent<Slot>();
+    const Face face = SkillFace(root);
+    ui::rectTransformOf(root).setSizeDelta({kSize, kSize + 60.f});
     UpgradeParts::Label("Name", root, {kSize + 40.f, 44.f}, 36.f, "SLOT " + std::to_string(index + 1), ui::Palette::kTitle,
                         {0.f, kSize / 2.f + 8.f});
-    slot.go_SelectItem = &Mark(root);
-    ui::Image* icon = nullptr;
-    ui::Image& frame = Frame(root, icon);
-    ui::rectTransformOf(root).setSizeDelta({kSize, kSize + 60.f});
-    frame.rectTransform().setAnchoredPosition({0.f, -30.f});
-    ui::rectTransformOf(*slot.go_SelectItem).setAnchoredPosition({0.f, -30.f});
-    slot.imageIcon = icon;
-    slot.btnSkill = &frame.object().addComponent<ui::Button>();
+    face.frame.rectTransform().setAnchoredPosition({0.f, -30.f});
+    ui::rectTransformOf(face.mark).setAnchoredPosition({0.f, -30.f});
+    slot.go_SelectItem = &face.mark;
+    slot.imageIcon = &face.icon;
+    slot.btnSkill = &face.button;
     ui::Text* number = nullptr;
-    slot.go_LockPanel = &Lock(frame.object(), number);
+    slot.go_LockPanel = &Lock(face.frame.object(), number);
     slot.txtLevelUnlockSlot = number;
     viewer.skillSelected[static_cast<std::size_t>(index)] = &slot;
     return slot;
@@ -126,27 +127,26 @@ PanelSwapSkillController& BuildSwap(engine::Object& parent) {
 namespace SkillsTemplate {
 
 void BuildCell(engine::Object& root, SkillItem& cell) {
-    cell.go_choose = &Mark(root);
-    ui::Image* icon = nullptr;
-    ui::Image& frame = Frame(root, icon);
-    cell.imageSkill = icon;
-    cell.btnSkill = &frame.object().addComponent<ui::Button>();
-    ui::Image& plate = ui::createBox("Level", frame.object(), {kSize * 0.5f, 44.f}, Color::white(), {0.f, -kSize * 0.42f});
+    const Face face = SkillFace(root);
+    cell.go_choose = &face.mark;
+    cell.imageSkill = &face.icon;
+    cell.btnSkill = &face.button;
+    engine::Object& frame = face.frame.object();
+    ui::Image& plate = ui::createBox("Level", frame, {kSize * 0.5f, 44.f}, Color::white(), {0.f, -kSize * 0.42f});
     plate.setRaycastTarget(false);
     cell.go_LevelSkill = &plate.object();
     cell.txtLevelSkill = &UpgradeParts::Label("Text", plate.object(), {kSize * 0.5f, 44.f}, 36.f, "", Color::black());
     ui::Text* number = nullptr;
-    cell.panelLock = &Lock(frame.object(), number);
+    cell.panelLock = &Lock(frame, number);
     cell.txtLevelUnlock = number;
-    cell.objectNotify = &UpgradeParts::Badge(frame.object(), kSize * 0.26f, {4.f, 4.f});
+    cell.objectNotify = &UpgradeParts::Badge(frame, kSize * 0.26f, {4.f, 4.f});
 }
 
 void BuildReadyCell(engine::Object& root, SkillSwapReady& cell) {
-    cell.go_SelectItem = &Mark(root);
-    ui::Image* icon = nullptr;
-    ui::Image& frame = Frame(root, icon);
-    cell.imageIcon = icon;
-    cell.btnSkill = &frame.object().addComponent<ui::Button>();
+    const Face face = SkillFace(root);
+    cell.go_SelectItem = &face.mark;
+    cell.imageIcon = &face.icon;
+    cell.btnSkill = &face.button;
 }
 
 PanelSkillController& BuildList(engine::Object& parent, engine::Object& popups) {

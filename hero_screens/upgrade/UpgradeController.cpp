@@ -24,6 +24,15 @@ namespace {
 
 int battleHero() { return DataController::Instance()->UserProfile().dataPlayer().idHeroCurrent; }
 
+// Shows a popup, then fills it for the id, as the menu relays ask.
+template <typename Popup>
+void Open(const engine::Ref<Popup>& popup, int id) {
+    if (Popup* p = popup.get()) {
+        p->object().setActive(true);
+        p->Init(id);
+    }
+}
+
 } // namespace
 
 void UpgradeController::InitFirst() {
@@ -106,19 +115,9 @@ void UpgradeController::OnClickChangePanelHero(int idHero) {
     isChangeHero = true;
 }
 
-void UpgradeController::OnClickEquipDetailEventory(int idEquip) {
-    if (PanelDetailEquipController* popup = detailEquipController.get()) {
-        popup->object().setActive(true);
-        popup->Init(idEquip);
-    }
-}
+void UpgradeController::OnClickEquipDetailEventory(int idEquip) { Open(detailEquipController, idEquip); }
 
-void UpgradeController::OnClickEquipSelectedDetail(int idEquip) {
-    if (PanelDetailEquipController* popup = equipSelectedController.get()) {
-        popup->object().setActive(true);
-        popup->Init(idEquip);
-    }
-}
+void UpgradeController::OnClickEquipSelectedDetail(int idEquip) { Open(equipSelectedController, idEquip); }
 
 void UpgradeController::OnClickEquipFilter(EQUIPMENT_TYPE type) {
     if (SkillAndInventoryController* tabs = skillAndInventoryController.get()) tabs->OnClickInventoryWithFilter(type);
@@ -137,19 +136,9 @@ void UpgradeController::OnClickAutoEquip(const std::any&) {
     }
 }
 
-void UpgradeController::OnClickOnSkillDetail(int idSkill) {
-    if (PanelDetailSkillController* popup = detailSkillController.get()) {
-        popup->object().setActive(true);
-        popup->Init(idSkill);
-    }
-}
+void UpgradeController::OnClickOnSkillDetail(int idSkill) { Open(detailSkillController, idSkill); }
 
-void UpgradeController::OnClickOnSkinDetail(int idSkin) {
-    if (PanelDetailSkinController* popup = detailSkinController.get()) {
-        popup->object().setActive(true);
-        popup->Init(idSkin);
-    }
-}
+void UpgradeController::OnClickOnSkinDetail(int idSkin) { Open(detailSkinController, idSkin); }
 
 void UpgradeController::OnUnlockSkill(int idSkill) {
     const Skill* skill = GameDatabase::Instance().skillConfigManager.GetSkillConfig(idSkill);
