@@ -63,6 +63,7 @@ void BuildCell(engine::Object& root, SkinItem& cell) {
     cell.goHighlight = &highlight.object();
     ui::Image& plate = ui::createBox("Plate", root, kSkinCell, ui::Palette::kPanelLight);
     // The picture is the way to the skin's detail.
+    plate.setRaycastTarget(true);
     cell.btnInfo = &plate.object().addComponent<ui::Button>();
     cell.iSkin = &Picture("Avatar", plate.object(), {180.f, 180.f}, "", {0.f, 40.f});
 
