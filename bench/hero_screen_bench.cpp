@@ -15,7 +15,13 @@
 #include "hero_screens/equipment/EquipmentController.h"
 #include "hero_screens/equipment/EquipmentViewer.h"
 #include "hero_screens/heroes/SkillAndInventoryController.h"
+#include "hero_screens/skills/PanelSkillController.h"
+#include "hero_screens/skills/PanelSwapSkillController.h"
 #include "hero_screens/upgrade/UpgradeController.h"
+#include "foundation/core/enums/GameConfig.h"
+#include "foundation/core/ui/AbsNotify.h"
+#include "foundation/save/PlayerPrefManager.h"
+#include "lobby/badges/BadgeTemplates.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -49,6 +55,7 @@ public:
         DataController::Build(engine::Object::create("DataController"));
         RegisterFoundationTemplates();
         HeroScreenTemplates::Register();
+        BadgeTemplates::Register();
         engine::Object::create("Menu").addComponent<EventMainMenuManager>().Init();
         canvas_ = &engine::ui::createCanvas("Canvas").object();
     }
@@ -71,6 +78,11 @@ public:
         return screen;
     }
     void step() { runtime_->stepFrame(1.0 / 60.0); }
+    // A badge from its template on the canvas, set up as its screen sets it up.
+    void badge(std::string_view path) {
+        engine::Object* made = engine::Templates::instantiate(path, canvas_);
+        if (AbsNotify* notify = made ? made->getComponent<AbsNotify>() : nullptr) notify->Init();
+    }
 
 private:
     fs::path folder_;
@@ -123,5 +135,41 @@ void BM_EquipmentListRefill(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(list.equipmentViewer->CellsMade());
 }
 BENCHMARK(BM_EquipmentListRefill)->Unit(benchmark::kMillisecond);
+
+// A change of the gold held: every badge of the lobby and of the hero screen tests again, with
+// the skill cells and upgrade buttons (target: under 50 us). The store's own write is not timed.
+void BM_GoldChangeRetestsEveryBadge(benchmark::State& state) {
+    MenuWorld world;
+    UpgradeController& screen = world.open();
+    screen.skillAndInventoryController->OnClickSkillPanel();
+    world.step();
+    namespace Path = GameConfig::GamePath;
+    world.badge(Path::NOTIFY_UPGRADE);
+    world.badge(Path::NOTIFY_CRAFT);
+    const auto* skills = static_cast<PanelSkillController*>(screen.skillAndInventoryController->skillController.get());
+    if (!skills || skills->cells().shown() == 0) state.SkipWithError("no skill cells");
+    if (screen.skillAndInventoryController->notifies.size() != 4) state.SkipWithError("the tabs lack their badges");
+    for (auto _ : state) PlayerPrefManager::UpdateData.dispatch(USER_DATA_SIMPLE::COIN);
+    state.counters["listeners"] = static_cast<double>(PlayerPrefManager::UpdateData.count());
+}
+BENCHMARK(BM_GoldChangeRetestsEveryBadge)->Unit(benchmark::kMicrosecond);
+
+// The swap panel opened on a hero with every skill unlocked (target: under 1 ms).
+void BM_SwapPanelOpening(benchmark::State& state) {
+    MenuWorld world;
+    for (const Skill* skill : GameDatabase::Instance().skillConfigManager.GetListSkillByCharacterID(1)) {
+        PlayerPrefManager::UnlockSkill(skill->ID);
+    }
+    UpgradeController& screen = world.open();
+    auto* skills = static_cast<PanelSkillController*>(screen.skillAndInventoryController->skillController.get());
+    PanelSwapSkillController* swap = skills ? skills->swapSkillController.get() : nullptr;
+    if (!swap) {
+        state.SkipWithError("no swap panel");
+        return;
+    }
+    for (auto _ : state) swap->Init(1);
+    state.counters["ready"] = static_cast<double>(swap->lsSkillReady.size());
+}
+BENCHMARK(BM_SwapPanelOpening)->Unit(benchmark::kMicrosecond);
 
 } // namespace
