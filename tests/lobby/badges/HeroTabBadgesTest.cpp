@@ -64,6 +64,24 @@ TEST_F(HeroTabBadges, TheSkillTabFollowsTheViewedHeroTheGoldAndTheTopLevel) {
     EXPECT_FALSE(lit(skills));
 }
 
+// The lobby's way to the hero screen: a skill upgrade to the top level pays first (tested against
+// the old level) and stores the level after; the badge follows the level too.
+TEST_F(HeroTabBadges, TheLobbysUpgradeBadgeGoesOffWhenTheLastAffordableSkillReachesTwenty) {
+    auto& upgrade = badge(Path::NOTIFY_UPGRADE);
+    while (player().levelHeroes.get(1, 1) < 40) profile().UpdateLevelHero(1);
+    while (player().levelSkill.get(2, 1) < 20) profile().UpdateLevelSkill(2);
+    while (player().levelSkill.get(1, 1) < 19) profile().UpdateLevelSkill(1);
+    const int price = skill(1).GetPriceUpgrade(19);
+    ASSERT_LT(price, GameDatabase::Instance().characterConfigManager.GetCharacterConfig(1)->GetPriceUpgrade(40));
+    setGold(2 * price);
+    EXPECT_TRUE(lit(upgrade));
+    profile().UpdateCoin(-price);
+    EXPECT_TRUE(lit(upgrade));
+    profile().UpdateLevelSkill(1);
+    menu->OnUpgradeSkill.dispatch(1);
+    EXPECT_FALSE(lit(upgrade));
+}
+
 TEST_F(HeroTabBadges, TheEquipmentBadgesCountOrLeaveOutWhatTheViewedHeroWears) {
     auto& inventory = badge(Path::NOTIFY_EQUIP_INVENTORY);
     auto& toggle = badge(Path::NOTIFY_EQUIP_TOGGLE);
