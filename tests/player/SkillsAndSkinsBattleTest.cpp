@@ -31,6 +31,7 @@
 #include "hero_screens/upgrade/StatsHeroViewer.h"
 #include "hero_screens/upgrade/UpgradeController.h"
 #include "heroes/hero/AbsHeroController.h"
+#include "lobby/lobbyscreen/LobbyScreenUIController.h"
 #include "lobby/menu/UISceneMenuController.h"
 #include "tests/player/driver/PlayerGame.h"
 #include "tests/player/driver/TestPlayer.h"
@@ -164,6 +165,13 @@ TEST_F(SkillsAndSkinsBattle, SkillsUpgradedUnlockedAndArrangedAndASkinWonByVideo
     EXPECT_EQ(data().skinHero.get(1, -1), 3);
     const std::string shadow = GameDatabase::Instance().skinConfigManager.GetSkinConfig(3)->aniDataAsset;
     EXPECT_EQ(screen->aniHeroDemo->aniHero->skeletonDataName(), shadow);
+    // Back in the lobby, its hero wears it too.
+    pressNamed("Back");
+    for (int i = 0; i < 10; ++i) player.play(Tactic::StandStill);
+    ASSERT_TRUE(player.lobby().openPanels.empty());
+    const auto lobbies = GameUtils::FindObjectsOfTypeAll<LobbyScreenView>();
+    ASSERT_EQ(lobbies.size(), 1u);
+    EXPECT_EQ(lobbies[0]->aniHero->skeletonDataName(), shadow);
 
     game.startBattle({1, LEVEL_DIFFICULT::NORMAL});
     AbsHeroController* hero = nullptr;
