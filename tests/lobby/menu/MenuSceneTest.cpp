@@ -86,7 +86,7 @@ TEST_F(MenuScene, SettingsSwitchMusicAndSoundAndShowTheVersion) {
 
 TEST_F(MenuScene, APanelNotBuiltYetIsLoggedAndTheLobbyGoesOn) {
     enter();
-    ASSERT_TRUE(tap("Upgrade"));
+    ASSERT_TRUE(tap("Craft"));
     ASSERT_TRUE(tap("Play"));
     EXPECT_TRUE(LobbyHands::OpenPanels().empty());
     ASSERT_TRUE(tap("Setting"));
