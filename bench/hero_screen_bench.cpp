@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
@@ -10,18 +11,23 @@
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/FoundationTemplates.h"
+#include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
 #include "hero_screens/HeroScreenTemplates.h"
 #include "hero_screens/equipment/EquipmentController.h"
 #include "hero_screens/equipment/EquipmentViewer.h"
+#include "hero_screens/forge/CraftController.h"
+#include "hero_screens/forge/CraftDetailController.h"
+#include "hero_screens/forge/CraftFilterController.h"
+#include "hero_screens/forge/CraftProcessing.h"
 #include "hero_screens/heroes/SkillAndInventoryController.h"
 #include "hero_screens/skills/PanelSkillController.h"
 #include "hero_screens/skills/PanelSwapSkillController.h"
 #include "hero_screens/upgrade/UpgradeController.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/ui/AbsNotify.h"
-#include "foundation/save/PlayerPrefManager.h"
 #include "lobby/badges/BadgeTemplates.h"
+#include "lobby/badges/CraftNotify.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -29,6 +35,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -71,12 +78,16 @@ public:
     MenuWorld(const MenuWorld&) = delete;
     MenuWorld& operator=(const MenuWorld&) = delete;
 
-    UpgradeController& open() {
-        engine::Object* made = engine::Templates::instantiate(HeroScreenTemplates::UPGRADE, canvas_);
-        UpgradeController& screen = *made->getComponent<UpgradeController>();
+    // A screen made from its template and set up, as the panel stack does on its first request.
+    template <typename Screen>
+    Screen& open(std::string_view path) {
+        engine::Object* made = engine::Templates::instantiate(path, canvas_);
+        Screen& screen = *made->getComponent<Screen>();
         screen.InitFirst();
         return screen;
     }
+    UpgradeController& open() { return open<UpgradeController>(HeroScreenTemplates::UPGRADE); }
+    CraftController& openForge() { return open<CraftController>(HeroScreenTemplates::CRAFT); }
     void step() { runtime_->stepFrame(1.0 / 60.0); }
     // A badge from its template on the canvas, set up as its screen sets it up.
     void badge(std::string_view path) {
@@ -171,5 +182,52 @@ void BM_SwapPanelOpening(benchmark::State& state) {
     state.counters["ready"] = static_cast<double>(swap->lsSkillReady.size());
 }
 BENCHMARK(BM_SwapPanelOpening)->Unit(benchmark::kMicrosecond);
+// The forge's first opening (target: under 4 ms).
+void BM_ForgeFirstOpening(benchmark::State& state) {
+    MenuWorld world;
+    for (auto _ : state) {
+        CraftController& forge = world.openForge();
+        benchmark::DoNotOptimize(&forge);
+        state.PauseTiming();
+        engine::Object::destroy(&forge.object());
+        world.step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ForgeFirstOpening)->Unit(benchmark::kMillisecond);
+
+// A frame's forge work while a craft runs: the popup's countdown and price, the bar's, and the
+// badge's watch (target: under 0.3 ms).
+void BM_ForgeFrameWithARunningCraft(benchmark::State& state) {
+    MenuWorld world;
+    const Equipment& piece = GameDatabase::Instance().equipConfigManager.GetAllEquipments().back();
+    PlayerPrefManager::SetTimeStartCraft(piece.ID, engine::Clocks::tamperFree().now());
+    CraftController& forge = world.openForge();
+    forge.OnClickEquipDetailCraft(piece.ID);
+    CraftDetailController& popup = *forge.craftDetailController;
+    CraftProcessing& bar = *forge.craftFilterController->craftProcessing;
+    CraftNotify& badge = engine::Object::create("Badge").addComponent<CraftNotify>();
+    badge.Init();
+    if (!popup.canCountDown || !bar.object().activeSelf()) state.SkipWithError("the craft is not shown running");
+    for (auto _ : state) {
+        popup.update();
+        bar.update();
+        badge.update();
+    }
+}
+BENCHMARK(BM_ForgeFrameWithARunningCraft)->Unit(benchmark::kMicrosecond);
+
+// The craft list over 100 pieces filled again (target: under 2 ms), with no cell made after the
+// first fill.
+void BM_CraftListRefill(benchmark::State& state) {
+    MenuWorld world(76);
+    CraftFilterController& list = *world.openForge().craftFilterController;
+    const std::size_t made = list.equipmentViewer->CellsMade();
+    if (made != 100) state.SkipWithError("the list does not hold the 100 pieces");
+    for (auto _ : state) list.OpenFilter(EQUIPMENT_TYPE::NONE);
+    if (list.equipmentViewer->CellsMade() != made) state.SkipWithError("a refill made cells");
+    state.counters["cells"] = static_cast<double>(list.equipmentViewer->CellsMade());
+}
+BENCHMARK(BM_CraftListRefill)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "hero_screens/equipment/EquipEventoryItem.h"
 #include "hero_screens/equipment/EquipItemTemplate.h"
 #include "hero_screens/equipment/EquipSelectedItem.h"
+#include "hero_screens/forge/CraftTemplate.h"
 #include "hero_screens/heroes/HeroItem.h"
 #include "hero_screens/heroes/HeroPanelsTemplate.h"
 #include "hero_screens/skills/SkillItem.h"
@@ -44,9 +45,12 @@ void Register() {
     RegisterBuilt<SkinItem, &SkinsTemplate::BuildCell>(SKIN_ITEM);
     RegisterBuilt<ItemEquipCollect, &SkinsTemplate::BuildEquipCell>(ITEM_EQUIP_COLLECT);
     engine::Templates::add(std::string(UPGRADE), &UpgradeTemplate::Build);
+    engine::Templates::add(std::string(EQUIP_CRAFT_ITEM), &CraftTemplate::BuildCraftCell);
+    engine::Templates::add(std::string(CRAFT), &CraftTemplate::Build);
     // The hero screens' lines of the screen table: index, template, title, popup, hides the lobby.
     ScreenTable::Add({
         {static_cast<int>(IndexExtraUIObject::UPGRADE), std::string(UPGRADE), "HEROES", false, true},
+        {static_cast<int>(IndexExtraUIObject::CRAFT), std::string(CRAFT), "FORGE", false, true},
     });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -23,7 +24,7 @@ namespace {
 using Kind = engine::CommandLine::Kind;
 constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
-    {"--screen", Kind::Text, "NAME", "lobby (default), settings, quit, freechest, chest, start"},
+    {"--screen", Kind::Text, "NAME", "lobby (default), settings, quit, freechest, chest, heroes, forge, start"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
 };
 
@@ -44,6 +45,21 @@ int main(int argc, char** argv) {
     engine::Log::setStderrEnabled(false);
 
     test_player::PlayerGame session(7);
+    if (screen != "start") {
+        // A player past the first level, tutorial done, with a free chest waiting and pieces for
+        // the hero screen's list, one of them worn.
+        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
+        PlayerPrefManager::SetIndexTUT(3);
+        session.profile().UpdateCoinNormal(12500);
+        session.profile().UpdateGemNormal(340);
+        for (int id : {1, 2, 7, 10, 24}) session.profile().UpdateStateEquipment(id);
+        session.profile().UpdateEquipSelected(1, EQUIPMENT_TYPE::HELMET, 1);
+        // Stones for the forge's first pieces, and a craft under way.
+        for (int stone = 1; stone <= 6; ++stone) session.profile().UpdateStone(stone, 4);
+        PlayerPrefManager::SetTimeStartCraft(3, engine::Clocks::tamperFree().now());
+        session.restart();
+    }
+    // The window goes on the runtime of the start that is pictured.
     engine::Runtime& runtime = session.runtime();
     if (!engine::SdlApp::configure(runtime, args)) {
         std::fprintf(stderr, "lobby_picture: no window (run it under xvfb-run)\n");
@@ -51,18 +67,16 @@ int main(int argc, char** argv) {
     }
     test_player::TestPlayer player(session);
     if (screen != "start") {
-        // A player past the first level, tutorial done, with a free chest waiting.
-        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
-        PlayerPrefManager::SetIndexTUT(3);
-        session.profile().UpdateCoinNormal(12500);
-        session.profile().UpdateGemNormal(340);
-        session.restart();
         if (!player.pressStart(10.0) || !player.playUntilLobby(10.0)) {
             std::fprintf(stderr, "lobby_picture: the start screen did not lead to the lobby\n");
             return 1;
         }
         player.playUntil([](const test_player::BattleView&) { return false; }, 2.0, test_player::Tactic::StandStill);
-        const char* button = screen == "settings" ? "Setting" : screen == "freechest" ? "FreeChest" : nullptr;
+        const char* button = screen == "settings"    ? "Setting"
+                             : screen == "freechest" ? "FreeChest"
+                             : screen == "heroes"    ? "Upgrade"
+                             : screen == "forge"     ? "Craft"
+                                                     : nullptr;
         if (screen == "quit") player.back();
         if (screen == "chest") ChestOpenController::OpenChest(ID_CHEST::SUPER_CHEST, 10, false);
         if (button && !player.tapButton(button)) {

@@ -6,6 +6,7 @@
 #include "foundation/core/enums/BattleEnums.h"
 #include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/core/enums/QuestEnums.h"
+#include "foundation/save/CraftState.h"
 
 #include <algorithm>
 #include <optional>
@@ -113,14 +114,12 @@ public:
     // True once the start plus the wait lies strictly before now.
     static bool CheckEquipCompletedCraft(int idEquipment, float secondWait);
     // Whether any of the equipment records (each with ID and TimeWait, e.g. the database's
-    // equipment list, in its order) has a craft started and not yet complete.
+    // equipment list, in its order) has a craft running: started, not yet complete, not owned.
     template <typename Equipments>
     static bool HaveEquipmentCraft(const Equipments& equipments) {
         for (const auto& entry : equipments) {
             const auto& equipment = recordOf(entry);
-            if (DidCountDownCraftEquipment(equipment.ID) && !CheckEquipCompletedCraft(equipment.ID, equipment.TimeWait)) {
-                return true;
-            }
+            if (CraftState::IsRunning(equipment.ID, equipment.TimeWait)) return true;
         }
         return false;
     }

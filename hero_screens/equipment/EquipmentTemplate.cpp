@@ -44,8 +44,9 @@ ui::Button& Filter(engine::Object& row, const std::string& name, const std::stri
 
 namespace EquipmentTemplate {
 
-EquipmentController& BuildList(engine::Object& parent) {
-    engine::Object& root = ui::createNode("Equipment", parent, {kListWidth, 760.f}).object();
+// Below the grid, room for a row of buttons.
+EquipmentViewer& BuildListView(engine::Object& parent, const std::string& cellTemplate, float gridHeight) {
+    engine::Object& root = ui::createNode("Equipment", parent, {kListWidth, kFilterSize + 10.f + gridHeight + 142.f}).object();
     EquipmentViewer& viewer = root.addComponent<EquipmentViewer>();
     viewer.spriteOn = std::string(UpgradeParts::kTabOn);
     viewer.spriteOff = std::string(UpgradeParts::kTabOff);
@@ -61,12 +62,17 @@ EquipmentController& BuildList(engine::Object& parent) {
     }
 
     const Vec2 cell{EquipItemTemplate::kSize, EquipItemTemplate::kSize};
-    engine::Object& grid = ui::createScrollGrid("Cells", root, {{kListWidth, 520.f}, cell, 4, true, {24.f, 20.f}, 12.f},
+    engine::Object& grid = ui::createScrollGrid("Cells", root, {{kListWidth, gridHeight}, cell, 4, true, {24.f, 20.f}, 12.f},
                                                 {0.f, -kFilterSize - 10.f}, ui::Anchor::kTop);
     viewer.transElementParent = &grid;
     viewer.scroll = grid.transform().parent()->object().getComponent<ui::ScrollRect>();
-    viewer.equipItemPrefab = std::string(HeroScreenTemplates::EQUIP_EVENTORY_ITEM);
+    viewer.equipItemPrefab = cellTemplate;
+    return viewer;
+}
 
+EquipmentController& BuildList(engine::Object& parent) {
+    EquipmentViewer& viewer = BuildListView(parent, std::string(HeroScreenTemplates::EQUIP_EVENTORY_ITEM), 520.f);
+    engine::Object& root = viewer.object();
     ui::Image& empty = ui::createBox("NoEquipment", root, {kListWidth, 400.f}, ui::Palette::kPanelLight, {0.f, 40.f});
     viewer.textNoEquipment = &UpgradeParts::Label("Text", empty.object(), {kListWidth - 40.f, 240.f}, 38.f, "", engine::Color::white(),
                                                   {0.f, 60.f});
@@ -86,10 +92,8 @@ EquipmentController& BuildList(engine::Object& parent) {
     return root.addComponent<EquipmentController>();
 }
 
-PanelDetailEquipController& BuildDetail(engine::Object& parent, bool worn) {
-    engine::Object& root = ui::createUIObject(worn ? "EquipSelectedDetail" : "EquipDetail", parent).object();
-    engine::Object& body = ui::createWindow(root, {1000.f, 820.f}, "");
-    PanelDetailEquipViewer& viewer = root.addComponent<PanelDetailEquipViewer>();
+engine::Object& BuildDetailView(engine::Object& root, PanelDetailEquipViewer& viewer, Vec2 size) {
+    engine::Object& body = ui::createWindow(root, size, "");
     viewer.txtNameEquip = body.children().back()->getComponent<ui::Text>();
     viewer.btnClose = &ui::createCloseButton("Close", body, 90.f);
     ui::place(ui::rectTransformOf(viewer.btnClose->object()), {-20.f, -20.f}, ui::Anchor::kTopRight);
@@ -118,6 +122,13 @@ PanelDetailEquipController& BuildDetail(engine::Object& parent, bool worn) {
         viewer.infoUpgrade[row.type] = &UpgradeParts::StatRow(body, row.label, {360.f, y});
         y -= 90.f;
     }
+    return body;
+}
+
+PanelDetailEquipController& BuildDetail(engine::Object& parent, bool worn) {
+    engine::Object& root = ui::createUIObject(worn ? "EquipSelectedDetail" : "EquipDetail", parent).object();
+    PanelDetailEquipViewer& viewer = root.addComponent<PanelDetailEquipViewer>();
+    engine::Object& body = BuildDetailView(root, viewer, {1000.f, 820.f});
 
     viewer.btnUpgrade = &UpgradeParts::UpgradeButton(body, {-180.f, 60.f}, ui::Anchor::kBottom);
     ui::Button& toggle = UpgradeParts::Button(worn ? "Remove" : "Select", body, {300.f, 110.f},

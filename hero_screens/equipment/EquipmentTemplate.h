@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
+#include <string>
+
 namespace engine {
 class Object;
 }
 
 class AutoEquipmentController;
+class EquipmentViewer;
+class PanelDetailEquipViewer;
 class EquipmentController;
 class PanelDetailEquipController;
 
@@ -13,7 +19,13 @@ class PanelDetailEquipController;
 // EQUIP, a worn one's with REMOVE) and the auto-equip popup.
 namespace EquipmentTemplate {
 
+// The list's slot filters and its grid of cells made from `cellTemplate`, with their viewer on a
+// new node; the caller adds the list's controller.
+EquipmentViewer& BuildListView(engine::Object& parent, const std::string& cellTemplate, float gridHeight);
 EquipmentController& BuildList(engine::Object& parent);
+// A detail popup's window on `root`: name, close, icon in its rarity frame, rarity, level and
+// the four stat rows, bound to `viewer`; the caller adds its buttons and its controller.
+engine::Object& BuildDetailView(engine::Object& root, PanelDetailEquipViewer& viewer, engine::Vec2 size);
 PanelDetailEquipController& BuildDetail(engine::Object& parent, bool worn);
 AutoEquipmentController& BuildAutoEquip(engine::Object& parent);
 

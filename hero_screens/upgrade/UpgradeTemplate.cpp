@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "foundation/core/ui/ScaleToFit.h"
 #include "hero_screens/equipment/AutoEquipmentController.h"
 #include "hero_screens/equipment/EquipmentController.h"
 #include "hero_screens/equipment/EquipmentTemplate.h"
@@ -35,9 +36,9 @@ using engine::Vec2;
 
 namespace {
 
-// A column of the screen, centred on x from the screen's centre, below the lobby's top bar.
-engine::Object& Column(engine::Object& screen, const char* name, float x, float width) {
-    ui::Image& column = ui::createBox(name, screen, {width, 900.f}, ui::Palette::kPanel, {x, -40.f});
+// A column of the screen's body, centred on x from its centre.
+engine::Object& Column(engine::Object& body, const char* name, float x, float width) {
+    ui::Image& column = ui::createBox(name, body, {width, 900.f}, ui::Palette::kPanel, {x, 0.f});
     return column.object();
 }
 
@@ -84,9 +85,12 @@ void Build(engine::Object& root) {
     ui::rectTransformOf(root).stretchToParent();
     ui::createBox("Background", root, {}, Color{0.07f, 0.08f, 0.11f, 1.f}).rectTransform().stretchToParent();
 
-    engine::Object& heroes = Column(root, "HeroColumn", -665.f, 560.f);
-    engine::Object& stats = Column(root, "StatsColumn", -95.f, 540.f);
-    engine::Object& equipment = Column(root, "EquipmentColumn", 565.f, 760.f);
+    // The three columns below the lobby's top bar, scaled down together where the window is short.
+    engine::Object& body = ui::createNode("Body", root, {1920.f, 900.f}).object();
+    body.addComponent<ScaleToFit>();
+    engine::Object& heroes = Column(body, "HeroColumn", -665.f, 560.f);
+    engine::Object& stats = Column(body, "StatsColumn", -95.f, 540.f);
+    engine::Object& equipment = Column(body, "EquipmentColumn", 565.f, 760.f);
 
     UpgradeController& hub = root.addComponent<UpgradeController>();
     hub.panelHeroController = &HeroPanelsTemplate::BuildCards(heroes);

@@ -2,6 +2,7 @@
 
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/data/GameDatabase.h"
+#include "foundation/save/CraftState.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/DataPlayer.h"
 #include "foundation/save/PlayerPrefManager.h"
@@ -10,13 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-bool Owned(const DataPlayer& player, const Equipment& equipment) { return player.stateEquip.get(equipment.ID, false); }
-
-bool Finished(const Equipment& equipment) {
-    return PlayerPrefManager::DidCountDownCraftEquipment(equipment.ID) &&
-           PlayerPrefManager::CheckEquipCompletedCraft(equipment.ID, equipment.TimeWait);
-}
 
 // Every material's stone is held in its quantity; a material naming no stone of the table
 // cannot be covered.
@@ -32,14 +26,7 @@ bool MaterialsHeld(const DataPlayer& player, const GameDatabase& database, const
 void CraftNotify::Init() {
     AbsNotify::Init();
     if (const DataController* root = dataController()) {
-        const DataPlayer& player = root->UserProfile().dataPlayer();
-        for (const Equipment& equipment : root->GameDataBase().equipConfigManager.GetAllEquipments()) {
-            if (PlayerPrefManager::DidCountDownCraftEquipment(equipment.ID) && !Finished(equipment) &&
-                !Owned(player, equipment)) {
-                equipCountDown = &equipment;
-                break;
-            }
-        }
+        equipCountDown = CraftState::Running(root->GameDataBase().equipConfigManager.GetAllEquipments());
     }
     if (EventMainMenuManager* menu = EventMainMenuManager::instance()) {
         menu_ = menu;
@@ -53,7 +40,8 @@ void CraftNotify::Init() {
 
 void CraftNotify::update() {
     if (!isInit || !equipCountDown || isCompletedCountDown) return;
-    isCompletedCountDown = PlayerPrefManager::CheckEquipCompletedCraft(equipCountDown->ID, equipCountDown->TimeWait);
+    // Done, or handed over by a craft-now.
+    isCompletedCountDown = CraftState::Of(*equipCountDown) != CRAFT_STATE::RUNNING;
     if (isCompletedCountDown) UpdateNotify(idNotify);
 }
 
@@ -65,12 +53,12 @@ bool CraftNotify::CanShow() {
 bool CraftNotify::CraftReady(const DataPlayer& player, const GameDatabase& database) {
     const EquipmentConfigManager& table = database.equipConfigManager;
     for (const Equipment& equipment : table.GetAllEquipments()) {
-        if (!Owned(player, equipment) && Finished(equipment)) return true;
+        if (CraftState::Of(equipment) == CRAFT_STATE::DONE) return true;
     }
-    const int openZone = (player.levelMaxPlayed.get(LEVEL_DIFFICULT::NORMAL, 1) - 1) / 10;
+    const int highest = player.levelMaxPlayed.get(LEVEL_DIFFICULT::NORMAL, 1);
     for (const Equipment* equipment : table.GetAllEquipmentOrderByRarity()) {
-        if (Owned(player, *equipment) || PlayerPrefManager::DidCountDownCraftEquipment(equipment->ID)) continue;
-        if (openZone >= equipment->ZoneUnlock && MaterialsHeld(player, database, *equipment)) return true;
+        if (CraftState::Of(*equipment) != CRAFT_STATE::IDLE) continue;
+        if (!CraftState::ZoneLocked(*equipment, highest) && MaterialsHeld(player, database, *equipment)) return true;
     }
     return false;
 }

@@ -53,12 +53,9 @@ protected:
         ASSERT_NE(screen, nullptr);
     }
 
-    // A click, then the frames that press and lift it.
     void press(const engine::Ref<engine::ui::Button>& button) {
         ASSERT_TRUE(button) << "no such button";
-        ASSERT_TRUE(player.click(button.get())) << button->object().name() << " is not on screen";
-        player.play(Tactic::StandStill);
-        player.play(Tactic::StandStill);
+        ASSERT_TRUE(player.press(button.get())) << button->object().name() << " is not on screen";
     }
     void press(std::string_view name) { press(engine::Ref<engine::ui::Button>(testing_support::LobbyHands::Button(name))); }
 

@@ -69,6 +69,7 @@ protected:
 
     // What another reader of the save file sees: the committed value of an int key, or -1.
     int committedInt(const std::string& key) {
+        settle(store());
         sqlite3* db = nullptr;
         int value = -1;
         if (sqlite3_open_v2(store().path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
@@ -81,6 +82,13 @@ protected:
         }
         sqlite3_close(db);
         return value;
+    }
+
+    // A store that commits on a thread of its own is waited for; one that writes through has
+    // nothing to wait for.
+    template <typename Store>
+    static void settle(Store& prefs) {
+        if constexpr (requires { prefs.waitForWrites(); }) prefs.waitForWrites();
     }
 
     static constexpr int kHero = 2;

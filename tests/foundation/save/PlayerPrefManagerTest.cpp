@@ -133,6 +133,9 @@ TEST_F(PlayerPrefManagerTest, CraftIsCompleteOnlyOnceItsWaitHasStrictlyPassed) {
     PP::SetTimeStartCraft(9, tamperFree->now());
     const std::vector<const Record*> pointers{&records[0], &records[2]};
     EXPECT_TRUE(PP::HaveEquipmentCraft(pointers));
+    // A craft-now hands the piece over with a fresh start key: nothing runs any more.
+    PP::UnlockEquipment(9);
+    EXPECT_FALSE(PP::HaveEquipmentCraft(pointers));
 }
 
 TEST_F(PlayerPrefManagerTest, UnreadableStoredValuesReadAsDefaultsAndStayStored) {

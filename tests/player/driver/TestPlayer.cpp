@@ -144,6 +144,13 @@ bool TestPlayer::click(engine::ui::Toggle* tab) {
     return true;
 }
 
+bool TestPlayer::press(engine::ui::Button* button) {
+    if (!click(button)) return false;
+    play(Tactic::StandStill);
+    play(Tactic::StandStill);
+    return true;
+}
+
 bool TestPlayer::tapButton(std::string_view name) { return click(testing_support::LobbyHands::Button(name)); }
 
 void TestPlayer::back() {

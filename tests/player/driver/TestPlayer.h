@@ -67,6 +67,8 @@ public:
     bool click(engine::ui::Button* button);
     // A mouse click on a tab; false when it is not on screen.
     bool click(engine::ui::Toggle* tab);
+    // A click and the two frames that press and lift it; false when the button is not on screen.
+    bool press(engine::ui::Button* button);
     // Whether the control is on screen and would take a press.
     bool available(ButtonSkill slot) const;
 
