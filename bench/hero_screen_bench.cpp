@@ -21,7 +21,12 @@
 #include "hero_screens/forge/CraftFilterController.h"
 #include "hero_screens/forge/CraftProcessing.h"
 #include "hero_screens/heroes/SkillAndInventoryController.h"
+#include "hero_screens/skills/PanelSkillController.h"
+#include "hero_screens/skills/PanelSwapSkillController.h"
 #include "hero_screens/upgrade/UpgradeController.h"
+#include "foundation/core/enums/GameConfig.h"
+#include "foundation/core/ui/AbsNotify.h"
+#include "lobby/badges/BadgeTemplates.h"
 #include "lobby/badges/CraftNotify.h"
 
 #include <benchmark/benchmark.h>
@@ -57,6 +62,7 @@ public:
         DataController::Build(engine::Object::create("DataController"));
         RegisterFoundationTemplates();
         HeroScreenTemplates::Register();
+        BadgeTemplates::Register();
         engine::Object::create("Menu").addComponent<EventMainMenuManager>().Init();
         canvas_ = &engine::ui::createCanvas("Canvas").object();
     }
@@ -83,6 +89,11 @@ public:
     UpgradeController& open() { return open<UpgradeController>(HeroScreenTemplates::UPGRADE); }
     CraftController& openForge() { return open<CraftController>(HeroScreenTemplates::CRAFT); }
     void step() { runtime_->stepFrame(1.0 / 60.0); }
+    // A badge from its template on the canvas, set up as its screen sets it up.
+    void badge(std::string_view path) {
+        engine::Object* made = engine::Templates::instantiate(path, canvas_);
+        if (AbsNotify* notify = made ? made->getComponent<AbsNotify>() : nullptr) notify->Init();
+    }
 
 private:
     fs::path folder_;
@@ -136,6 +147,41 @@ void BM_EquipmentListRefill(benchmark::State& state) {
 }
 BENCHMARK(BM_EquipmentListRefill)->Unit(benchmark::kMillisecond);
 
+// A change of the gold held: every badge of the lobby and of the hero screen tests again, with
+// the skill cells and upgrade buttons (target: under 50 us). The store's own write is not timed.
+void BM_GoldChangeRetestsEveryBadge(benchmark::State& state) {
+    MenuWorld world;
+    UpgradeController& screen = world.open();
+    screen.skillAndInventoryController->OnClickSkillPanel();
+    world.step();
+    namespace Path = GameConfig::GamePath;
+    world.badge(Path::NOTIFY_UPGRADE);
+    world.badge(Path::NOTIFY_CRAFT);
+    const auto* skills = static_cast<PanelSkillController*>(screen.skillAndInventoryController->skillController.get());
+    if (!skills || skills->cells().shown() == 0) state.SkipWithError("no skill cells");
+    if (screen.skillAndInventoryController->notifies.size() != 4) state.SkipWithError("the tabs lack their badges");
+    for (auto _ : state) PlayerPrefManager::UpdateData.dispatch(USER_DATA_SIMPLE::COIN);
+    state.counters["listeners"] = static_cast<double>(PlayerPrefManager::UpdateData.count());
+}
+BENCHMARK(BM_GoldChangeRetestsEveryBadge)->Unit(benchmark::kMicrosecond);
+
+// The swap panel opened on a hero with every skill unlocked (target: under 1 ms).
+void BM_SwapPanelOpening(benchmark::State& state) {
+    MenuWorld world;
+    for (const Skill* skill : GameDatabase::Instance().skillConfigManager.GetListSkillByCharacterID(1)) {
+        PlayerPrefManager::UnlockSkill(skill->ID);
+    }
+    UpgradeController& screen = world.open();
+    auto* skills = static_cast<PanelSkillController*>(screen.skillAndInventoryController->skillController.get());
+    PanelSwapSkillController* swap = skills ? skills->swapSkillController.get() : nullptr;
+    if (!swap) {
+        state.SkipWithError("no swap panel");
+        return;
+    }
+    for (auto _ : state) swap->Init(1);
+    state.counters["ready"] = static_cast<double>(swap->lsSkillReady.size());
+}
+BENCHMARK(BM_SwapPanelOpening)->Unit(benchmark::kMicrosecond);
 // The forge's first opening (target: under 4 ms).
 void BM_ForgeFirstOpening(benchmark::State& state) {
     MenuWorld world;

@@ -10,6 +10,12 @@
 #include "hero_screens/forge/CraftTemplate.h"
 #include "hero_screens/heroes/HeroItem.h"
 #include "hero_screens/heroes/HeroPanelsTemplate.h"
+#include "hero_screens/skills/SkillItem.h"
+#include "hero_screens/skills/SkillSwapItem.h"
+#include "hero_screens/skills/SkillsTemplate.h"
+#include "hero_screens/skins/ItemEquipCollect.h"
+#include "hero_screens/skins/SkinItem.h"
+#include "hero_screens/skins/SkinsTemplate.h"
 #include "hero_screens/upgrade/UpgradeTemplate.h"
 
 #include <string>
@@ -21,6 +27,11 @@ void RegisterCell(std::string_view path) {
     engine::Templates::add(std::string(path), [](engine::Object& root) { EquipItemTemplate::Build(root, root.addComponent<Cell>()); });
 }
 
+template <typename Cell, void (*Build)(engine::Object&, Cell&)>
+void RegisterBuilt(std::string_view path) {
+    engine::Templates::add(std::string(path), [](engine::Object& root) { Build(root, root.addComponent<Cell>()); });
+}
+
 } // namespace
 
 namespace HeroScreenTemplates {
@@ -29,6 +40,10 @@ void Register() {
     RegisterCell<EquipEventoryItem>(EQUIP_EVENTORY_ITEM);
     RegisterCell<EquipSelectedItem>(EQUIP_SELECTED_ITEM);
     engine::Templates::add(std::string(HERO_ITEM), [](engine::Object& root) { HeroPanelsTemplate::BuildCard(root, root.addComponent<HeroItem>()); });
+    RegisterBuilt<SkillItem, &SkillsTemplate::BuildCell>(SKILL_ITEM);
+    RegisterBuilt<SkillSwapReady, &SkillsTemplate::BuildReadyCell>(SKILL_SWAP_READY);
+    RegisterBuilt<SkinItem, &SkinsTemplate::BuildCell>(SKIN_ITEM);
+    RegisterBuilt<ItemEquipCollect, &SkinsTemplate::BuildEquipCell>(ITEM_EQUIP_COLLECT);
     engine::Templates::add(std::string(UPGRADE), &UpgradeTemplate::Build);
     engine::Templates::add(std::string(EQUIP_CRAFT_ITEM), &CraftTemplate::BuildCraftCell);
     engine::Templates::add(std::string(CRAFT), &CraftTemplate::Build);

@@ -9,6 +9,10 @@ namespace HeroScreenTemplates {
 inline constexpr std::string_view EQUIP_EVENTORY_ITEM = "Prefabs/HeroScreen/EquipEventoryItem";
 inline constexpr std::string_view EQUIP_SELECTED_ITEM = "Prefabs/HeroScreen/EquipSelectedItem";
 inline constexpr std::string_view HERO_ITEM = "Prefabs/HeroScreen/HeroItem";
+inline constexpr std::string_view SKILL_ITEM = "Prefabs/HeroScreen/SkillItem";
+inline constexpr std::string_view SKILL_SWAP_READY = "Prefabs/HeroScreen/SkillSwapReady";
+inline constexpr std::string_view SKIN_ITEM = "Prefabs/HeroScreen/SkinItem";
+inline constexpr std::string_view ITEM_EQUIP_COLLECT = "Prefabs/HeroScreen/ItemEquipCollect";
 inline constexpr std::string_view EQUIP_CRAFT_ITEM = "Prefabs/Forge/EquipCraftItem";
 // The hero screen, the lobby's extra panel UPGRADE.
 inline constexpr std::string_view UPGRADE = "Prefabs/ExtraUI/Upgrade";

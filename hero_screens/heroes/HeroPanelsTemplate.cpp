@@ -15,13 +15,18 @@
 #include "hero_screens/equipment/EquipItemTemplate.h"
 #include "hero_screens/equipment/EquipSelectedItem.h"
 #include "hero_screens/equipment/EquipmentController.h"
+#include "hero_screens/equipment/EquipmentViewer.h"
 #include "hero_screens/heroes/AniHeroDemo.h"
 #include "hero_screens/heroes/DetailHeroController.h"
 #include "hero_screens/heroes/HeroItem.h"
 #include "hero_screens/heroes/PanelHeroController.h"
 #include "hero_screens/heroes/PanelListHeroController.h"
 #include "hero_screens/heroes/SkillAndInventoryController.h"
+#include "hero_screens/skills/PanelSkillController.h"
+#include "hero_screens/skins/PanelSkinController.h"
 #include "hero_screens/upgrade/UpgradeParts.h"
+#include "foundation/core/enums/GameConfig.h"
+#include "foundation/core/ui/AbsNotify.h"
 
 #include <string>
 
@@ -43,6 +48,16 @@ ui::Toggle& Tab(engine::Object& bar, const std::string& caption, float x, ui::To
     toggle.setGroup(&group);
     label = &UpgradeParts::Label("Label", face.object(), {226.f, 80.f}, 36.f, caption);
     return toggle;
+}
+
+// A tab's badge in its top-right corner. A screen built without the lobby (in a test) has none.
+void TabBadge(std::string_view path, engine::Object& on, SkillAndInventoryController& tabs) {
+    if (!engine::Templates::has(path)) return;
+    engine::Object* made = engine::Templates::instantiate(path, &on);
+    if (!made) return;
+    ui::place(ui::rectTransformOf(*made), {-4.f, -4.f}, ui::Anchor::kTopRight);
+    made->transform().setLocalScale({0.8f, 0.8f, 1.f});
+    if (AbsNotify* notify = made->getComponent<AbsNotify>()) tabs.notifies.emplace_back(notify);
 }
 
 } // namespace
@@ -136,7 +151,8 @@ DetailHeroController& BuildDetail(engine::Object& parent, AniHeroDemo*& preview)
     return detail;
 }
 
-SkillAndInventoryController& BuildTabs(engine::Object& parent, EquipmentController& equipment) {
+SkillAndInventoryController& BuildTabs(engine::Object& parent, PanelSkillController& skills, EquipmentController& equipment,
+                                       PanelSkinController& skins) {
     engine::Object& root = ui::createNode("Tabs", parent, {740.f, 84.f}, {0.f, 0.f}, ui::Anchor::kTop).object();
     ui::ToggleGroup& group = root.addComponent<ui::ToggleGroup>();
     SkillAndInventoryController& tabs = root.addComponent<SkillAndInventoryController>();
@@ -149,7 +165,17 @@ SkillAndInventoryController& BuildTabs(engine::Object& parent, EquipmentControll
     tabs.textSkin = label;
     tabs.colorTextOn = Color::white();
     tabs.colorTextOff = Color{0.8f, 0.83f, 0.9f, 1.f};
+    tabs.skillController = &skills;
     tabs.equipController = &equipment;
+    tabs.skinController = &skins;
+    namespace Path = GameConfig::GamePath;
+    TabBadge(Path::NOTIFY_SKILL_TOGGLE, tabs.btnSkill->object(), tabs);
+    TabBadge(Path::NOTIFY_EQUIP_TOGGLE, tabs.btnInventory->object(), tabs);
+    // The whole inventory, worn pieces too, on the list's "all" filter.
+    if (EquipmentViewer* list = equipment.getComponent<EquipmentViewer>(); list && list->btnFilterAll) {
+        TabBadge(Path::NOTIFY_EQUIP_INVENTORY, list->btnFilterAll->object(), tabs);
+    }
+    TabBadge(Path::NOTIFY_SKIN_TOGGLE, tabs.btnSkin->object(), tabs);
     return tabs;
 }
 

@@ -12,8 +12,11 @@ class AniHeroDemo;
 class AutoEquipmentController;
 class DetailHeroController;
 class PanelDetailEquipController;
+class PanelDetailSkillController;
+class PanelDetailSkinController;
 class PanelHeroController;
 class PanelListHeroController;
+class PanelUnlockSkillController;
 class SkillAndInventoryController;
 class StatsHeroController;
 
@@ -41,6 +44,9 @@ public:
     engine::Ref<SkillAndInventoryController> skillAndInventoryController;
     engine::Ref<PanelListHeroController> panelListHeroController;
     engine::Ref<AutoEquipmentController> autoEquipController;
+    engine::Ref<PanelDetailSkillController> detailSkillController;
+    engine::Ref<PanelUnlockSkillController> panelUnlockSkillController;
+    engine::Ref<PanelDetailSkinController> detailSkinController;
     // Set by every hero change heard; a hide after it plays the lobby hero's entrance again.
     bool isChangeHero = false;
 
@@ -55,6 +61,9 @@ public:
     void OnClickEquipFilter(EQUIPMENT_TYPE type);
     void OnSelectEquipment(int idEquip);
     void OnClickAutoEquip(const std::any&);
+    void OnClickOnSkillDetail(int idSkill);
+    void OnClickOnSkinDetail(int idSkin);
+    void OnUnlockSkill(int idSkill);
 
 private:
     // Announces a change of the viewed hero on the menu relay; the hub hears it first.

@@ -17,6 +17,13 @@
 #include "hero_screens/heroes/PanelHeroController.h"
 #include "hero_screens/heroes/PanelListHeroController.h"
 #include "hero_screens/heroes/SkillAndInventoryController.h"
+#include "hero_screens/skills/PanelDetailSkillController.h"
+#include "hero_screens/skills/PanelSkillController.h"
+#include "hero_screens/skills/PanelUnlockSkillController.h"
+#include "hero_screens/skills/SkillsTemplate.h"
+#include "hero_screens/skins/PanelDetailSkinController.h"
+#include "hero_screens/skins/PanelSkinController.h"
+#include "hero_screens/skins/SkinsTemplate.h"
 #include "hero_screens/upgrade/ButtonUpgrade.h"
 #include "hero_screens/upgrade/StatsHeroController.h"
 #include "hero_screens/upgrade/StatsHeroViewer.h"
@@ -93,15 +100,27 @@ void Build(engine::Object& root) {
     hub.panelListHeroController = &HeroPanelsTemplate::BuildPortrait(heroes);
     hub.statHeroController = &Stats(stats);
 
+    // The tabs' panels share the column under the tab bar; the popups they open are the screen's.
+    engine::Object& popups = ui::createNode("Popups", root, {}).object();
+    ui::rectTransformOf(popups).stretchToParent();
     EquipmentController& list = EquipmentTemplate::BuildList(equipment);
-    ui::place(ui::rectTransformOf(list.object()), {0.f, -108.f}, ui::Anchor::kTop);
-    hub.skillAndInventoryController = &HeroPanelsTemplate::BuildTabs(equipment, list);
+    PanelSkillController& skills = SkillsTemplate::BuildList(equipment, popups);
+    PanelSkinController& skins = SkinsTemplate::BuildList(equipment);
+    for (engine::Object* panel : {&list.object(), &skills.object(), &skins.object()}) {
+        ui::place(ui::rectTransformOf(*panel), {0.f, -108.f}, ui::Anchor::kTop);
+    }
+    hub.skillAndInventoryController = &HeroPanelsTemplate::BuildTabs(equipment, skills, list, skins);
     ui::place(ui::rectTransformOf(hub.skillAndInventoryController->object()), {0.f, -12.f}, ui::Anchor::kTop);
 
     // Popups last: they draw over the columns.
     hub.detailEquipController = &EquipmentTemplate::BuildDetail(root, false);
     hub.equipSelectedController = &EquipmentTemplate::BuildDetail(root, true);
     hub.autoEquipController = &EquipmentTemplate::BuildAutoEquip(root);
+    hub.detailSkillController = &SkillsTemplate::BuildDetail(root, *skills.swapSkillController);
+    hub.panelUnlockSkillController = &SkillsTemplate::BuildUnlocked(root);
+    hub.detailSkinController = &SkinsTemplate::BuildDetail(root);
+    // The swap panel opens from the skill detail too, so it draws over it.
+    popups.transform().setAsLastSibling();
 }
 
 } // namespace UpgradeTemplate

@@ -12,6 +12,10 @@
 #include "lobby/badges/DailyLoginNotify.h"
 #include "lobby/badges/DailyQuestNotify.h"
 #include "lobby/badges/QuestNotify.h"
+#include "lobby/badges/EquipInventoryNotify.h"
+#include "lobby/badges/EquipToggleNotify.h"
+#include "lobby/badges/SkillToggleNotify.h"
+#include "lobby/badges/SkinToggleNotify.h"
 #include "lobby/badges/UpgradeNotify.h"
 
 #include <string>
@@ -65,6 +69,11 @@ void Register() {
     RegisterBadge<DailyLoginNotify>(GameConfig::GamePath::NOTIFY_DAILY_LOGIN, ID_EVENT_NOTIFY::DAILY_LOGIN);
     RegisterBadge<QuestNotify>(GameConfig::GamePath::NOTIFY_QUEST, ID_EVENT_NOTIFY::QUEST);
     RegisterBadge<DailyQuestNotify>(GameConfig::GamePath::NOTIFY_DAILY_QUEST, ID_EVENT_NOTIFY::DAILY_QUEST);
+    // Gold and menu relays drive the hero screen's tab badges; only the skin tab hears a kind.
+    RegisterBadge<SkillToggleNotify>(GameConfig::GamePath::NOTIFY_SKILL_TOGGLE, ID_EVENT_NOTIFY::UPGRADE);
+    RegisterBadge<EquipInventoryNotify>(GameConfig::GamePath::NOTIFY_EQUIP_INVENTORY, ID_EVENT_NOTIFY::UPGRADE);
+    RegisterBadge<EquipToggleNotify>(GameConfig::GamePath::NOTIFY_EQUIP_TOGGLE, ID_EVENT_NOTIFY::UPGRADE);
+    RegisterBadge<SkinToggleNotify>(GameConfig::GamePath::NOTIFY_SKIN_TOGGLE, ID_EVENT_NOTIFY::SKIN);
 }
 
 } // namespace BadgeTemplates

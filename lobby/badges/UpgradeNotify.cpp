@@ -23,6 +23,9 @@ void UpgradeNotify::Init() {
         }
     }
     ListenToGold();
+    RetestOn(&EventMainMenuManager::OnUpdateHero);
+    RetestOn(&EventMainMenuManager::OnUpgradeSkill);
+    RetestOn(&EventMainMenuManager::OnUpgradeEquip);
     AbsNotify::Init();
 }
 

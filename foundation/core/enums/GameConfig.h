@@ -19,6 +19,11 @@ inline constexpr std::string_view NOTIFY_CRAFT = "Prefabs/Notify/CraftNotify";
 inline constexpr std::string_view NOTIFY_DAILY_LOGIN = "Prefabs/Notify/DailyLoginNotify";
 inline constexpr std::string_view NOTIFY_QUEST = "Prefabs/Notify/QuestNotify";
 inline constexpr std::string_view NOTIFY_DAILY_QUEST = "Prefabs/Notify/DailyQuestNotify";
+// The hero screen's tab badges.
+inline constexpr std::string_view NOTIFY_SKILL_TOGGLE = "Prefabs/Notify/SkillToggleNotify";
+inline constexpr std::string_view NOTIFY_EQUIP_INVENTORY = "Prefabs/Notify/EquipInventoryNotify";
+inline constexpr std::string_view NOTIFY_EQUIP_TOGGLE = "Prefabs/Notify/EquipToggleNotify";
+inline constexpr std::string_view NOTIFY_SKIN_TOGGLE = "Prefabs/Notify/SkinToggleNotify";
 } // namespace GamePath
 
 namespace Version {

@@ -16,6 +16,7 @@
 #include "engine/services/AdPlaceholder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIFactory.h"
 #include "heroes/hero/AbsHeroController.h"
 #include "tests/player/driver/PlayerGame.h"
@@ -134,6 +135,12 @@ void TestPlayer::tap(ButtonSkill slot) {
 bool TestPlayer::click(engine::ui::Button* button) {
     if (!OnScreen(button)) return false;
     pressAt(kMouse, CentreOf(button->object()));
+    return true;
+}
+
+bool TestPlayer::click(engine::ui::Toggle* tab) {
+    if (!tab || !tab->object().activeInHierarchy() || !tab->isInteractable()) return false;
+    pressAt(kMouse, CentreOf(tab->object()));
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 namespace engine::ui {
 class Button;
+class Toggle;
 }
 
 namespace test_player {
@@ -64,6 +65,8 @@ public:
     void tap(ButtonSkill slot);
     // A mouse click on a panel's button; false when the button is not on screen.
     bool click(engine::ui::Button* button);
+    // A mouse click on a tab; false when it is not on screen.
+    bool click(engine::ui::Toggle* tab);
     // A click and the two frames that press and lift it; false when the button is not on screen.
     bool press(engine::ui::Button* button);
     // Whether the control is on screen and would take a press.
