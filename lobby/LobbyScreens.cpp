@@ -36,12 +36,14 @@ void Register() {
     RegisterMenuTemplates();
     RegisterSettingTemplates();
     RegisterChestTemplates();
+    RegisterNewTemplates();
     // The lobby's screens, one line each: index, template, title, popup, hides the lobby. The
     // other layers add theirs; an index without a template is logged, never opened.
     ScreenTable::Add({
         {at(IndexExtraUIObject::QUIT_GAME), std::string(kQuitGame), "QUIT", true, false},
         {at(IndexExtraUIObject::SETTING), std::string(kSetting), "SETTINGS", true, false},
         {at(IndexExtraUIObject::CHEST), std::string(kChest), "CHEST", false, true},
+        {at(IndexExtraUIObject::NEW), std::string(kNew), "NEW", true, false},
     });
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU), BuildMenuScene);
     StartTemplates::RegisterLoadingScene();

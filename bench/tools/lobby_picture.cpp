@@ -1,9 +1,15 @@
 #include "engine/core/CommandLine.h"
+#include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/ui/Button.h"
+#include "foundation/core/enums/GameConfig.h"
+#include "foundation/core/enums/ProfileEnums.h"
+#include "foundation/core/ui/CurrencyFlyIn.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/core/enums/SceneConst.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
@@ -23,12 +29,23 @@ namespace {
 using Kind = engine::CommandLine::Kind;
 constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
-    {"--screen", Kind::Text, "NAME", "lobby (default), settings, quit, freechest, chest, start"},
+    {"--screen", Kind::Text, "NAME", "lobby (default), new, settings, quit, freechest, chest, flyin, start, loading"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
 };
 
 // Seconds of play to let a screen settle (count-ups, the chest's reveal).
-constexpr double kSettle = 8.0;
+constexpr double kSettle = 10.0;
+// The loading scene holds for 2 s before the battle: taken halfway. Fly-ins are taken in flight.
+constexpr double kLoadingShown = 1.0;
+constexpr double kInFlight = 0.6;
+
+// Where the fly-ins start: the lobby's free-chest button, a reward's usual place on screen.
+engine::Vec3 flyInStart() {
+    for (engine::ui::Button* button : engine::findObjectsOfType<engine::ui::Button>()) {
+        if (button->object().name() == "FreeChest") return CurrencyFlyIn::WorldPointOf(button->object().transform());
+    }
+    return {};
+}
 
 } // namespace
 
@@ -44,6 +61,18 @@ int main(int argc, char** argv) {
     engine::Log::setStderrEnabled(false);
 
     test_player::PlayerGame session(7);
+    if (screen != "start") {
+        // A player past the first level, tutorial done, with a free chest waiting; the game
+        // starts again over that save.
+        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
+        PlayerPrefManager::SetIndexTUT(3);
+        // The new-hero announcement opens once per installation: only its own picture shows it.
+        if (screen != "new") PlayerPrefManager::SetNewVersion(GameConfig::Version::versionNew);
+        session.profile().UpdateCoinNormal(12500);
+        session.profile().UpdateGemNormal(340);
+        session.restart();
+    }
+    // The window goes to the runtime that plays (a restart makes a new one).
     engine::Runtime& runtime = session.runtime();
     if (!engine::SdlApp::configure(runtime, args)) {
         std::fprintf(stderr, "lobby_picture: no window (run it under xvfb-run)\n");
@@ -51,12 +80,6 @@ int main(int argc, char** argv) {
     }
     test_player::TestPlayer player(session);
     if (screen != "start") {
-        // A player past the first level, tutorial done, with a free chest waiting.
-        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
-        PlayerPrefManager::SetIndexTUT(3);
-        session.profile().UpdateCoinNormal(12500);
-        session.profile().UpdateGemNormal(340);
-        session.restart();
         if (!player.pressStart(10.0) || !player.playUntilLobby(10.0)) {
             std::fprintf(stderr, "lobby_picture: the start screen did not lead to the lobby\n");
             return 1;
@@ -65,12 +88,19 @@ int main(int argc, char** argv) {
         const char* button = screen == "settings" ? "Setting" : screen == "freechest" ? "FreeChest" : nullptr;
         if (screen == "quit") player.back();
         if (screen == "chest") ChestOpenController::OpenChest(ID_CHEST::SUPER_CHEST, 10, false);
+        if (screen == "loading") {
+            runtime.scenes().loadAsync(std::string(GameConst::GameScene::SCENE_NAME_LOADING));
+        }
+        if (screen == "flyin") {
+            for (const REWARD reward : {REWARD::GOLD, REWARD::GEM, REWARD::FUEL}) RewardFlyIn::Fly(reward, flyInStart(), 10);
+        }
         if (button && !player.tapButton(button)) {
             std::fprintf(stderr, "lobby_picture: no button %s on screen\n", button);
             return 1;
         }
     }
-    player.playUntil([](const test_player::BattleView&) { return false; }, kSettle, test_player::Tactic::StandStill);
+    const double settle = screen == "loading" ? kLoadingShown : screen == "flyin" ? kInFlight : kSettle;
+    player.playUntil([](const test_player::BattleView&) { return false; }, settle, test_player::Tactic::StandStill);
     bool saved = false;
     runtime.system<engine::RenderSystem>().requestScreenshot(*out, 1, [&](bool ok) { saved = ok; });
     session.frame();
