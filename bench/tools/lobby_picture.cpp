@@ -99,7 +99,11 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const double settle = screen == "loading" ? kLoadingShown : screen == "flyin" ? kInFlight : kSettle;
+    // Ten super chests deal about twenty cards, one each half second, before the buttons show.
+    const double settle = screen == "loading" ? kLoadingShown
+                          : screen == "flyin" ? kInFlight
+                          : screen == "chest" ? 2 * kSettle
+                                              : kSettle;
     player.playUntil([](const test_player::BattleView&) { return false; }, settle, test_player::Tactic::StandStill);
     bool saved = false;
     runtime.system<engine::RenderSystem>().requestScreenshot(*out, 1, [&](bool ok) { saved = ok; });
