@@ -1,16 +1,20 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/Find.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/enums/ProfileEnums.h"
+#include "foundation/core/enums/SceneConst.h"
 #include "foundation/core/ui/CurrencyFlyIn.h"
 #include "foundation/core/ui/RewardFlyIn.h"
-#include "foundation/core/enums/SceneConst.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
 #include "lobby/chest/ChestOpenController.h"
@@ -45,6 +49,22 @@ engine::Vec3 flyInStart() {
         if (button->object().name() == "FreeChest") return CurrencyFlyIn::WorldPointOf(button->object().transform());
     }
     return {};
+}
+
+// Names every shown text drawn under 3 % of the window's height; the count of them.
+int SmallTexts() {
+    const float least = 0.03f * static_cast<float>(engine::Screen::height());
+    int small = 0;
+    for (const engine::ui::Text* text : engine::findObjectsOfType<engine::ui::Text>()) {
+        const engine::ui::Canvas* canvas = engine::ui::rectTransformOf(text->object()).canvas();
+        if (text->text().empty() || text->color().a <= 0.f || !canvas) continue;
+        const float pixels = text->displayedFontSize() * canvas->rootCanvas()->scaleFactor();
+        if (pixels >= least) continue;
+        ++small;
+        std::printf("lobby_picture: \"%s\" (%s) drawn at %.1f px, under 3 %% of the height (%.1f px)\n",
+                    text->text().c_str(), text->object().name().c_str(), pixels, least);
+    }
+    return small;
 }
 
 } // namespace
@@ -112,6 +132,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lobby_picture: could not write %s\n", out->c_str());
         return 1;
     }
-    std::printf("lobby_picture: %s written to %s\n", screen.c_str(), out->c_str());
+    std::printf("lobby_picture: %s written to %s, %d texts under 3 %% of the height\n", screen.c_str(), out->c_str(),
+                SmallTexts());
     return 0;
 }
