@@ -30,6 +30,18 @@ Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 SDL_Color sdlColor(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
+bool rendersInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The whole texels of a texture's extent that the coordinates a..b (0..1) cover, at least one.
+void texelSpan(float a, float b, int extent, int& start, int& length) {
+    start = std::clamp(static_cast<int>(std::lround(std::min(a, b) * static_cast<float>(extent))), 0, extent - 1);
+    const int end = std::clamp(static_cast<int>(std::lround(std::max(a, b) * static_cast<float>(extent))), start + 1, extent);
+    length = end - start;
+}
+
 // Cuts the region a..b of a repeating image into pieces inside single repeats; each piece
 // is (start, end) across the quad in 0..1 and (from, to) inside the image.
 template <typename F>
@@ -71,6 +83,7 @@ SdlRenderBackend::SdlRenderBackend(Token, std::shared_ptr<SdlWindow> window, SDL
     : window_(std::move(window)),
       renderer_(renderer),
       accelerated_(accelerated),
+      software_(rendersInSoftware(renderer)),
       text_(std::make_unique<SdlText>(renderer)),
       textures_(std::make_unique<SdlTextures>(renderer, *text_)) {}
 
@@ -153,6 +166,19 @@ void SdlRenderBackend::addPiece(const DrawCommand& cmd, float s0, float s1, floa
         }
         vertices_.push_back(SDL_Vertex{{x, y}, {255, 255, 255, 255}, {u, 1.f - v}});
     };
+    if (snap && software_) {
+        // The software renderer's textured triangles read far outside the image for some large
+        // quads; an upright piece is a scaled blit instead, which stays inside it.
+        float lx0 = (s0 - 0.5f) * cmd.size.x * mx, lx1 = (s1 - 0.5f) * cmd.size.x * mx;
+        float ly0 = (t0 - 0.5f) * cmd.size.y * my, ly1 = (t1 - 0.5f) * cmd.size.y * my;
+        float x0 = std::round(cmd.center.x + lx0), x1 = std::round(cmd.center.x + lx1);
+        float y0 = std::round(height_ - (cmd.center.y + ly0)), y1 = std::round(height_ - (cmd.center.y + ly1));
+        if (x0 == x1 || y0 == y1) return;
+        // The image's v runs up and the screen's y down: an upright piece has y0 below y1.
+        blits_.push_back(Blit{{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)},
+                              {u0, v0, u1, v1}, x0 > x1, y0 < y1});
+        return;
+    }
     int base = static_cast<int>(vertices_.size());
     corner(s0, t0, u0, v0);
     corner(s1, t0, u1, v0);
@@ -168,6 +194,26 @@ void SdlRenderBackend::flush(SDL_Texture* texture) {
     }
     vertices_.clear();
     indices_.clear();
+}
+
+void SdlRenderBackend::blit(SDL_Texture* texture, SDL_Color tint) {
+    if (!blits_.empty() && texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        for (const Blit& piece : blits_) {
+            SDL_Rect source;
+            texelSpan(piece.uv[0], piece.uv[2], w, source.x, source.w);
+            texelSpan(1.f - piece.uv[3], 1.f - piece.uv[1], h, source.y, source.h);
+            const int flip = (piece.flipX ? SDL_FLIP_HORIZONTAL : 0) | (piece.flipY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(renderer_, texture, &source, &piece.to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        // Geometry takes its tint from the vertices; the texture's own stays neutral.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    blits_.clear();
 }
 
 void SdlRenderBackend::drawSprite(const DrawCommand& cmd) {
@@ -192,33 +238,40 @@ void SdlRenderBackend::drawSprite(const DrawCommand& cmd) {
             });
         });
     }
-    if (vertices_.empty()) return;
+    if (vertices_.empty() && blits_.empty()) return;
 
     bool additive = cmd.additive.a > 0.f;
     std::vector<SDL_Vertex> again;
     std::vector<int> againIndices;
+    std::vector<Blit> againBlits;
     if (additive) {
         again = vertices_;
         againIndices = indices_;
+        againBlits = blits_;
     }
-    SDL_Color tint = sdlColor(cmd.grey ? greyed(cmd.color) : cmd.color);
-    for (SDL_Vertex& vertex : vertices_) vertex.color = tint;
-    flush(sprite ? textures_->get(cmd.sprite, cmd.grey ? SdlTextures::Look::Grey : SdlTextures::Look::Normal)
-                 : textures_->white());
+    // Both kinds of piece, tinted.
+    auto draw = [&](SDL_Texture* texture, SDL_Color tint) {
+        for (SDL_Vertex& vertex : vertices_) vertex.color = tint;
+        flush(texture);
+        blit(texture, tint);
+    };
+    draw(sprite ? textures_->get(cmd.sprite, cmd.grey ? SdlTextures::Look::Grey : SdlTextures::Look::Normal)
+                : textures_->white(),
+         sdlColor(cmd.grey ? greyed(cmd.color) : cmd.color));
     if (!additive) return;
     SDL_Color glow = sdlColor({cmd.additive.r, cmd.additive.g, cmd.additive.b, cmd.additive.a * cmd.color.a});
-    for (SDL_Vertex& vertex : again) vertex.color = glow;
     vertices_ = std::move(again);
     indices_ = std::move(againIndices);
+    blits_ = std::move(againBlits);
     SDL_Texture* mask = sprite ? textures_->get(cmd.sprite, SdlTextures::Look::White) : nullptr;
     if (!mask) {
         mask = textures_->white();
         SDL_SetTextureBlendMode(mask, SDL_BLENDMODE_ADD);
-        flush(mask);
+        draw(mask, glow);
         SDL_SetTextureBlendMode(mask, SDL_BLENDMODE_BLEND);
         return;
     }
-    flush(mask);
+    draw(mask, glow);
 }
 
 void SdlRenderBackend::drawPolygon(const DrawCommand& cmd) {

@@ -2,6 +2,9 @@
 
 #include "engine/render/RenderBackend.h"
 
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+
 #include <memory>
 #include <vector>
 
@@ -18,7 +21,9 @@ class SdlWindow;
 // Draws the list with SDL_Renderer (accelerated, else software). Every quad goes through
 // SDL_RenderGeometry: SDL_Renderer cannot wrap texture coordinates, so a region past 0..1
 // (scrolling backgrounds, tiled ground) is cut at each image repeat into pieces that each
-// stay inside the image. Nine-slice sprites are nine such pieces.
+// stay inside the image. Nine-slice sprites are nine such pieces. The software renderer blits
+// upright pieces as scaled rectangles: its textured triangles read outside the image on some
+// large quads.
 class SdlRenderBackend final : public RenderBackend {
 public:
     // Null, with a logged reason, when no renderer can be made for the window.
@@ -49,10 +54,22 @@ private:
     // the image region u0..u1 x v0..v1 (0..1, v up).
     void addPiece(const DrawCommand& cmd, float s0, float s1, float t0, float t1, float u0, float u1, float v0, float v1);
     void flush(SDL_Texture* texture);
+    // Draws the upright pieces collected for the software renderer, tinted, then forgets them.
+    void blit(SDL_Texture* texture, SDL_Color tint);
+
+    // An upright piece as a scaled blit: where it lands, its image region (u0, v0, u1, v1) and
+    // whether the image is mirrored across it.
+    struct Blit {
+        SDL_FRect to;
+        float uv[4];
+        bool flipX;
+        bool flipY;
+    };
 
     std::shared_ptr<SdlWindow> window_;
     SDL_Renderer* renderer_;
     bool accelerated_;
+    bool software_;
     std::unique_ptr<SdlText> text_;
     std::unique_ptr<SdlTextures> textures_;
     float height_ = 0.f;
@@ -60,6 +77,7 @@ private:
     ClipRect clip_{};
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Blit> blits_;
 };
 
 } // namespace engine

@@ -43,10 +43,10 @@ using testing_support::Rgb;
                                          << expected.r << ", " << expected.g << ", " << expected.b << ")";
 }
 
-// 20x20 PNG: the left half blue, the right half yellow.
-void writeTwoTonePng(const fs::path& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Rect left{0, 0, 10, 20}, right{10, 0, 10, 20};
+// A PNG whose left half is blue and right half yellow.
+void writeTwoTonePng(const fs::path& path, int width = 20, int height = 20) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, width / 2, height}, right{width / 2, 0, width - width / 2, height};
     SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 0, 0, 255, 255));
     SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 255, 255, 0, 255));
     IMG_SavePNG(s, path.c_str());
@@ -65,6 +65,8 @@ protected:
                   "ring": {"kind": "circle", "fill": "#00FF00", "outline": "#FFFFFF", "outlineWidth": 8,
                            "size": [100, 100], "label": "7", "labelColor": "#000000"}})";
         writeTwoTonePng(root / "Sprites" / "two_tone.png");
+        // As large as a battle's scrolling background row.
+        writeTwoTonePng(root / "Sprites" / "wide_two_tone.png", 2000, 274);
         // One grey square bone of a unit, centred on the skeleton's origin.
         fs::create_directories(root / "Skeletons");
         std::ofstream(root / "Skeletons" / "square.json")
@@ -189,6 +191,52 @@ TEST_F(SdlRender, ClipGreyAndAdditive) {
     EXPECT_TRUE(close(picture.at(250, 200), {0, 0, 51})) << "clipped away";
     EXPECT_TRUE(close(picture.at(600, 200), {76, 76, 76})) << "grey red";
     EXPECT_TRUE(close(picture.at(900, 200), {255, 255, 0})) << "red plus green";
+}
+
+// A background row three tiles wide, scaled down from its image and reaching far past the
+// screen's left edge, drawn in one command: each tile shows its whole image, inside the clip
+// only. The software renderer's textured triangles once read far outside the image here.
+TEST_F(SdlRender, AWideTiledRowPastTheScreenEdgeDrawsItsVisibleTiles) {
+    struct Case {
+        const char* name;
+        float uvStart;
+        bool mirrored;
+        bool clipped;
+        // Colours at x = 50, 400 and 1000 on the row's middle line.
+        Rgb expected[3];
+    };
+    const Rgb blue{0, 0, 255}, yellow{255, 255, 0}, background{0, 0, 51};
+    // The row spans x = -1324.8 .. 2995.2 in tiles of 1440 pixels.
+    const Case cases[] = {
+        {"whole tiles", 0.f, false, false, {yellow, blue, yellow}},
+        {"scrolled, starting near a tile's end", 0.98f, false, false, {yellow, blue, yellow}},
+        {"mirrored about its middle", 0.f, true, false, {blue, yellow, blue}},
+        {"clipped to the left 300 pixels", 0.f, false, true, {yellow, background, background}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int id = runtime->system<engine::RenderSystem>().addContributor([&](engine::DrawList& list) {
+            engine::DrawCommand row;
+            row.pass = 1;
+            row.sprite = engine::Sprites::get("wide_two_tone");
+            row.center = {835.2f, 490.32f};
+            row.size = {4320.f, 197.28f};
+            row.uvMin = {c.uvStart, 0.f};
+            row.uvMax = {c.uvStart + 3.f, 1.f};
+            row.color = {1, 1, 1, 1};
+            row.flipX = c.mirrored;
+            row.clipped = c.clipped;
+            row.clip = {{0, 0}, {300, 720}};
+            list.add(row);
+        });
+        Picture picture(shoot());
+        runtime->system<engine::RenderSystem>().removeContributor(id);
+        ASSERT_TRUE(picture.valid());
+        const int xs[3] = {50, 400, 1000};
+        // A 0.98 start moves the tiles 28.8 pixels left: the samples keep their colours.
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(close(picture.at(xs[i], 490), c.expected[i])) << "x = " << xs[i];
+        EXPECT_TRUE(close(picture.at(400, 650), background)) << "above the row";
+    }
 }
 
 TEST_F(SdlRender, MeasuresTextWithTheFont) {
