@@ -228,7 +228,7 @@ TEST_F(MenuScene, TheNewHeroAnnouncementLeadsToItsHerosScreen) {
 }
 
 TEST_F(MenuScene, TheDailyLoginIsOfferedOnceARunAndNewOnceAnInstallation) {
-    enter();
+    enter(&ReturningPlayer);
     EXPECT_TRUE(UISceneMenuController::showedDailyLogin());
     EXPECT_EQ(PlayerPrefManager::NewVersion(), GameConfig::Version::versionNew);
     runtime->scenes().loadNow(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU));
