@@ -39,6 +39,7 @@ void Register() {
     RegisterMenuTemplates();
     RegisterSettingTemplates();
     RegisterChestTemplates();
+    RegisterNewTemplates();
     DailyLoginTemplate::Register();
     QuestTemplates::Register();
     DailyShopTemplate::Register();
@@ -48,6 +49,7 @@ void Register() {
         {at(IndexExtraUIObject::QUIT_GAME), std::string(kQuitGame), "QUIT", true, false},
         {at(IndexExtraUIObject::SETTING), std::string(kSetting), "SETTINGS", true, false},
         {at(IndexExtraUIObject::CHEST), std::string(kChest), "CHEST", false, true},
+        {at(IndexExtraUIObject::NEW), std::string(kNew), "NEW", true, false},
         {at(IndexExtraUIObject::DAILY_LOGIN), std::string(DailyLoginTemplate::kDailyLogin), "DAILY LOGIN", true, false},
         {at(IndexExtraUIObject::QUEST), std::string(QuestTemplates::kQuest), "ACHIEVEMENTS", true, false},
         {at(IndexExtraUIObject::DAILY_QUEST), std::string(QuestTemplates::kDailyQuest), "DAILY QUESTS", true, false},

@@ -9,6 +9,7 @@ inline constexpr std::string_view kMenuRoot = "Prefabs/Lobby/UISceneMenuControll
 inline constexpr std::string_view kSetting = "Prefabs/Lobby/Setting";
 inline constexpr std::string_view kQuitGame = "Prefabs/Lobby/QuitGame";
 inline constexpr std::string_view kChest = "Prefabs/Lobby/ChestOpen";
+inline constexpr std::string_view kNew = "Prefabs/Lobby/PanelNew";
 
 // Templates, the table and the "MainMenu" scene.
 void Register();
@@ -19,3 +20,4 @@ void Register();
 void RegisterMenuTemplates();
 void RegisterSettingTemplates();
 void RegisterChestTemplates();
+void RegisterNewTemplates();

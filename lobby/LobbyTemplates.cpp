@@ -10,6 +10,7 @@
 #include "lobby/levels/SelectLevelTemplate.h"
 #include "lobby/shop/ShopInGameTemplate.h"
 #include "lobby/shop/ShopTemplate.h"
+#include "lobby/widgets/FlyInFx.h"
 #include "lobby/widgets/SpawnCurrrency.h"
 
 namespace {
@@ -26,6 +27,7 @@ void addCurrencyFlyIn(engine::Object& root) {
 void RegisterLobbyTemplates() {
     // The app root
     engine::Templates::extend(GameConfig::GamePath::DATA_CONTROLLER, &addCurrencyFlyIn);
+    FlyInFx::Register();
     BadgeTemplates::Register();
     SelectLevelTemplate::Register();
     ShopTemplate::Register();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/Sprites/shapes.json: the interface's chrome (panels, shadows, buttons, the close
 icon, toggles) from assets/Config/theme.json, and the icon kit, one drawn shape for every sprite
-name the game data uses (assets/Data) plus the names code asks for (the fly-in's "icon_gold").
+name the game data uses (assets/Data) plus the names code asks for (the fly-in's "icon_gold" and
+its sparkle).
 
 Shapes are the engine's data-described sprites: a base shape with layers painted over it, each
 in a box of 0..1 of the sprite (y up). Edit this script and run it again
@@ -258,6 +259,8 @@ def kit():
     # What a rewarded video offer costs: a screen with its play mark.
     k["Sprites/UI/Video"] = icon([rounded((0.04, 0.16, 0.96, 0.84), "#E5484D", 14, outline=WHITE, outlineWidth=6),
                                   poly([(0.38, 0.3), (0.72, 0.5), (0.38, 0.7)], fill=WHITE)])
+    # The fly-in effect's sparkle, white so each reward tints it its own colour.
+    k["Sprites/Fx/Sparkle"] = icon([poly(star_points(4, 0.28)), circle((0.38, 0.38, 0.62, 0.62), WHITE)], size=64)
     k["Sprites/UI/BadgeDot"] = icon([circle((0.05, 0.05, 0.95, 0.95), "#E5484D", outline=WHITE, outlineWidth=4)],
                                     size=32)
     for tier, roman in enumerate(["I", "Ii", "Iii", "Iv"]):

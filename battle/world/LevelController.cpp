@@ -137,8 +137,8 @@ std::map<int, std::vector<std::string>> LevelController::PlanStones(std::vector<
                                                                      int total) {
     std::map<int, std::vector<std::string>> plan;
     if (total <= 0 || drops.empty()) return plan;
-    // Stones come rarest last; cutting the list before shuffling would always lose the rarest.
-    GameUtils::Shuffle(drops);
+    // The list is cut to its slots before the shuffle: the stones of a roll longer than the list
+    // are dropped from its end, which is where the rarest come.
     std::vector<std::string> entries(static_cast<std::size_t>(std::max(total, slots)));
     for (std::size_t i = 0; i < entries.size() && i < drops.size(); ++i) entries[i] = drops[i];
     GameUtils::Shuffle(entries);

@@ -1,11 +1,21 @@
 #include "engine/core/Clock.h"
 #include "engine/core/CommandLine.h"
+#include "engine/core/Find.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/core/enums/GameConfig.h"
+#include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/core/enums/SceneConst.h"
+#include "foundation/core/ui/CurrencyFlyIn.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
 #include "lobby/chest/ChestOpenController.h"
@@ -24,12 +34,39 @@ namespace {
 using Kind = engine::CommandLine::Kind;
 constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
-    {"--screen", Kind::Text, "NAME", "lobby (default), settings, quit, freechest, chest, heroes, forge, start"},
+    {"--screen", Kind::Text, "NAME", "lobby (default), new, settings, quit, freechest, chest, flyin, heroes, forge, start, loading"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
 };
 
 // Seconds of play to let a screen settle (count-ups, the chest's reveal).
-constexpr double kSettle = 8.0;
+constexpr double kSettle = 10.0;
+// The loading scene holds for 2 s before the battle: taken halfway. Fly-ins are taken in flight.
+constexpr double kLoadingShown = 1.0;
+constexpr double kInFlight = 0.6;
+
+// Where the fly-ins start: the lobby's free-chest button, a reward's usual place on screen.
+engine::Vec3 flyInStart() {
+    for (engine::ui::Button* button : engine::findObjectsOfType<engine::ui::Button>()) {
+        if (button->object().name() == "FreeChest") return CurrencyFlyIn::WorldPointOf(button->object().transform());
+    }
+    return {};
+}
+
+// Names every shown text drawn under 3 % of the window's height; the count of them.
+int SmallTexts() {
+    const float least = 0.03f * static_cast<float>(engine::Screen::height());
+    int small = 0;
+    for (const engine::ui::Text* text : engine::findObjectsOfType<engine::ui::Text>()) {
+        const engine::ui::Canvas* canvas = engine::ui::rectTransformOf(text->object()).canvas();
+        if (text->text().empty() || text->color().a <= 0.f || !canvas) continue;
+        const float pixels = text->displayedFontSize() * canvas->rootCanvas()->scaleFactor();
+        if (pixels >= least) continue;
+        ++small;
+        std::printf("lobby_picture: \"%s\" (%s) drawn at %.1f px, under 3 %% of the height (%.1f px)\n",
+                    text->text().c_str(), text->object().name().c_str(), pixels, least);
+    }
+    return small;
+}
 
 } // namespace
 
@@ -47,9 +84,11 @@ int main(int argc, char** argv) {
     test_player::PlayerGame session(7);
     if (screen != "start") {
         // A player past the first level, tutorial done, with a free chest waiting and pieces for
-        // the hero screen's list, one of them worn.
+        // the hero screen's list, one of them worn; the game starts again over that save.
         PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
         PlayerPrefManager::SetIndexTUT(3);
+        // The new-hero announcement opens once per installation: only its own picture shows it.
+        if (screen != "new") PlayerPrefManager::SetNewVersion(GameConfig::Version::versionNew);
         session.profile().UpdateCoinNormal(12500);
         session.profile().UpdateGemNormal(340);
         for (int id : {1, 2, 7, 10, 24}) session.profile().UpdateStateEquipment(id);
@@ -59,7 +98,7 @@ int main(int argc, char** argv) {
         PlayerPrefManager::SetTimeStartCraft(3, engine::Clocks::tamperFree().now());
         session.restart();
     }
-    // The window goes on the runtime of the start that is pictured.
+    // The window goes to the runtime that plays (a restart makes a new one).
     engine::Runtime& runtime = session.runtime();
     if (!engine::SdlApp::configure(runtime, args)) {
         std::fprintf(stderr, "lobby_picture: no window (run it under xvfb-run)\n");
@@ -79,12 +118,23 @@ int main(int argc, char** argv) {
                                                      : nullptr;
         if (screen == "quit") player.back();
         if (screen == "chest") ChestOpenController::OpenChest(ID_CHEST::SUPER_CHEST, 10, false);
+        if (screen == "loading") {
+            runtime.scenes().loadAsync(std::string(GameConst::GameScene::SCENE_NAME_LOADING));
+        }
+        if (screen == "flyin") {
+            for (const REWARD reward : {REWARD::GOLD, REWARD::GEM, REWARD::FUEL}) RewardFlyIn::Fly(reward, flyInStart(), 10);
+        }
         if (button && !player.tapButton(button)) {
             std::fprintf(stderr, "lobby_picture: no button %s on screen\n", button);
             return 1;
         }
     }
-    player.playUntil([](const test_player::BattleView&) { return false; }, kSettle, test_player::Tactic::StandStill);
+    // Ten super chests deal about twenty cards, one each half second, before the buttons show.
+    const double settle = screen == "loading" ? kLoadingShown
+                          : screen == "flyin" ? kInFlight
+                          : screen == "chest" ? 2 * kSettle
+                                              : kSettle;
+    player.playUntil([](const test_player::BattleView&) { return false; }, settle, test_player::Tactic::StandStill);
     bool saved = false;
     runtime.system<engine::RenderSystem>().requestScreenshot(*out, 1, [&](bool ok) { saved = ok; });
     session.frame();
@@ -92,6 +142,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lobby_picture: could not write %s\n", out->c_str());
         return 1;
     }
-    std::printf("lobby_picture: %s written to %s\n", screen.c_str(), out->c_str());
+    std::printf("lobby_picture: %s written to %s, %d texts under 3 %% of the height\n", screen.c_str(), out->c_str(),
+                SmallTexts());
     return 0;
 }

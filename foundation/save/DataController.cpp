@@ -15,6 +15,7 @@
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/enums/GameEnumConverts.h"
 #include "foundation/core/enums/GameString.h"
+#include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/ui/TextFormat.h"
 #include "foundation/core/helpers/PushNotifications.h"
 #include "foundation/data/GameDatabase.h"
@@ -42,7 +43,8 @@ void DataController::Build(engine::Object& root) {
     // On the root itself: the root wakes before its children, and a counter placed under a
     // child that is not yet awake would never wake.
     root.addComponent<EnergyRegener>();
-    engine::ui::createCanvas(kCanvasGlobal, &root);
+    // The fly-in lands on the counters of the upper bar, so it draws over every panel.
+    engine::ui::createCanvas(kCanvasGlobal, &root).setSortingOrder(static_cast<int>(UICanvasOrder::EXTRA_HIGHEST_PANEL));
     root.addComponent<DataController>();
 }
 
@@ -114,14 +116,13 @@ void DataController::SpawnCurrencyToCounter(REWARD typeReward, const std::string
         SpawnCurrency(typeReward, image, fx, startPos, startPos, 0);
         return;
     }
-    SpawnCurrency(typeReward, image, fx, startPos, target->position(), amount);
+    SpawnCurrency(typeReward, image, fx, startPos, CurrencyFlyIn::WorldPointOf(*target), amount);
 }
 
+// The canvas stays an overlay, as the screens' canvases are, so the fly-in draws over them (a
+// camera canvas draws under every overlay); the camera maps the fly-in's world points.
 void DataController::UpdateCameraCanvasGlobal(engine::Camera* camera) {
-    engine::ui::Canvas* canvas = canvasGlobal_.get();
-    if (!canvas) return;
-    canvas->setRenderMode(engine::ui::RenderMode::ScreenSpaceCamera);
-    canvas->setWorldCamera(camera);
+    if (engine::ui::Canvas* canvas = canvasGlobal_.get()) canvas->setWorldCamera(camera);
 }
 
 engine::Camera* DataController::canvasCamera() const {

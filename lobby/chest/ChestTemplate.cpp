@@ -20,6 +20,8 @@ using engine::Vec2;
 using namespace engine::ui;
 
 constexpr Vec2 kCard{190.f, 240.f};
+// Eight cards side by side, within the narrowest (16:9) screen's 1920 units.
+constexpr float kRowWidth = 1800.f;
 
 ChestRewardElement& BuildCard(engine::Object& parent) {
     RectTransform& root = createUIObject("Card", parent, kCard);
@@ -53,15 +55,16 @@ void BuildChestOpen(engine::Object& root) {
     ChestOpenViewer& viewer = root.addComponent<ChestOpenViewer>();
     controller.chestOpenViewer = &viewer;
 
-    RectTransform& box = createNode("Box", root, {420.f, 380.f}, {0.f, 90.f}, Anchor::kCenter);
+    // The chest above the row of cards, the buttons under it: nothing overlaps at any width.
+    RectTransform& box = createNode("Box", root, {420.f, 300.f}, {0.f, 180.f}, Anchor::kCenter);
     SkeletonGraphic& chest = box.object().addComponent<SkeletonGraphic>();
     chest.scale = 220.f;
     chest.useUnscaledTime = true;
     viewer.aniBox = &chest;
 
-    RectTransform& rewards = createNode("PanelReward", root, {1700.f, 300.f}, {0.f, 40.f}, Anchor::kCenter);
+    RectTransform& rewards = createNode("PanelReward", root, {kRowWidth, 300.f}, {0.f, -110.f}, Anchor::kCenter);
     viewer.panelReward = &rewards.object();
-    engine::Object& cards = createScrollList("Cards", rewards.object(), {{1700.f, 300.f}, false, 24.f, 20.f});
+    engine::Object& cards = createScrollList("Cards", rewards.object(), {{kRowWidth, 300.f}, false, 24.f, 20.f});
     viewer.transElementParent = &cards;
     viewer.rewardElement = BuildCard;
 

@@ -25,7 +25,7 @@ using engine::Color;
 using engine::Vec2;
 using namespace engine::ui;
 
-constexpr Vec2 kSideButton{330.f, 110.f};
+constexpr Vec2 kSideButton{360.f, 110.f};
 constexpr float kSideGap = 128.f;
 
 Button& sideButton(engine::Object& parent, const char* name, const char* caption, std::string_view role, int row,

@@ -5,9 +5,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
-#include "foundation/core/ui/BackObj.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/settings/SettingController.h"
+#include "lobby/widgets/PopupWindow.h"
 
 #include <string>
 
@@ -16,17 +16,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 using namespace engine::ui;
-
-// A popup window with its close button; the back key closes it too.
-engine::Object& popup(engine::Object& root, Vec2 size, const std::string& title) {
-    engine::Object& body = createWindow(root, size, title);
-    Button& close = createCloseButton("Close", body, 96.f);
-    place(rectTransformOf(close.object()), {-12.f, -12.f}, Anchor::kTopRight);
-    BackObj& back = root.addComponent<BackObj>();
-    back.Init(close);
-    root.setActive(true);
-    return body;
-}
 
 // A row: its name on the left, a switch button on the right showing ON or OFF.
 void switchRow(engine::Object& body, const char* name, float y, engine::Ref<Button>& button, engine::Ref<Text>& state) {
@@ -39,7 +28,7 @@ void switchRow(engine::Object& body, const char* name, float y, engine::Ref<Butt
 }
 
 void BuildSetting(engine::Object& root) {
-    engine::Object& body = popup(root, {900.f, 640.f}, "SETTINGS");
+    engine::Object& body = PopupWindow::Build(root, {900.f, 640.f}, "SETTINGS");
     SettingController& controller = root.addComponent<SettingController>();
     SettingViewer& viewer = root.addComponent<SettingViewer>();
     controller.settingViewer = &viewer;
@@ -49,7 +38,7 @@ void BuildSetting(engine::Object& root) {
 }
 
 void BuildQuitGame(engine::Object& root) {
-    engine::Object& body = popup(root, {900.f, 520.f}, "QUIT");
+    engine::Object& body = PopupWindow::Build(root, {900.f, 520.f}, "QUIT");
     QuitGameController& controller = root.addComponent<QuitGameController>();
     createText("Question", body, {760.f, 120.f}, 50.f, "Leave the game?", Color::white(), {0.f, 30.f});
     controller.btnLeave = &createTextButton("Leave", body, {320.f, 110.f}, ButtonRole::kSecondary, "LEAVE", {0.f, -150.f});

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BossLevel{"Level10Shooter", 6, 10, {kDaveva, 9, RARITY::RARE, 5}, Tactic::Shoot, 4.f, {kBatLord}, true},
         BossLevel{"Level20CloseCombat",
-                  6,
+                  3,
                   20,
                   {kPaladin, 18, RARITY::COMMON, 8},
                   Tactic::Fight,

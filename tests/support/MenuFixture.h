@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/enums/SceneConst.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/PlayerPrefManager.h"
@@ -34,10 +35,12 @@ protected:
         SaveFixture::TearDown();
     }
 
-    // A player past the first level who has done the tutorial.
+    // A player past the first level who has done the tutorial and seen the new-hero
+    // announcement.
     static void ReturningPlayer() {
         PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 2);
         PlayerPrefManager::SetIndexTUT(3);
+        PlayerPrefManager::SetNewVersion(GameConfig::Version::versionNew);
     }
     // The same, back later on a day whose login reward is claimed: nothing opens at the entry.
     static void ReturningPlayerToday() {

@@ -12,6 +12,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "support/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -89,10 +90,8 @@ protected:
         engine::Application::resetForTests();
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.stepFrame(engine::Time::kFixedDeltaTime);
-    }
-    void seconds(float s) { frames(static_cast<int>(s / engine::Time::kFixedDeltaTime + 0.5f)); }
+    void frames(int n) { testing_support::StepFrames(runtime, n); }
+    void seconds(float s) { testing_support::StepSeconds(runtime, s); }
 
     VlyBullet& take(const char* prefab = kBullet, engine::Vec3 at = {}) {
         return *VlyObjectPool::instance().GetBullet(prefab, at, {});

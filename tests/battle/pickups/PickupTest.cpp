@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/TextMesh.h"
+#include "support/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +52,7 @@ protected:
         engine::Templates::remove(kNumber);
         engine::Application::resetForTests();
     }
-    void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s / engine::Time::kFixedDeltaTime + 0.5f); ++i) {
-            runtime.stepFrame(engine::Time::kFixedDeltaTime);
-        }
-    }
+    void seconds(float s) { testing_support::StepSeconds(runtime, s); }
     std::vector<BaseObjectPhysics*> coins() { return engine::findObjectsOfType<BaseObjectPhysics>(); }
     // The win's fly-in: whatever the coin was doing, it sits one unit above the hero after 1 s.
     void ExpectFlyInArrives(BaseObjectPhysics& coin) {

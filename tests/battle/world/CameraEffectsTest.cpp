@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "support/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,8 @@ protected:
     }
     ~CameraEffects() override { engine::Time::setTimeScale(1.f); }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.stepFrame(0.02);
-    }
-    void seconds(float s) { frames(static_cast<int>(s / 0.02f + 0.5f)); }
+    void frames(int n) { testing_support::StepFrames(runtime, n); }
+    void seconds(float s) { testing_support::StepSeconds(runtime, s); }
     ZoomCamObject& zoom() {
         engine::Object& effect = engine::Object::create("Zoom");
         effect.setActive(false);

@@ -9,6 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "foundation/core/helpers/SimplePool.h"
+#include "support/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -74,10 +75,8 @@ protected:
         engine::Application::resetForTests();
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.stepFrame(engine::Time::kFixedDeltaTime);
-    }
-    void seconds(float s) { frames(static_cast<int>(s / engine::Time::kFixedDeltaTime + 0.5f)); }
+    void frames(int n) { testing_support::StepFrames(runtime, n); }
+    void seconds(float s) { testing_support::StepSeconds(runtime, s); }
 
     // Steps until the wave's clock reaches t.
     void clockTo(WaveController& wave, float t) {

@@ -76,13 +76,16 @@ TEST_F(EnemyBattle, AHitDuringTheAttackCostsHealthButDoesNotInterrupt) {
 }
 
 // A frozen enemy takes its hits' health at once, without the hurt flash, and is not hurt or
-// killed while the freeze lasts; a lethal hit kills it once the freeze ends.
-TEST_F(EnemyBattle, AHitWhileFrozenCostsHealthAndKillsOnlyAfterTheFreeze) {
+// killed while the freeze lasts; once the freeze ends, a plain hit hurts it and a lethal one
+// kills it.
+TEST_F(EnemyBattle, AHitWhileFrozenCostsHealthAndHurtsOrKillsOnlyAfterTheFreeze) {
     for (const bool lethal : {false, true}) {
         SCOPED_TRACE(lethal ? "lethal" : "a plain hit");
         NewWave();
         AbsEnemyController& spider = Spawn(kTinySpider, {3.f, 0.f, 0.f});
-        ASSERT_TRUE(until([&] { return !spider.stateEnemyParameter->isAppear; }, 2.f));
+        // Out of its appear state, whose end lets hits hurt again.
+        const StateParameterEnemy& flags = *spider.stateEnemyParameter;
+        ASSERT_TRUE(until([&] { return !flags.isAppear && !flags.IgnoreTakeDamage(); }, 2.f));
         spider.SetFreezeFlag(true);
         spider.Freeze();
         const int before = spider.enemyParameter->HpCurrent;
@@ -96,6 +99,10 @@ TEST_F(EnemyBattle, AHitWhileFrozenCostsHealthAndKillsOnlyAfterTheFreeze) {
         EXPECT_FALSE(InState(spider, spider.stateController->takeDamagedState));
         if (lethal) {
             EXPECT_TRUE(until([&] { return !Alive(spider); }, 0.5f)) << "it dies once the freeze ends";
+        } else {
+            EXPECT_TRUE(until([&] { return InState(spider, spider.stateController->takeDamagedState); }, 0.5f))
+                << "it is hurt once the freeze ends";
+            EXPECT_TRUE(Alive(spider));
         }
     }
 }

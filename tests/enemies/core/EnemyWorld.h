@@ -12,8 +12,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "foundation/core/helpers/SimplePool.h"
 #include "foundation/data/GameDatabase.h"
+#include "support/Steps.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace enemy_test {
 
@@ -74,18 +77,12 @@ public:
         return *enemy;
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.stepFrame(engine::Time::kFixedDeltaTime);
-    }
-    void seconds(float s) { frames(static_cast<int>(s / engine::Time::kFixedDeltaTime + 0.5f)); }
+    void frames(int n) { testing_support::StepFrames(runtime, n); }
+    void seconds(float s) { testing_support::StepSeconds(runtime, s); }
     // Steps until the condition holds or the time runs out; whether it held.
     template <typename F>
     bool until(F&& done, float limit) {
-        for (float t = 0.f; t < limit; t += engine::Time::kFixedDeltaTime) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
+        return testing_support::StepUntil(runtime, std::forward<F>(done), limit);
     }
 
     engine::Runtime runtime;

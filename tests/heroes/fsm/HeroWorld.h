@@ -16,10 +16,12 @@
 #include "heroes/fsm/HeroStates.h"
 #include "heroes/hero/AbsHeroController.h"
 #include "heroes/templates/HeroTemplates.h"
+#include "support/Steps.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hero_test {
@@ -97,18 +99,12 @@ public:
         return "none";
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.stepFrame(engine::Time::kFixedDeltaTime);
-    }
-    void seconds(float s) { frames(static_cast<int>(s / engine::Time::kFixedDeltaTime + 0.5f)); }
+    void frames(int n) { testing_support::StepFrames(runtime, n); }
+    void seconds(float s) { testing_support::StepSeconds(runtime, s); }
     // Steps until the condition holds or the time runs out; whether it held.
     template <typename F>
     bool until(F&& done, float limit) {
-        for (float t = 0.f; t < limit; t += engine::Time::kFixedDeltaTime) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
+        return testing_support::StepUntil(runtime, std::forward<F>(done), limit);
     }
 
     float X() const { return hero->mTrans().position().x; }

@@ -8,6 +8,7 @@
 #include "heroes/hero/AbsHeroController.h"
 #include "heroes/potions/AbsItemHero.h"
 #include "support/AppRootFixture.h"
+#include "support/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +62,7 @@ public:
     }
 
     void Drink(EventID id) { EventDispatcher::Instance().PostEvent(id); }
-    void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s / engine::Time::kFixedDeltaTime + 0.5f); ++i)
-            runtime.stepFrame(engine::Time::kFixedDeltaTime);
-    }
+    void seconds(float s) { testing_support::StepSeconds(runtime, s); }
     HeroParameter& stats() { return *hero->heroParameter; }
 
     engine::Runtime runtime;

@@ -15,6 +15,7 @@
 #include "heroes/hero/AbsHeroController.h"
 #include "heroes/skills/HeroSkillTemplates.h"
 #include "heroes/templates/HeroTemplates.h"
+#include "support/Steps.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +84,8 @@ public:
     static const Skill& SkillOf(int id) { return *GameDatabase::Instance().skillConfigManager.GetSkillConfig(id); }
     static SkillData DataOf(int id) { return SkillOf(id).GetSkillDataByLevel(PlayerPrefManager::GetLevelSkill(id)); }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runtime.stepFrame(engine::Time::kFixedDeltaTime);
-    }
-    void seconds(float s) { frames(static_cast<int>(s / engine::Time::kFixedDeltaTime + 0.5f)); }
+    void frames(int n) { testing_support::StepFrames(runtime, n); }
+    void seconds(float s) { testing_support::StepSeconds(runtime, s); }
 
     engine::Runtime runtime;
     TestHero* hero = nullptr;

@@ -1,19 +1,31 @@
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/enums/UiEnums.h"
+#include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/ui/ConfirmBox.h"
+#include "foundation/core/ui/CurrencyFlyIn.h"
 #include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/data/GameDatabase.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "lobby/chest/ChestOpenController.h"
 #include "lobby/menu/UISceneMenuController.h"
+#include "lobby/widgets/CurrencyIcon.h"
+#include "lobby/widgets/FlyInFx.h"
 #include "support/MenuFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -22,6 +34,8 @@ using testing_support::LobbyHands;
 constexpr int kQuit = static_cast<int>(IndexExtraUIObject::QUIT_GAME);
 constexpr int kSetting = static_cast<int>(IndexExtraUIObject::SETTING);
 constexpr int kChest = static_cast<int>(IndexExtraUIObject::CHEST);
+constexpr int kNew = static_cast<int>(IndexExtraUIObject::NEW);
+constexpr int kUpgrade = static_cast<int>(IndexExtraUIObject::UPGRADE);
 
 class MenuScene : public testing_support::MenuFixture {};
 
@@ -97,13 +111,18 @@ TEST_F(MenuScene, APanelNotBuiltYetIsLoggedAndTheLobbyGoesOn) {
 
 TEST_F(MenuScene, ARewardFliesAsItsOwnKindToItsCounterAndAKindWithoutOneFliesNothing) {
     enter();
+    engine::LogCapture log;
     EXPECT_TRUE(RewardFlyIn::Fly(REWARD::FUEL, {0.f, 0.f, 0.f}, 3));
     frames(6);
     int energy = 0;
+    int sparkles = 0;
     for (engine::ui::Image* image : engine::findObjectsOfType<engine::ui::Image>()) {
         if (image->spriteName() == GameDatabase::Instance().dataResource.GetRewardIcon(REWARD::FUEL)) ++energy;
+        if (image->spriteName() == FlyInFx::kSparkle) ++sparkles;
     }
     EXPECT_GT(energy, 0) << "energy flies as energy, not as the health potion";
+    EXPECT_EQ(sparkles, energy) << "each icon carries its effect";
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
     EXPECT_FALSE(RewardFlyIn::Fly(REWARD::KEY, {0.f, 0.f, 0.f}, 3)) << "no counter shows keys";
     EXPECT_FALSE(RewardFlyIn::Fly(REWARD::GOLD, {0.f, 0.f, 0.f}, 0));
 }
@@ -143,6 +162,70 @@ TEST_F(MenuScene, TheEntryGateGivesTheTutorialOrTheStartUpPanels) {
         EXPECT_EQ(UISceneMenuController::showedDailyLogin(), c.startUpPanels);
         EXPECT_EQ(PlayerPrefManager::NewVersion(), c.startUpPanels ? GameConfig::Version::versionNew : 0);
     }
+}
+
+// A claimed reward flies from where it was claimed to its counter in the upper bar, drawn over
+// every panel: the icons pass over the counter's centre on screen.
+TEST_F(MenuScene, ARewardFliesFromWhereItWasClaimedToItsCounter) {
+    enter();
+    engine::ui::Button* chest = LobbyHands::Button("FreeChest");
+    ASSERT_NE(chest, nullptr);
+    engine::Transform* counter = EventGlobalManager::Instance().OnGetRewardTransform(REWARD::GOLD);
+    ASSERT_NE(counter, nullptr);
+    const engine::Vec2 target = engine::ui::screenCenterOf(engine::ui::rectTransformOf(counter->object()));
+    ASSERT_TRUE(RewardFlyIn::Fly(REWARD::GOLD, CurrencyFlyIn::WorldPointOf(chest->object().transform()), 3));
+    const engine::Vec2 start = engine::ui::screenCenterOf(engine::ui::rectTransformOf(chest->object()));
+    float nearest = 1e9f;
+    float firstFromStart = -1.f;
+    for (int frame = 0; frame < 120; ++frame) {
+        frames(1);
+        for (CurrencyIcon* icon : engine::findObjectsOfType<CurrencyIcon>()) {
+            const engine::Vec2 at = engine::ui::screenCenterOf(engine::ui::rectTransformOf(icon->object()));
+            if (firstFromStart < 0.f) firstFromStart = (at - start).length();
+            nearest = std::min(nearest, (at - target).length());
+            const engine::ui::Canvas* canvas = engine::ui::rectTransformOf(icon->object()).canvas();
+            EXPECT_GT(canvas->rootCanvas()->sortingOrder(), static_cast<int>(UICanvasOrder::UPPER_PANEL));
+        }
+    }
+    EXPECT_GE(firstFromStart, 0.f) << "no icon flew";
+    EXPECT_LT(firstFromStart, 2.f) << "the icons start at the claim";
+    // The flight ends fast (eased in): the last frame before it lands is a tenth of the way off.
+    EXPECT_LT(nearest, 0.15f * (target - start).length()) << "the icons reach the counter";
+    EXPECT_TRUE(engine::findObjectsOfType<CurrencyIcon>().empty()) << "and vanish there";
+}
+
+// Every reward kind the data gives a fly-in effect has its template.
+TEST_F(MenuScene, EveryRewardsFlyInEffectIsATemplate) {
+    enter();
+    const DataResource& look = GameDatabase::Instance().dataResource;
+    ASSERT_FALSE(look.listFxIconReward.empty());
+    for (const std::string& fx : look.listFxIconReward) EXPECT_TRUE(engine::Templates::has(fx)) << fx;
+}
+
+// The announcement opens on a fresh installation's first lobby; its button closes it and asks
+// for the hero screen on the hero it presents.
+TEST_F(MenuScene, TheNewHeroAnnouncementLeadsToItsHerosScreen) {
+    enter([] {
+        ReturningPlayer();
+        PlayerPrefManager::SetNewVersion(0);
+        // Today's login reward taken: the announcement is the only start-up panel.
+        PlayerPrefManager::SetToDayClaimReward(true);
+    });
+    ASSERT_EQ(LobbyHands::TopPanel(), kNew);
+    EXPECT_EQ(LobbyHands::Text("Name"), "Daveva");
+    std::vector<int> asked;
+    EventMainMenuManager::instance()->delegateOnClickOpenExtraPanel.add(
+        this, [&asked](int index, bool, bool) { asked.push_back(index); });
+    ASSERT_TRUE(tap("GetNow"));
+    frames(2);
+    EXPECT_EQ(Context::idCurrentHero, 3) << "the hero screen opens on the archer";
+    Context::idCurrentHero = 0;
+    EXPECT_EQ(asked, std::vector<int>{kUpgrade});
+    const auto open = LobbyHands::OpenPanels();
+    EXPECT_EQ(std::count(open.begin(), open.end(), kNew), 0) << "the announcement closed";
+    EventMainMenuManager::instance()->delegateOnClickOpenExtraPanel.remove(this);
+    restart();
+    EXPECT_TRUE(LobbyHands::OpenPanels().empty()) << "once per installation";
 }
 
 TEST_F(MenuScene, TheDailyLoginIsOfferedOnceARunAndNewOnceAnInstallation) {
