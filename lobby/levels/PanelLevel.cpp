@@ -12,6 +12,7 @@
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/sound/AudioAssistant.h"
+#include "foundation/core/ui/BackKey.h"
 #include "foundation/core/ui/ConfirmBox.h"
 #include "foundation/core/ui/TextFormat.h"
 #include "foundation/data/GameDatabase.h"
@@ -135,6 +136,15 @@ void PanelLevel::OnClickPlay() {
     Context::currentScene = std::string(GameConst::GameScene::SCENE_NAME_PLAY_NAME);
     engine::Runtime::current().scenes().loadAsync(std::string(GameConst::GameScene::SCENE_NAME_LOADING));
 }
+
+void PanelLevel::onEnable() {
+    BackKey::Listen(*this, BackKey::Layer::Panel, [this] {
+        OnClickExit();
+        return true;
+    });
+}
+
+void PanelLevel::onDisable() { BackKey::Forget(*this); }
 
 void PanelLevel::OnClickExit() {
     AudioAssistant::Shot(TYPE_SOUND::SOUND_BUTTON);

@@ -63,6 +63,10 @@ public:
     // Whether Play was accepted and the battle is loading: a second tap takes nothing.
     bool IsStarting() const { return starting_; }
 
+    // The back key leaves the popup while it shows.
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     void OpenPotionShop();
     void ShowStones(const StoneDropConfig& config, engine::ui::Text* text, std::array<StonePercentDetail, 4>& rows);
