@@ -4,12 +4,15 @@
 #include "battle/scene/GamePlayScene.h"
 #include "enemies/EnemyTemplateCheck.h"
 #include "enemies/EnemyTemplates.h"
+#include "enemies/bosses/core/BossTuning.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/save/FoundationTemplates.h"
 #include "heroes/potions/HeroPotions.h"
 #include "heroes/skills/HeroSkillTemplates.h"
 #include "heroes/templates/HeroDataCheck.h"
 #include "heroes/templates/HeroTemplates.h"
+#include "foundation/core/ui/ScreenTable.h"
+#include "lobby/LobbyScreens.h"
 #include "lobby/LobbyServices.h"
 #include "lobby/LobbyTemplates.h"
 
@@ -21,11 +24,14 @@ inline void RegisterGame() {
     RegisterBattleScenes();
     RegisterLobbyTemplates();
     RegisterLobbyServices();
+    LobbyScreens::Register();
     RegisterEnemyTemplates();
     RegisterHeroTemplates();
     RegisterHeroSkills();
     RegisterHeroPotions();
     CheckHeroData();
     ReportEnemyTemplateProblems();
+    BossTuning::Check();
+    ScreenTable::Check();
     engine::SceneManager::registerScene("Start", BuildStartScene);
 }

@@ -19,14 +19,17 @@
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/data/GameDatabase.h"
+#include "foundation/data/LevelConfig.h"
 #include "bench/BattleFrameLoop.h"
 
 #include <benchmark/benchmark.h>
 
-// The heaviest frame the shipped bosses make: level 40 on EPIC with its three bosses on the
-// field at once, each in its most crowded skill (the bat's charged spread, the skeleton's
-// hands, Anubis's volley then laser), their bullets and effects on screen, draw list included
-// (headless, null backend).
+// The heaviest frame the shipped bosses make, held for as long as it is measured: level 40 on
+// EPIC (its level bonus and speed factors) with its three bosses on the field at once, each
+// put back into its most crowded skill whenever one ends (the bat's charged spread, the
+// skeleton's hands, Anubis's volley and laser in turn), their bullets and effects on screen,
+// draw list included (headless, null backend). Each frame is timed on its own: the median, the
+// 99th percentile and the longest frame are reported with the mean.
 namespace {
 
 constexpr const char* kHero = "Bench/BossHero";
@@ -60,12 +63,15 @@ struct BossBattle {
         auto& scene = ScenePlayController::Instance();
         engine::Object* hero = engine::Templates::instantiate(kHero, {0.f, -1.22f, 0.f});
         scene.heroController = hero->getComponent<IHeroController>();
-        // The three bosses in a wave of their own, at level 40 with EPIC's level bonus.
+        // The three bosses in a wave of their own, at level 40 with EPIC's bonuses.
         auto* wave = &engine::Object::create("BossWave").addComponent<WaveController>();
         wave->waveData.listEnemyData.resize(10);
-        wave->bonusLevel = 10;
-        wave->bonusSpeedAttack = 2.f;
-        wave->bonusSpeedMove = 1.3f;
+        const LevelConfig& level = GameDatabase::Instance().levelConfigManager.GetLevelConfig(40);
+        if (const LevelDifficultData* epic = level.GetLevelDifficultData(LEVEL_DIFFICULT::EPIC)) {
+            wave->bonusLevel = epic->levelBonus;
+            wave->bonusSpeedAttack = epic->speedAttackBonus * level.levelSpeedAttack;
+            wave->bonusSpeedMove = epic->speedMoveBonus * level.levelSpeedMove;
+        }
         for (int i = 0; i < 3; ++i) {
             const Enemy& config = GameDatabase::Instance().enemyConfigManager.GetEnemyConfig(kBossIds[i]);
             engine::Object* made = engine::Templates::instantiate(config.enemyPrefab, {});
@@ -78,31 +84,36 @@ struct BossBattle {
             boss->Init(data, *wave, {});
             bosses.push_back(boss);
         }
+        // Past their appearance, then into the crowd until the bullets are out.
         for (int i = 0; i < 70; ++i) runtime.stepFrame(1.0 / 60.0);
-        Force(0, 4);
-        Force(1, 5);
-        Force(2, 2);
-        for (int i = 0; i < 150; ++i) runtime.stepFrame(1.0 / 60.0);
-        Force(2, 4);
-        for (int i = 0; i < 80; ++i) runtime.stepFrame(1.0 / 60.0);
+        for (int i = 0; i < 230; ++i) Frame();
     }
     ~BossBattle() { engine::Templates::remove(kHero); }
 
-    void Force(std::size_t boss, int skill) {
-        AbsBossController* b = bosses[boss];
-        b->idSkillCurrent = skill;
-        b->numberAttack = 5;
-        b->stateEnemyParameter->isAttack = true;
+    // One frame, after which a boss whose skill ended is put into the next crowded one.
+    void Frame() {
+        runtime.stepFrame(1.0 / 60.0);
+        for (std::size_t i = 0; i < bosses.size(); ++i) {
+            AbsBossController* b = bosses[i];
+            if (b->stateEnemyParameter->isAttack) continue;
+            const int skill = i == 0 ? 4 : i == 1 ? 5 : (anubisVolley_ = !anubisVolley_) ? 2 : 4;
+            b->idSkillCurrent = skill;
+            b->numberAttack = 5;
+            b->stateEnemyParameter->isAttack = true;
+        }
     }
 
     engine::Runtime runtime;
     std::vector<AbsBossController*> bosses;
+
+private:
+    bool anubisVolley_ = false;
 };
 
 void BM_BossFrame(benchmark::State& state) {
     BossBattle battle;
-    RunBattleFrames(state, battle.runtime);
+    RunTimedBattleFrames(state, battle.runtime, [&] { battle.Frame(); });
 }
-BENCHMARK(BM_BossFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace

@@ -158,7 +158,7 @@ def hero_tables():
         for field in ["RewardGold", "RewardEnegry", "RewardDamage", "RewardDefense", "RewardHp", "RewardSpeed",
                       "RewardCritical", "RewardTimeSkill"]:
             record[field] = bonus.get(field, 0)
-        record.update({"heroPrefab": f"Prefabs/Hero/{asset}", "aniDataAsset": f"Spine/Hero/{asset}",
+        record.update({"heroPrefab": f"Prefabs/Hero/{asset}", "aniDataAsset": "hero_" + name.lower().replace(" ", "_").replace("'", ""),
                        "avatar": f"Sprites/Skin/{asset}"})
         skins.append(record)
     return characters, skills, skins
@@ -527,7 +527,7 @@ def chest_table():
     return [{"ID": cid, "Name": name, "Description": f"Holds {gold} gold and {stones} stones.", "Price": 0,
              "Currency": "GEM", "Gold": gold, "Gem": gem, "Stone": stones,
              "Common": s[0], "Rare": s[1], "SuperRare": s[2], "Epic": s[3], "MinType": lo, "MaxType": hi,
-             "aniDataAsset": f"Spine/Chest/{camel(key)}"}
+             "aniDataAsset": "chest_" + key.lower().removesuffix("_chest")}
             for cid, name, key, gold, gem, stones, s, lo, hi in chests]
 
 

@@ -360,6 +360,8 @@ def common_anims(kind):
                 .key(0.45, **merge(LEGS_TUCK, raised, spine=96, head=15, **{"@hip": (0, 0.6)}))
                 .key(0.7, **merge(LEGS_WIDE, spine=94, **{"@hip": (0, -0.08)}))
                 .key(1.2, **merge(LEGS_WIDE, raised, spine=94, head=12, **{"@hip": (0, -0.08)})))
+    # The lobby greets the player with the victory flourish before the hero idles.
+    a["intro"] = a["win"]
     a["die"] = (Anim(0.9)
                 .key(0.0, **merge(LEGS_STAND, rest, spine=90, head=0, **{"@hip": (0, 0)}, hip=0))
                 .key(0.25, **merge(LEGS_CROUCH, spine=110, head=20, arm_f=rest["arm_f"] + 60, arm_b=rest["arm_b"] + 80,

@@ -27,9 +27,6 @@ public:
     // die at once when the hit took its last health. An enemy that cannot freeze ignores both.
     virtual void SetFreezeFlag(bool /*frozen*/) {}
     virtual void Freeze() {}
-    // True while the enemy ignores every hit (a boss in an untouchable skill): the freezing
-    // arrow does not freeze it then either.
-    virtual bool IgnoresDamage() const { return false; }
 
     // The enemy's cached transform.
     engine::Transform& mTrans() { return transform(); }

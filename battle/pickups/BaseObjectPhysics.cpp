@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "foundation/core/helpers/SimplePool.h"
 
 void BaseObjectPhysics::awake() { coll = getComponent<engine::BoxCollider2D>(); }
 
@@ -35,6 +34,7 @@ void BaseObjectPhysics::fixedUpdate() {
     const float dt = engine::Time::fixedDeltaTime();
     engine::Transform& t = transform();
     engine::Vec3 position = t.position();
+    if (position.y < kFallLimit && velocity.y <= 0.f) return;
     if (velocity.y <= 0.f) {
         const engine::Vec2 origin{position.x + offset.x, position.y + offset.y};
         const auto hit = engine::Physics2D::raycast(origin, {0.f, -1.f}, boxSize.y * 0.5f,
@@ -53,14 +53,11 @@ void BaseObjectPhysics::fixedUpdate() {
     position.x += velocity.x * dt;
     position.y += velocity.y * dt;
     t.setPosition(position);
-    if (!isGround && position.y < kFallLimit) SimplePool::Despawn(&object());
 }
 
 void BaseObjectPhysics::onMouseUpAsButton() {
-#ifndef NDEBUG
     if (auto* shake = engine::findFirstObjectOfType<engine::CameraShake>()) {
         shake->shake(1.f, {1.5f, 1.5f}, 10, 0.1f, -1.f, {}, 0.1f);
     }
     AddForce(testForce.x, testForce.y);
-#endif
 }

@@ -9,10 +9,13 @@ class BoxCollider2D;
 }
 
 // Throws an object and lets it fall under its own gravity until its box rests on the "Ground"
-// layer. No bounce, no friction: it keeps its horizontal speed until it lands.
+// layer. No bounce, no friction: it keeps its horizontal speed until it lands. One with no
+// ground below falls out of the arena and is kept there, still, below its bottom: the win's
+// fly-in still brings it to the hero, and it never reaches the coordinates where positions
+// lose their precision and the drawing of the frame breaks.
 class BaseObjectPhysics final : public engine::Component, public engine::PointerClickListener2D {
 public:
-    // Below this world y nothing can land any more: the object goes back to its pool.
+    // The arena's bottom, below which nothing can land any more.
     static constexpr float kFallLimit = -6.f;
 
     float gravity = -25.f; // units per second squared; negative pulls down
@@ -34,7 +37,7 @@ public:
     void awake() override;
     void onEnable() override;
     void fixedUpdate() override;
-    // A debug build's tap on a pickup shakes the camera and throws it again.
+    // A tap on a pickup shakes the camera and throws it again with testForce.
     void onMouseUpAsButton() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "battle/scene/ScenePlayController.h"
 #include "battle/ui/BattleScreenTemplates.h"
 #include "battle/ui/controls/AbsSkillButtonManager.h"
+#include "battle/ui/end/BattleRewardLedger.h"
 #include "battle/world/EndlessWaveController.h"
 #include "battle/world/LevelController.h"
 #include "engine/camera/CameraRig2D.h"
@@ -62,6 +63,7 @@ void RegisterBattleScenes() {
     engine::SortingLayers::define("Effect");
     RegisterBattleTemplates();
     BattleScreenTemplates::Register();
+    BattleRewardLedger::Register();
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_PLAY_NAME),
                                         BuildBattle<LevelController>);
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_ENDLESS),

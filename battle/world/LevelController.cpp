@@ -4,6 +4,7 @@
 #include "battle/pickups/BaseItemIngame.h"
 #include "battle/scene/ScenePlayController.h"
 #include "battle/ui/GUIManager.h"
+#include "battle/ui/end/BattleRewardLedger.h"
 #include "battle/ui/end/PanelComplete.h"
 #include "battle/ui/end/PanelContinue.h"
 #include "battle/ui/end/PanelFinishEndless.h"
@@ -79,6 +80,8 @@ void LevelController::Banner(std::string_view text) {
 void LevelController::awake() { ArenaBorders::set(*this, *this); }
 
 void LevelController::Init(ScenePlayController& scene) {
+    // What an earlier battle still owes is paid before this one can owe anything.
+    if (UserProfileController* profile = Profile()) BattleRewardLedger::Settle(*profile);
     numberCoinCollect = 0;
     dictStoneDrop.clear();
     isWin = false;
@@ -199,6 +202,16 @@ engine::Routine LevelController::WaveRoutine(WaveData waveData) {
 void LevelController::OnCoinCollected() {
     ++numberCoinCollect;
     if (PanelLevelDetail* panel = LevelPanel()) panel->UpdateCoin(numberCoinCollect);
+    OweCollected();
+}
+
+void LevelController::CollectStone(int stoneId) {
+    ++dictStoneDrop[stoneId];
+    OweCollected();
+}
+
+void LevelController::OweCollected() {
+    if (winStarted_) BattleRewardLedger::Collected(numberCoinCollect * GameConst::GOLD_INGAME_MULTIPLY, dictStoneDrop);
 }
 
 void LevelController::OnWaveActive(const WaveController& wave) {
@@ -217,16 +230,17 @@ void LevelController::OnEnemyKilled(const WaveController& wave) {
 void LevelController::StartWin() {
     if (winStarted_) return;
     winStarted_ = true;
-    // A win that comes while the hero lies dead waits for the revive; without one it never opens.
+    SaveWin();
+    // A win that comes while the hero lies dead keeps what it saved; its panels wait for the
+    // revive, and a give-up opens none (its reward is paid at the next start).
     if (deathRunning_) {
         pendingWin_ = true;
         return;
     }
-    RunWin();
+    startRoutine(WinRoutine());
 }
 
-void LevelController::RunWin() {
-    pendingWin_ = false;
+void LevelController::SaveWin() {
     Banner(GameString::VICTORY);
     if (PanelLevelDetail* panel = LevelPanel()) panel->StopCouting();
     auto& stars = Quillor::System::Star::StarLevelManager::Instance();
@@ -238,14 +252,20 @@ void LevelController::RunWin() {
         stars.hpMinusTotal = [scene] { return scene && scene->heroController ? scene->heroController->HpMinusTotal() : 0; };
         stars.hpMax = [scene] { return scene && scene->heroController ? scene->heroController->HpMax() : 0; };
     }
-    stars.GetAndSaveStarAchieved(level, difficult);
-    const int stored = LevelMaxPlayed(difficult);
-    isFirstWin = false;
-    if (level == stored) {
-        if (level <= kLastLevel) {
-            if (UserProfileController* profile = Profile()) profile->UpdateLevelMaxPlayed(difficult, level + 1);
-        }
-        isFirstWin = true;
+    UserProfileController* profile = Profile();
+    isFirstWin = level == LevelMaxPlayed(difficult);
+    OwedBattleReward owed;
+    owed.level = level;
+    owed.difficult = difficult;
+    owed.firstWin = isFirstWin;
+    owed.coinCollect = numberCoinCollect * GameConst::GOLD_INGAME_MULTIPLY;
+    owed.stonesCollected.assign(dictStoneDrop.begin(), dictStoneDrop.end());
+    // The clear and what it owes go to the store together: a close right after loses neither.
+    BattleRewardLedger::Open(owed, profile, [&] {
+        stars.GetAndSaveStarAchieved(level, difficult);
+        if (isFirstWin && level <= kLastLevel && profile) profile->UpdateLevelMaxPlayed(difficult, level + 1);
+    });
+    if (isFirstWin) {
         if (difficult == LEVEL_DIFFICULT::NORMAL) GameAnalytics::SetUserProperties("current_level", std::to_string(level));
         GameAnalytics::LogLevelWin(level, difficult);
     }
@@ -256,7 +276,6 @@ void LevelController::RunWin() {
     if (auto quest = GameEnumConverts::CONVERT_MODE_PLAYE_TO_PLAY_LEVEL_QUEST.find(difficult)) {
         IDailyQuestSink::Current().UpdateQuestDaily(*quest, 1);
     }
-    startRoutine(WinRoutine());
 }
 
 engine::Routine LevelController::WinRoutine() {
@@ -326,7 +345,10 @@ void LevelController::Revive() {
     if (PanelLevelDetail* panel = LevelPanel()) panel->ContinueCounting();
     if (GUIManager* gui = Gui(); gui && gui->panelTakeDamage) gui->panelTakeDamage->setActive(false);
     EventDispatcher::Instance().PostEvent(EventID::REVIVE_HERO);
-    if (pendingWin_) RunWin();
+    if (pendingWin_) {
+        pendingWin_ = false;
+        startRoutine(WinRoutine());
+    }
 }
 
 void LevelController::ShakeCam() {

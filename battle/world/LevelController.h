@@ -74,7 +74,7 @@ public:
     void SpawnWave(const WaveData& waveData);
     bool CheckWin() const { return isWin; }
     bool CheckPrepareWin() const { return isPrepareWin; }
-    void CollectStone(int stoneId) { ++dictStoneDrop[stoneId]; }
+    void CollectStone(int stoneId);
     // A coin picked up: one more for the battle's total and the HUD's counter.
     void OnCoinCollected();
     // A wave's fight begins, and one of its enemies falls: the HUD follows.
@@ -111,14 +111,17 @@ protected:
     static void Notify(std::string_view text);
     static void Banner(std::string_view text);
     void CalculateStoneDrop();
+    // The last kill: the win's saves (stars, the clear, what it owes), then its panels.
     void StartWin();
-    void RunWin();
+    void SaveWin();
 
 private:
     engine::Routine WaveRoutine(WaveData waveData);
     engine::Routine WinRoutine();
     engine::Routine DeathRoutine();
     void OpenDeathPanel();
+    // Pickups collected once the win has begun still belong to what it owes.
+    void OweCollected();
 
     bool winStarted_ = false;
     bool pendingWin_ = false;

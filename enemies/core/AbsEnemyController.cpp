@@ -30,6 +30,7 @@ void AbsEnemyController::InitFirst(int id) {
     mBoxs = getComponent<engine::BoxCollider2D>();
     enemyParameter = std::make_unique<EnemyParameter>();
     stateEnemyParameter = std::make_unique<StateParameterEnemy>();
+    stateEnemyParameter->OnFreeze.add(this, [this](bool frozen) { OnFreeze(frozen); });
     interfaceController = getComponent<InterfaceEnemyController>();
     if (!interfaceController) interfaceController = &object().addComponent<InterfaceEnemyController>();
     interfaceController->InitFirst(*this);
@@ -77,6 +78,8 @@ void AbsEnemyController::InitData(const EnemyData& data, WaveController& wave, s
 void AbsEnemyController::Init(const EnemyData& data, WaveController& wave, std::vector<std::string> stonesToDrop) {
     if (!isInitFirst) InitFirst(data.id);
     stopAllRoutines();
+    // A freeze the last life died in ends here, so that nothing of this life is held by it.
+    if (stateEnemyParameter->Freeze()) stateEnemyParameter->SetFreeze(false);
     killReported_ = false;
     InitData(data, wave, std::move(stonesToDrop));
     enemyParameter->Init(levelEnemy, enemyDataConfig, wave.waveData.healthScale * data.scale, wave.bonusSpeedAttack,
@@ -140,6 +143,27 @@ engine::Routine AbsEnemyController::IFreeze() {
     stateEnemyParameter->SetFreeze(false);
     if (anim) anim->state().setTimeScale(1.f);
     interfaceController->ChangeColorEnemy(engine::Color::black());
+}
+
+engine::TweenHandle& AbsEnemyController::Track(engine::TweenHandle handle) {
+    std::erase_if(tweens_, [](const engine::TweenHandle& h) { return !h.isActive(); });
+    if (Frozen()) handle.pause();
+    tweens_.push_back(std::move(handle));
+    return tweens_.back();
+}
+
+bool AbsEnemyController::Frozen() const { return stateEnemyParameter && stateEnemyParameter->Freeze(); }
+
+void AbsEnemyController::KillTracked() {
+    for (engine::TweenHandle& h : tweens_) h.kill();
+    tweens_.clear();
+}
+
+void AbsEnemyController::OnFreeze(bool frozen) {
+    for (engine::TweenHandle& h : tweens_) {
+        if (frozen) h.pause();
+        else h.play();
+    }
 }
 
 void AbsEnemyController::ReportKill() {

@@ -5,6 +5,7 @@
 #include "enemies/core/EnemyParameter.h"
 #include "enemies/core/StateParameterEnemy.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/TweenHandle.h"
 #include "foundation/data/Enemy.h"
 
 #include <memory>
@@ -74,6 +75,12 @@ public:
     // The wave hears of this spawn's death once, however many ways it dies.
     void ReportKill();
 
+    // A frozen enemy neither acts nor moves: its state machine and attack clock skip their
+    // steps, its animation stops, and the tweens it tracks here (flights, slides, a bow's turn)
+    // and its EnemyWait waits hold until the freeze ends.
+    engine::TweenHandle& Track(engine::TweenHandle handle);
+    bool Frozen() const;
+
     // The hero, and whether it fights: a missing hero counts as dead, so nothing chases it.
     IHeroController* Hero() const { return heroController.get(); }
     bool HeroDead() const;
@@ -94,7 +101,13 @@ public:
 
     void update() override { UpdateState(); }
 
+protected:
+    // Stops every tracked tween.
+    void KillTracked();
+
 private:
     engine::Routine IFreeze();
+    void OnFreeze(bool frozen);
     bool killReported_ = false;
+    std::vector<engine::TweenHandle> tweens_;
 };

@@ -104,6 +104,10 @@ const Pointer* Input::pointer(int id) {
 }
 const std::vector<InputEvent>& Input::events() { return instance().frameEvents_; }
 float Input::wheelDelta() { return instance().wheel_; }
+float Input::getAxis(std::string_view axisName) {
+    if (axisName != "Horizontal") return 0.f;
+    return (getKey(Key::Right) ? 1.f : 0.f) - (getKey(Key::Left) ? 1.f : 0.f);
+}
 
 int Screen::width() { return screenWidth; }
 int Screen::height() { return screenHeight; }

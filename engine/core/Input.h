@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -81,6 +82,9 @@ public:
     // This frame's events in arrival order (the UI routes them one by one).
     static const std::vector<InputEvent>& events();
     static float wheelDelta();
+    // A named axis from -1 to 1. "Horizontal" is the Right key minus the Left key, without
+    // smoothing; the engine has no other axis, so any other name reads 0.
+    static float getAxis(std::string_view axisName);
 
     void beginFrame();
     void clear();

@@ -61,6 +61,11 @@ std::string Paths::dataDir() {
     return dataCached;
 }
 
+std::string Paths::dataDirChoice() {
+    std::lock_guard lock(mutex);
+    return dataCached.empty() ? resolveDataDir() : dataCached;
+}
+
 void Paths::setDataDir(const std::string& dir) {
     std::lock_guard lock(mutex);
     dataOverride = dir;

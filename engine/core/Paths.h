@@ -12,6 +12,8 @@ public:
     // $XDG_DATA_HOME/zorvex-heroes, ~/.local/share/zorvex-heroes. Created on first use.
     static std::string dataDir();
     static void setDataDir(const std::string& dir);
+    // The folder dataDir() would use, without making it (the usage text names it).
+    static std::string dataDirChoice();
 
     // Assets folder, in order: an explicit override, $ZORVEX_ASSETS_DIR, "assets" beside
     // the executable or one level up, "assets" in the working folder, the source tree's.

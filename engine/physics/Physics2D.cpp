@@ -141,6 +141,8 @@ void castRay(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask, bo
     b2RayCastInput input;
     input.p1 = toB2(origin);
     input.p2 = toB2(origin + dir * reach);
+    // Far from the origin a short ray can round to a point, which Box2D refuses: it meets nothing.
+    if ((input.p2 - input.p1).LengthSquared() <= 0.f) return;
     input.maxFraction = 1.f;
     RayWalk walk(world.box2d().GetContactManager().m_broadPhase, filterFor(world, mask), toB2(-dir),
                  world.queriesStartInColliders(), nearestOnly);

@@ -202,6 +202,8 @@ std::optional<PrefsStore::OpenProblem> PrefsStore::open(const std::string& path)
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) return problem(rc);
+    // SQLite opens a file it may not write read-only without a word; every write would then fail.
+    if (sqlite3_db_readonly(db_.get(), "main") == 1) return OpenProblem{false, "the file is read-only"};
     // Until the store is found sound nothing may be written into it, not even by closing it,
     // so that a damaged one is kept exactly as it was found; hence the checks come first.
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

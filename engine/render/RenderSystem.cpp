@@ -1,11 +1,13 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -109,6 +111,14 @@ void RenderSystem::render() {
 
 void RenderSystem::requestScreenshot(std::string path, int framesFromNow, std::function<void(bool)> done) {
     screenshots_.push_back({std::move(path), rendered_ + std::max(1, framesFromNow), std::move(done)});
+}
+
+void RenderSystem::cancelScreenshots() {
+    std::vector<Screenshot> pending = std::exchange(screenshots_, {});
+    for (Screenshot& s : pending) {
+        Log::error("screenshot ", s.path, ": the game ended after drawing ", rendered_, " frames, before frame ", s.atFrame);
+        if (s.done) s.done(false);
+    }
 }
 
 void RenderSystem::takeScreenshot() {

@@ -60,6 +60,9 @@ public:
     // Saves the frame drawn `framesFromNow` renders later (1 = the next one) to a PNG,
     // then calls done with whether it was saved.
     void requestScreenshot(std::string path, int framesFromNow = 1, std::function<void(bool)> done = {});
+    // Ends the screenshots still waiting for their frame, as the game stops before it: each is
+    // logged with why, and its done hears false.
+    void cancelScreenshots();
 
 private:
     friend class Renderer;

@@ -212,6 +212,9 @@ Object& createScrollList(const std::string& name, Object& parent, const ScrollLi
     layout.setSpacing(def.spacing);
     layout.setPadding({def.padding, def.padding, def.padding, def.padding});
     layout.setChildAlignment(def.vertical ? TextAlign::UpperCenter : TextAlign::MiddleLeft);
+    // Cells keep the size they were made at.
+    layout.setChildControlWidth(false);
+    layout.setChildControlHeight(false);
     layout.setChildForceExpandWidth(false);
     layout.setChildForceExpandHeight(false);
     return content.object();

@@ -22,6 +22,15 @@ inline void Add(DataProblems& out, const std::string& file, std::string record, 
 // can hand out.
 int FewestStonesOfARarity(const StoneManager& stones);
 
+// The health of a record from level 1 to `levelMax`, `hp` at level 1 growing by `hpUp` a level:
+// above 0 throughout (a hero or an enemy of none dies at once), and within what the battle's
+// sums hold.
+void CheckHealth(DataProblems& out, const std::string& file, const std::string& record, int hp, float hpUp, int levelMax);
+
+// A stat the battle divides by or moves with: above 0.
+void CheckAboveZero(DataProblems& out, const std::string& file, const std::string& record, const std::string& field,
+                    float value);
+
 // fn(record, label) for every record of the table, with the label the loader names it by.
 template <typename Table, typename Fn>
 void EachRecord(const Table& table, Fn fn) {

@@ -3,7 +3,10 @@
 #include "foundation/data/CheckSupport.h"
 #include "foundation/data/DataCheck.h"
 #include "foundation/data/GameDatabase.h"
+#include "engine/anim/SkeletonDataCache.h"
+#include "engine/core/Paths.h"
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -173,8 +176,23 @@ void CheckResourceContent(const GameDatabase& db, DataProblems& out) {
 
 } // namespace
 
+// The skeletons the lobby plays: each skin's and each chest's "aniDataAsset" names a skeleton
+// file (read only when shown, so a missing one would show the placeholder skeleton).
+void CheckSkeletonContent(const GameDatabase& db, DataProblems& out) {
+    const auto check = [&out](const std::string& file, const std::string& record, const std::string& name) {
+        if (!std::filesystem::exists(std::filesystem::path(engine::Paths::assetsDir()) / engine::SkeletonDataCache::path(name))) {
+            Add(out, file, record, "aniDataAsset", "no skeleton \"" + name + "\"");
+        }
+    };
+    for (const Skin& skin : db.skinConfigManager.listSkin) check(db.skinConfigManager.sourceFile, skin.Name, skin.aniDataAsset);
+    for (const Chest& chest : db.chestConfigManager.listChest) {
+        check(db.chestConfigManager.sourceFile, chest.Name, chest.aniDataAsset);
+    }
+}
+
 DataProblems ContentCheck(const GameDatabase& db) {
     DataProblems out;
+    CheckSkeletonContent(db, out);
     CheckHeroContent(db, out);
     CheckItemContent(db, out);
     CheckLevelContent(db, out);

@@ -22,6 +22,23 @@ int FewestStonesOfARarity(const StoneManager& stones) {
     return std::max(fewest, 0);
 }
 
+void CheckHealth(DataProblems& out, const std::string& file, const std::string& record, int hp, float hpUp, int levelMax) {
+    // Health is added to and multiplied in ints; a billion leaves room for every bonus.
+    constexpr double kMost = 1e9;
+    if (hp <= 0 || hp > kMost) return Add(out, file, record, "HP", "must be above 0 and at most 1000000000");
+    const double top = hp + static_cast<double>(hpUp) * (levelMax - 1);
+    if (top < 1.0 || top > kMost) {
+        Add(out, file, record, "HPUp",
+            "takes the health to " + std::to_string(static_cast<long long>(top)) + " at level " + std::to_string(levelMax) +
+                "; it must stay above 0 and at most 1000000000");
+    }
+}
+
+void CheckAboveZero(DataProblems& out, const std::string& file, const std::string& record, const std::string& field,
+                    float value) {
+    if (!(value > 0.f)) Add(out, file, record, field, "must be above 0");
+}
+
 } // namespace CheckSupport
 
 namespace {

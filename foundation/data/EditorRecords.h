@@ -1,5 +1,9 @@
 #pragma once
 
+#include "foundation/data/RecordFields.h"
+
+#include <tuple>
+
 // Records of the level-authoring tools; no game code reads them.
 
 // A job: a record without fields.
@@ -19,6 +23,16 @@ struct Normal {
     float PercentRare2 = 0.f;
     float PercentSuperRare2 = 0.f;
     float PercentEpic2 = 0.f;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"Level", &Normal::Level}, Field{"Stone_Reward", &Normal::Stone_Reward},
+                          Field{"PercentCommon1", &Normal::PercentCommon1}, Field{"PercentRare1", &Normal::PercentRare1},
+                          Field{"PercentSuperRare1", &Normal::PercentSuperRare1},
+                          Field{"PercentEpic1", &Normal::PercentEpic1}, Field{"StoneCollect", &Normal::StoneCollect},
+                          Field{"PercentCommon2", &Normal::PercentCommon2}, Field{"PercentRare2", &Normal::PercentRare2},
+                          Field{"PercentSuperRare2", &Normal::PercentSuperRare2},
+                          Field{"PercentEpic2", &Normal::PercentEpic2}};
+    }
 };
 
 // A range to draw a float from.

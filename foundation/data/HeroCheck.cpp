@@ -26,7 +26,9 @@ void CheckCharacters(const GameDatabase& db, DataProblems& out) {
             Add(out, file, record, "IdSkinDefault",
                 "skin " + std::to_string(skin->ID) + " belongs to hero " + std::to_string(skin->IdChacter));
         }
-        if (hero.MoveSpeed <= 0.f) Add(out, file, record, "MoveSpeed", "must be above 0");
+        CheckHealth(out, file, record, hero.HP, hero.HPUp, GameConst::PlayerConst::LEVEL_HERO_MAX);
+        CheckAboveZero(out, file, record, "MoveSpeed", hero.MoveSpeed);
+        if (!(hero.Critical >= 0.f && hero.Critical <= 1.f)) Add(out, file, record, "Critical", "must be a chance from 0 to 1");
     });
 }
 

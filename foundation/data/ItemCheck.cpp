@@ -56,11 +56,16 @@ void CheckChests(const GameDatabase& db, DataProblems& out) {
     });
 }
 
+// The highest level GetBaseConfigByLevel gives an enemy stats for.
+constexpr int kEnemyLevelMax = 100;
+
 void CheckEnemies(const GameDatabase& db, DataProblems& out) {
     const auto& table = db.enemyConfigManager;
     const std::string& file = table.sourceFile;
     EachRecord(table, [&](const Enemy& enemy, const std::string& record) {
-        if (enemy.AttackTime <= 0.f) Add(out, file, record, "AttackTime", "the time between attacks must be above 0");
+        CheckHealth(out, file, record, enemy.HP, enemy.HPUp, kEnemyLevelMax);
+        CheckAboveZero(out, file, record, "SpeedMove", enemy.SpeedMove);
+        CheckAboveZero(out, file, record, "AttackTime", enemy.AttackTime);
     });
     const auto& markers = db.editorEnemyManager;
     EachRecord(markers, [&](const EditorEnemyConfig& marker, const std::string& record) {

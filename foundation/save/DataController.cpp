@@ -20,6 +20,7 @@
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/CounterRegen.h"
 #include "foundation/save/EnergyRegener.h"
+#include "foundation/save/OwedBattleReward.h"
 #include "foundation/save/UserProfileController.h"
 
 namespace {
@@ -72,6 +73,8 @@ void DataController::Init() {
     GameDatabase::Instance();
     SaveTimeSession();
     userProfile_->Init(this);
+    // A battle closed between its win and the victory panel's last credit is paid now.
+    OwedBattleReward::Settle(*userProfile_);
     if (audio_) audio_->InitConstant();
     InitDataNeedReset();
     InitDataFreeChest();

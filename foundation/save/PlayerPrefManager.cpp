@@ -1,5 +1,6 @@
 #include "foundation/save/PlayerPrefManager.h"
 
+#include "foundation/core/enums/HeroConst.h"
 #include "foundation/core/ui/TextFormat.h"
 #include "foundation/save/SaveStore.h"
 
@@ -72,15 +73,21 @@ void PlayerPrefManager::SetDataUserSimpleLong(USER_DATA_SIMPLE kind, std::int64_
     store().flush();
 }
 
-int PlayerPrefManager::GetLevelHero(int idHero) { return PlayerPrefsX::GetInt(formatText("level_hero_{0}", idHero), 1); }
+int PlayerPrefManager::GetLevelHero(int idHero) {
+    return LevelWithin(PlayerPrefsX::GetInt(formatText(keyLevelHero, idHero), 1), GameConst::PlayerConst::LEVEL_HERO_MAX);
+}
 
-void PlayerPrefManager::SetLevelHero(int idHero, int level) { storeInt(formatText("level_hero_{0}", idHero), level); }
+void PlayerPrefManager::SetLevelHero(int idHero, int level) { storeInt(formatText(keyLevelHero, idHero), level); }
 
-int PlayerPrefManager::GetLevelEquipment(int id) { return PlayerPrefsX::GetInt(formatText(keyLevelEquipment, id), 1); }
+int PlayerPrefManager::GetLevelEquipment(int id) {
+    return LevelWithin(PlayerPrefsX::GetInt(formatText(keyLevelEquipment, id), 1), GameConst::Equipment::LEVEL_EQUIPMENT_MAX);
+}
 
 void PlayerPrefManager::SetLevelEquipment(int id, int level) { storeInt(formatText(keyLevelEquipment, id), level); }
 
-int PlayerPrefManager::GetLevelSkill(int id) { return PlayerPrefsX::GetInt(formatText(keyLevelSkill, id), 1); }
+int PlayerPrefManager::GetLevelSkill(int id) {
+    return LevelWithin(PlayerPrefsX::GetInt(formatText(keyLevelSkill, id), 1), GameConst::Skill::LEVEL_SKILL_MAX);
+}
 
 void PlayerPrefManager::SetLevelSkill(int id, int level) { storeInt(formatText(keyLevelSkill, id), level); }
 

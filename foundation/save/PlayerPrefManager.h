@@ -7,6 +7,7 @@
 #include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/core/enums/QuestEnums.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,6 +42,7 @@ public:
     static constexpr std::string_view keyDataUserSimple = "keyDataSimpleUser{0}";
     static constexpr std::string_view keyNumberStone = "stone_{0}";
     static constexpr std::string_view keyUnlockEquipment = "unlock_equipment_{0}";
+    static constexpr std::string_view keyLevelHero = "level_hero_{0}";
     static constexpr std::string_view keyLevelEquipment = "level_equipment_{0}";
     static constexpr std::string_view keyLevelSkill = "level_skill_{0}";
     static constexpr std::string_view keyUnlockSkill = "unlock_skill_{0}";
@@ -66,7 +68,10 @@ public:
     static std::int64_t GetDataUserSimpleLong(USER_DATA_SIMPLE kind, std::int64_t defaultValue);
     static void SetDataUserSimpleLong(USER_DATA_SIMPLE kind, std::int64_t value);
 
-    // Heroes, equipment, skills, skins, stones and potions.
+    // Heroes, equipment, skills, skins, stones and potions. Levels count from 1 to their
+    // table's maximum (LEVEL_HERO_MAX, LEVEL_EQUIPMENT_MAX, LEVEL_SKILL_MAX); a stored level
+    // beyond them (a hand-edited save) reads as the nearest bound.
+    static int LevelWithin(int stored, int max) { return std::clamp(stored, 1, max); }
     static int GetLevelHero(int idHero);
     static void SetLevelHero(int idHero, int level);
     static int GetLevelEquipment(int id);

@@ -43,10 +43,35 @@ ParsedList<T> parseList(std::string_view text) {
     return out;
 }
 
+// Prefs answers a key of another type with the caller's default; two different defaults
+// tell such a key from a stored value.
+bool holdsInt(const std::string& key) {
+    return store().getInt(key, 0) != 0 || store().getInt(key, 1) != 1;
+}
+
+bool holdsFloat(const std::string& key) {
+    return store().getFloat(key, 0.f) != 0.f || store().getFloat(key, 1.f) != 1.f;
+}
+
+// A list stored as a bare number (a save edited with the wrong type) reads as that number's
+// text: a list of one entry, or the default when the entry is of the wrong kind.
+std::string listText(const std::string& key) {
+    std::string number;
+    if (holdsInt(key)) {
+        number = std::to_string(store().getInt(key, 0));
+    } else if (holdsFloat(key)) {
+        number = floatText(store().getFloat(key, 0.f));
+    } else {
+        return store().getString(key);
+    }
+    engine::Log::warning("save: \"", key, "\" holds the number ", number, " instead of a list; reading it as \"", number, "\"");
+    return number;
+}
+
 template <typename T>
 std::optional<std::vector<T>> readList(const std::string& key, std::string_view defaultValue) {
     if (store().hasKey(key)) {
-        const std::string text = store().getString(key);
+        const std::string text = listText(key);
         ParsedList<T> parsed = parseList<T>(text);
         if (parsed.ok) return std::move(parsed.list);
         engine::Log::error("save: \"", key, "\" holds \"", text, "\", which is no list of numbers; reading \"",
@@ -66,16 +91,6 @@ void writeList(const std::string& key, std::span<const T> list) {
     }
     store().setString(key, text);
     store().flush();
-}
-
-// Prefs answers a key of another type with the caller's default; two different defaults
-// tell such a key from a stored value.
-bool holdsInt(const std::string& key) {
-    return store().getInt(key, 0) != 0 || store().getInt(key, 1) != 1;
-}
-
-bool holdsFloat(const std::string& key) {
-    return store().getFloat(key, 0.f) != 0.f || store().getFloat(key, 1.f) != 1.f;
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/core/helpers/GameUtils.h"
+#include "foundation/core/ui/TextFormat.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/PlayerPrefManager.h"
+#include "foundation/save/PlayerPrefsX.h"
 #include "foundation/save/UserProfileController.h"
 
 #include <vector>
@@ -23,14 +25,55 @@ constexpr LEVEL_DIFFICULT kModes[] = {LEVEL_DIFFICULT::NORMAL, LEVEL_DIFFICULT::
 // a hand-edited one beyond this magnitude would overflow them, so it reads as its default.
 constexpr int kMaxSavedAmount = 1'000'000'000;
 
-int bounded(int value, int fallback, std::string_view what) {
+int bounded(int value, int fallback, const std::string& key) {
     if (value >= -kMaxSavedAmount && value <= kMaxSavedAmount) return value;
-    engine::Log::warning("save: ", what, " holds ", value, ", beyond +-", kMaxSavedAmount, "; reading it as ", fallback);
+    engine::Log::warning("save: \"", key, "\" holds ", value, ", beyond +-", kMaxSavedAmount, "; reading it as ", fallback);
     return fallback;
 }
 
 int simpleAmount(USER_DATA_SIMPLE kind, int fallback) {
-    return bounded(PP::GetDataUserSimple(kind, fallback), fallback, toString(kind));
+    return bounded(PP::GetDataUserSimple(kind, fallback), fallback, formatText(PP::keyDataUserSimple, kind));
+}
+
+// Levels 1 to 40 across the zones, and 41 once the last is won.
+constexpr int kHighestLevelMax = GameConst::MAX_ZONE * GameConst::NUMBER_LEVEL_IN_A_ZONE + 1;
+
+// A saved level beyond its table's range reads as the nearest bound, as the save's accessors
+// read it for the battle; the load says so, once a start.
+int savedLevel(std::string_view keyText, const auto& id, int max) {
+    const std::string key = formatText(keyText, id);
+    const int stored = PlayerPrefsX::GetInt(key, 1);
+    const int level = PP::LevelWithin(stored, max);
+    if (level != stored) engine::Log::warning("save: \"", key, "\" holds ", stored, ", outside 1 to ", max, "; reading ", level);
+    return level;
+}
+
+// Worn equipment the battle cannot use as worn: an id of no record, a piece of another slot or
+// one the player does not own. It stays worn, as saved; the warning names the key.
+void checkWorn(const GameDatabase& db, const DataPlayer& d, int idHero, EQUIPMENT_TYPE slot, int idEquip) {
+    if (idEquip == -1) return;
+    const std::string key = formatText("equipment_hero_{0}_{1}", idHero, slot);
+    const Equipment* piece = db.equipConfigManager.GetEquipmentByID(idEquip);
+    if (!piece) {
+        engine::Log::warning("save: \"", key, "\" holds ", idEquip, ", which is no equipment");
+    } else if (piece->Type != slot) {
+        engine::Log::warning("save: \"", key, "\" holds ", idEquip, ", a piece of the ", toString(piece->Type), " slot");
+    } else if (!d.stateEquip.get(idEquip, false)) {
+        engine::Log::warning("save: \"", key, "\" holds ", idEquip, ", which the player does not own");
+    }
+}
+
+// The current hero must be one of the database's: a saved id of no hero (or none at all)
+// would start battles without a hero. The first hero plays instead; the save keeps its value
+// until the player chooses.
+int currentHero(const GameDatabase& db, int saved) {
+    const auto& heroes = db.characterConfigManager.GetAllCharacter();
+    if (heroes.empty() || db.characterConfigManager.GetCharacterConfig(saved)) return saved;
+    const std::string key = formatText(PP::keyDataUserSimple, USER_DATA_SIMPLE::ID_HERO_CURRENT);
+    const std::string found = engine::Prefs::instance().hasKey(key) ? "holds " + std::to_string(saved) + ", which is no hero"
+                                                                    : "is missing";
+    engine::Log::warning("save: \"", key, "\" ", found, "; hero ", heroes.front().ID, " plays instead");
+    return heroes.front().ID;
 }
 
 // The first run's set-up picks the default hero and each hero's starting skills; over tables
@@ -63,20 +106,31 @@ void UserProfileController::LoadData() {
     d.numberRoundLogin = PP::GetDataUserSimple(USER_DATA_SIMPLE::NUMBER_ROUND_LOGIN, 0);
     d.idHeroCurrent = PP::GetDataUserSimple(USER_DATA_SIMPLE::ID_HERO_CURRENT, 0);
 
-    for (ITEM_TYPE item : kItems) d.itemAmounts[item] = bounded(PP::GetAmountItem(item), 0, "an item amount");
+    for (ITEM_TYPE item : kItems) d.itemAmounts[item] = bounded(PP::GetAmountItem(item), 0, formatText("item_amount{0}", item));
     for (const Stone& stone : db.stoneManager.GetAllStone()) {
-        d.stones[stone.ID] = bounded(PP::GetNumberStone(stone.ID), 0, "a stone count");
+        d.stones[stone.ID] = bounded(PP::GetNumberStone(stone.ID), 0, formatText(PP::keyNumberStone, stone.ID));
     }
     const auto& heroes = db.characterConfigManager.GetAllCharacter();
-    for (const Character& hero : heroes) d.levelHeroes[hero.ID] = PP::GetLevelHero(hero.ID);
+    for (const Character& hero : heroes) {
+        d.levelHeroes[hero.ID] = savedLevel(PP::keyLevelHero, hero.ID, GameConst::PlayerConst::LEVEL_HERO_MAX);
+    }
     const auto& equipments = db.equipConfigManager.GetAllEquipments();
-    for (const Equipment& equip : equipments) d.levelEquips[equip.ID] = PP::GetLevelEquipment(equip.ID);
-    for (const Skill& skill : db.skillConfigManager.GetAllSkill()) d.levelSkill[skill.ID] = PP::GetLevelSkill(skill.ID);
-    for (LEVEL_DIFFICULT mode : kModes) d.levelMaxPlayed[mode] = PP::GetMaxLevelPlayed(mode);
+    for (const Equipment& equip : equipments) {
+        d.levelEquips[equip.ID] = savedLevel(PP::keyLevelEquipment, equip.ID, GameConst::Equipment::LEVEL_EQUIPMENT_MAX);
+    }
+    for (const Skill& skill : db.skillConfigManager.GetAllSkill()) {
+        d.levelSkill[skill.ID] = savedLevel(PP::keyLevelSkill, skill.ID, GameConst::Skill::LEVEL_SKILL_MAX);
+    }
+    for (LEVEL_DIFFICULT mode : kModes) d.levelMaxPlayed[mode] = savedLevel(PP::key_level, mode, kHighestLevelMax);
+    // Read by the level map later; read here as well, so that a saved one of none is said at start.
+    PP::CurrentSelectDifficult();
     for (const Equipment& equip : equipments) d.stateEquip[equip.ID] = PP::IsUnlockEquipment(equip.ID);
     for (const Character& hero : heroes) {
         auto& worn = d.equipSelect[hero.ID];
-        for (EQUIPMENT_TYPE slot : kEquipmentSlots) worn[slot] = PP::GetSelectedEquipment(hero.ID, slot);
+        for (EQUIPMENT_TYPE slot : kEquipmentSlots) {
+            worn[slot] = PP::GetSelectedEquipment(hero.ID, slot);
+            checkWorn(db, d, hero.ID, slot, worn[slot]);
+        }
     }
     for (const Character& hero : heroes) d.stateHero[hero.ID] = PP::GetStateHero(hero.ID);
     for (const Quest& quest : db.questManager.GetAllQuest()) d.dataQuest[quest.TypeQuest] = PP::GetAmountQuest(quest.TypeQuest);
@@ -92,6 +146,7 @@ void UserProfileController::LoadData() {
         SetUpDataFirstTime();
         PP::MarkAsNotFirstTime();
     }
+    d.idHeroCurrent = currentHero(db, d.idHeroCurrent);
     SetUpDataUpdate();
 }
 

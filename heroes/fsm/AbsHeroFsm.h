@@ -37,7 +37,7 @@ public:
 };
 
 // Base of the hero's states. Transitions are tested in list order, the last true one wins
-// (the controller makes a switch into the die state final for the step).
+// (after a switch into the die state the controller lets only the win follow in that step).
 class AbsHeroState : public StateFsm {
 public:
     AbsHeroController* heroController = nullptr;

@@ -23,7 +23,8 @@ void AbsHeroStateController::UpdateState() {
 }
 
 void AbsHeroStateController::TransitionToState(StateFsm* next) {
-    if (diedThisStep_ || !next || next == remainState.get()) return;
+    if (!next || next == remainState.get()) return;
+    if (diedThisStep_ && next != winState.get()) return;
     StateControllerFsm::TransitionToState(next);
     diedThisStep_ = next == dieState.get();
 }

@@ -36,8 +36,9 @@ public:
     // outside the jumping state, a jump.
     void UpdateState() override;
 
-    // Once the die state is entered, the rest of the step's transitions are ignored: the death
-    // is final for the step, so it is reported once and nothing casts or wins at 0 health.
+    // Once the die state is entered, only the win may still follow in the same step: a skill
+    // cast at 0 health would leave the hero alive at 0 with no way to die, while a won level
+    // passes through the death and ends in the win pose.
     void TransitionToState(StateFsm* next) override;
 
     void InitDecision() override;

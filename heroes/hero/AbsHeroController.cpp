@@ -125,8 +125,9 @@ void AbsHeroController::UpdateState() {
 }
 
 void AbsHeroController::TakeDamage(int damage, TYPE_TAKE_DAMAGE, engine::Object*, bool, float, bool) {
-    // Health 0 counts as dead already: the die state only starts at the next step.
-    if (!isInit || stateHeroParameter->isDie || heroParameter->Hp <= 0 || stateHeroParameter->isImmortal || IsPreparingWin()) return;
+    // A fallen hero still takes hits (health stays at 0, the battle's damage total grows); only
+    // a skill's immortality and the win's preparation keep them off.
+    if (!isInit || stateHeroParameter->isImmortal || IsPreparingWin()) return;
     if (soundController) soundController->TakeDamage();
     const int d = heroParameter->GeDamageMinus(damage);
     heroParameter->TakeDamage(d);

@@ -54,8 +54,9 @@ void StateParameterHero::InitListener(AbsHeroController&) {
         events.RegisterListener(e.id, this, [this, e](const std::any&) { this->*e.flag = e.value; });
     }
     for (auto [id, index] : kSkillEvents) {
-        events.RegisterListener(id, this, [this, index](const std::any&) {
-            if (static_cast<std::size_t>(index) < isAttackExtras.size()) isAttackExtras[index] = true;
+        // Copied by name: clang before 16 cannot capture a structured binding itself.
+        events.RegisterListener(id, this, [this, slot = index](const std::any&) {
+            if (static_cast<std::size_t>(slot) < isAttackExtras.size()) isAttackExtras[slot] = true;
         });
     }
     listening_ = true;

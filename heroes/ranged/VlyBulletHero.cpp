@@ -88,14 +88,8 @@ void VlyBulletSkill4Hero::onTriggerEnter2D(engine::Collider2D& other) {
     if (!IsEnemy(other)) return;
     IEnemyController* enemy = other.object().getComponent<IEnemyController>();
     if (!enemy) return;
-    const int hit = static_cast<int>(damage);
-    // An enemy that ignores every hit is not frozen by one either.
-    if (enemy->IgnoresDamage()) {
-        enemy->TakeDamage(hit, TYPE_TAKE_DAMAGE::NORMAL, &object(), false, 0.f, false);
-        return;
-    }
     enemy->SetFreezeFlag(true);
-    enemy->TakeDamage(hit, TYPE_TAKE_DAMAGE::NORMAL, &object(), false, 0.f, false);
+    enemy->TakeDamage(static_cast<int>(damage), TYPE_TAKE_DAMAGE::NORMAL, &object(), false, 0.f, false);
     enemy->Freeze();
     RangedBattle::SpawnEffect(effect, enemy->mTrans().position());
 }

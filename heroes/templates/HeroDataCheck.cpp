@@ -51,6 +51,27 @@ void CheckFixedSkills(const GameDatabase& db, DataProblems& out) {
     }
 }
 
+// An instant skill ends at the first of its animation's end and its Duration: a Duration that
+// runs out before the animation's hit frame ends the skill before it strikes.
+void CheckInstantDuration(const GameDatabase& db, const Skill& skill, const engine::SkeletonData& data,
+                          const std::string& skeleton, DataProblems& out) {
+    if (skill.TypeSkill != SKILL_TYPE::INSTANT) return;
+    const engine::Animation* animation = data.findAnimation(skill.animName);
+    if (!animation) return;
+    const auto hit = std::find_if(animation->events.begin(), animation->events.end(), [](const engine::Event& e) {
+        return e.name == GameConst::HeroString::START_ATTACK_CHARACTER;
+    });
+    if (hit == animation->events.end()) return;
+    for (int level : {1, GameConst::Skill::LEVEL_SKILL_MAX}) {
+        const float duration = skill.GetSkillDataByLevel(level).Duration;
+        if (duration >= hit->time) continue;
+        Add(out, db.skillConfigManager.sourceFile, "skill " + std::to_string(skill.ID), "Duration",
+            "is " + std::to_string(duration) + " s at level " + std::to_string(level) + ", before the hit frame of \"" +
+                skill.animName + "\" in \"" + skeleton + "\" (" + std::to_string(hit->time) + " s)");
+        return;
+    }
+}
+
 const HeroTemplateDef* TemplateOf(std::string_view path) {
     for (const HeroTemplateDef& def : HeroTemplateDefinitions())
         if (def.path == path) return &def;
@@ -78,7 +99,10 @@ void CheckSkeleton(const GameDatabase& db, const Skin& skin, const std::string& 
         }
     };
     for (std::string_view move : kMoves) need(move, std::find(kHitMoves.begin(), kHitMoves.end(), move) != kHitMoves.end());
-    for (const Skill* skill : db.skillConfigManager.GetListSkillByCharacterID(skin.IdChacter)) need(skill->animName, false);
+    for (const Skill* skill : db.skillConfigManager.GetListSkillByCharacterID(skin.IdChacter)) {
+        need(skill->animName, false);
+        CheckInstantDuration(db, *skill, *data, def.skeleton, out);
+    }
 }
 
 void CheckSkinTemplates(const GameDatabase& db, DataProblems& out) {

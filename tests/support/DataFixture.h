@@ -64,7 +64,7 @@ public:
             out[db + table + ".json"] = json::object();
         }
         out[db + "levelConfigManager.json"] = {{"folderPath", "Data/Levels"}};
-        out[db + "characterConfigManager.json"] = {{"listCharacter", {{{"ID", 1}, {"Name", "Hero"}, {"IdSkinDefault", 1}}}}};
+        out[db + "characterConfigManager.json"] = {{"listCharacter", {{{"ID", 1}, {"Name", "Hero"}, {"HP", 500}, {"IdSkinDefault", 1}}}}};
         out[db + "skillConfigManager.json"] = {
             {"listSkill",
              {{{"ID", 1}, {"CharacterID", 1}, {"LevelUnlock", 1}, {"animName", "skill1"}},
@@ -79,7 +79,7 @@ public:
         out[db + "stoneManager.json"] = {{"listStone", stones}};
         out[db + "equipConfigManager.json"] = {
             {"listEquipment", {{{"ID", 1}, {"Type", "HELMET"}, {"materials", {"2|COMMON|RED"}}}}}};
-        out[db + "enemyConfigManager.json"] = {{"listEnemy", {{{"ID", 1}, {"HP", 100}, {"AttackTime", 2}}}}};
+        out[db + "enemyConfigManager.json"] = {{"listEnemy", {{{"ID", 1}, {"HP", 100}, {"SpeedMove", 2}, {"AttackTime", 2}}}}};
         out["Data/Levels/Level_01.json"] = {
             {"level", 1},
             {"listWave", {{{"id", 0}, {"listEnemyData", {{{"id", 1}}}}}}},

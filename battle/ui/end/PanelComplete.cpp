@@ -1,6 +1,7 @@
 #include "battle/ui/end/PanelComplete.h"
 
 #include "battle/ui/ScreenHelpers.h"
+#include "battle/ui/end/BattleRewardLedger.h"
 #include "battle/ui/end/PanelStoneDetail.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,7 @@ void showCell(const std::vector<engine::Ref<PanelStoneDetail>>& cells, std::size
     }
 }
 
+// A second credit of a stone, for a doubling.
 void creditStone(const StoneDropDetail& detail) {
     UserProfileController* profile = BattleScreen::Profile();
     if (profile && detail.stone) profile->UpdateStone(detail.stone->ID, detail.amount);
@@ -120,14 +122,15 @@ engine::Routine PanelComplete::IEInit(const LevelConfig* levelConfig, LEVEL_DIFF
     BattleScreen::CountText(textCoinReward, 0, numberCoinReward, 0.3f);
     showBonus(textCoinRewardBonus, numberCoinRewardBonus);
     if (profile) {
-        profile->UpdateCoinNormal(numberCoinCollect + numberCoinReward + numberCoinCollectBonus + numberCoinRewardBonus);
+        BattleRewardLedger::PayGold(*profile, BattleRewardLedger::Gold(numberCoinCollect, record ? record->coinReward : 0,
+                                                                      isFirstWin, rewardGold));
     }
 
     if (isFirstWin) {
         for (std::size_t i = 0; i < listStoneReward.size(); ++i) {
             co_await engine::Wait::seconds(0.3f);
             showCell(panelStoneRewards, i, listStoneReward[i]);
-            creditStone(listStoneReward[i]);
+            if (profile) BattleRewardLedger::PayRewardStone(*profile, listStoneReward[i]);
         }
     }
     BattleScreen::CountText(textCoinCollect, 0, numberCoinCollect, 0.3f);
@@ -139,7 +142,7 @@ engine::Routine PanelComplete::IEInit(const LevelConfig* levelConfig, LEVEL_DIFF
         const StoneDropDetail detail{stones.GetStoneByID(id), count};
         listStoneDrop.push_back(detail);
         showCell(panelStoneDetails, listStoneDrop.size() - 1, detail);
-        creditStone(detail);
+        if (profile) BattleRewardLedger::PayCollectedStone(*profile, detail);
     }
     ShowLeaveButtons();
 }

@@ -2,6 +2,7 @@
 
 #include "battle/ui/GUIManager.h"
 #include "battle/ui/ScreenHelpers.h"
+#include "battle/ui/end/BattleRewardLedger.h"
 #include "battle/ui/end/ButtonRewardEndgame.h"
 #include "battle/ui/end/PanelComplete.h"
 #include "engine/core/Log.h"
@@ -123,6 +124,8 @@ void PanelRewardEndgame::Deal(Deck deck) {
         }
         card->InitData(entry, *this, highlight);
     }
+    const std::size_t dealt = std::min(buttonReward.size(), listStoneReward.size());
+    BattleRewardLedger::Dealt({listStoneReward.begin(), listStoneReward.begin() + static_cast<std::ptrdiff_t>(dealt)});
     BattleScreen::SetText(textRemaining, "x" + std::to_string(GameConst::NUMBER_OPEN_REWARD));
     listStoneDrop.clear();
     stopRoutine(dealing_);
@@ -148,6 +151,7 @@ void PanelRewardEndgame::OpenReward(StoneDropDetail detail) {
     AudioAssistant::Shot(TYPE_SOUND::OPEN_CARD);
     BattleScreen::SetText(textRemaining, "x" + std::to_string(GameConst::NUMBER_OPEN_REWARD - 1 - countReward));
     ++countReward;
+    BattleRewardLedger::Picked(detail);
     auto same = std::find_if(listStoneDrop.begin(), listStoneDrop.end(), [&](const StoneDropDetail& d) {
         return d.stone && detail.stone && d.stone->ID == detail.stone->ID;
     });

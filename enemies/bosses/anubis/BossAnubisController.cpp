@@ -14,11 +14,11 @@
 void BossAnubisController::LoadTuning() {
     const BossTuning tuning("BossAnubis");
     tuning.Ints("levelSkill", levelSkill, 0);
-    tuning.Ints("skill1Data", skill1Data, 1);
+    tuning.Ints("skill1Data", skill1Data);
     tuning.Floats("skill2Data", skill2Data);
-    tuning.Floats("skill3Data", skill3Data);
-    tuning.Ints("skill4Data", skill4Data, 1);
-    tuning.Ints("skill5Data", skill5Data, 1);
+    tuning.Floats("skill3Data", skill3Data, BossTuning::Bound::AboveZero);
+    tuning.Ints("skill4Data", skill4Data);
+    tuning.Ints("skill5Data", skill5Data);
 }
 
 void BossAnubisController::InitFistOther() {

@@ -4,7 +4,7 @@
 #include "battle/ui/hud/PanelWarning.h"
 #include "battle/world/LevelController.h"
 #include "enemies/bosses/core/BossSkillTable.h"
-#include "enemies/bosses/core/BossWait.h"
+#include "enemies/core/EnemyWait.h"
 #include "enemies/core/AbsAttackEnemyController.h"
 #include "enemies/presentation/AbsEnemyAniController.h"
 #include "enemies/presentation/AbsEnemyColliderController.h"
@@ -134,9 +134,9 @@ void Attack2BossBatAction::StartAction(StateControllerFsm&) {
 }
 
 engine::Routine Attack2BossBatAction::DashRoutine(float pause) {
-    if (pause > 0.f) co_await BossWait(*bossBatController, pause);
+    if (pause > 0.f) co_await EnemyWait(*bossBatController, pause);
     Warning();
-    co_await BossWait(*bossBatController, TIME_WARNING_DASH);
+    co_await EnemyWait(*bossBatController, TIME_WARNING_DASH);
     Dash();
 }
 
@@ -195,7 +195,7 @@ engine::Routine Attack3BossBatAction::Shooting() {
     BossBatEnemyController* bat = bossBatController;
     bat->CheckAndChangeDirection();
     bat->aniController->Idle();
-    co_await BossWait(*bat, kAim);
+    co_await EnemyWait(*bat, kAim);
     while (tempNumberBulletShoot < m_NumberBullet) {
         tempNumberBulletShoot += 1;
         if (!anim_.Listening()) {
@@ -215,7 +215,7 @@ engine::Routine Attack3BossBatAction::Shooting() {
             Flags().isAttack = false;
             co_return;
         }
-        co_await BossWait(*bat, m_betweenDelay);
+        co_await EnemyWait(*bat, m_betweenDelay);
     }
 }
 
@@ -247,7 +247,7 @@ engine::Routine Attack4BossBatAction::Shooting() {
     BossBatEnemyController* bat = bossBatController;
     bat->CheckAndChangeDirection();
     bat->aniController->Idle();
-    co_await BossWait(*bat, kAim);
+    co_await EnemyWait(*bat, kAim);
     ChargeBall(*bat, SIZE_BULLET);
     if (!BossPlay(*bat, "skill4", false)) {
         Flags().isAttack = false;

@@ -12,14 +12,14 @@ void BossBatEnemyController::LoadTuning() {
     tuning.Floats("skill1.m_speedAttack", skill1Data.m_speedAttack);
     tuning.Floats("skill1.m_timeSkill", skill1Data.m_timeSkill);
     tuning.Float("skill2.m_betweenDelay", skill2Data.m_betweenDelay);
-    tuning.Floats("skill2.m_speedAttack", skill2Data.m_speedAttack);
-    tuning.Ints("skill2.m_numberAttack", skill2Data.m_numberAttack, 1);
+    tuning.Floats("skill2.m_speedAttack", skill2Data.m_speedAttack, BossTuning::Bound::AboveZero);
+    tuning.Ints("skill2.m_numberAttack", skill2Data.m_numberAttack);
     tuning.Float("skill3.m_betweenDelay", skill3Data.m_betweenDelay);
     tuning.Floats("skill3.m_speedBullet", skill3Data.m_speedBullet);
     tuning.Ints("skill3.m_numberBullet", skill3Data.m_numberBullet, 1);
     tuning.Floats("skill4.m_speedBullet", skill4Data.m_speedBullet);
-    tuning.Ints("skill4.m_numberBullet", skill4Data.m_numberBullet, 1);
-    tuning.Ints("skill4.m_numberWay", skill4Data.m_numberWay, 1);
+    tuning.Ints("skill4.m_numberBullet", skill4Data.m_numberBullet);
+    tuning.Ints("skill4.m_numberWay", skill4Data.m_numberWay);
 }
 
 void BossBatEnemyController::InitFistOther() {

@@ -19,7 +19,6 @@ void AbsBossController::InitFirst(int id) {
     AbsEnemyController::InitFirst(id);
     // Made before the first spawn's Init reads it, in place of the ordinary stats.
     enemyParameter = std::make_unique<BossParameter>();
-    stateEnemyParameter->OnFreeze.add(this, [this](bool frozen) { OnFreeze(frozen); });
 }
 
 void AbsBossController::InitFistOther() {
@@ -53,16 +52,8 @@ int AbsBossController::GetLevelSkill() const {
     return levelSkill[static_cast<std::size_t>(std::min(numberAttack, last))];
 }
 
-engine::TweenHandle& AbsBossController::Track(engine::TweenHandle handle) {
-    std::erase_if(tweens_, [](const engine::TweenHandle& h) { return !h.isActive(); });
-    if (Frozen()) handle.pause();
-    tweens_.push_back(std::move(handle));
-    return tweens_.back();
-}
-
 void AbsBossController::StopSkills() {
-    for (engine::TweenHandle& h : tweens_) h.kill();
-    tweens_.clear();
+    KillTracked();
     engine::Tweens::killAll(&transform());
     if (AbsEnemyColliderController* boxes = colliderController.get()) {
         for (const AttackEnemyObject& box : boxes->ls_AttackObject) boxes->SetStateCollider(box.typeAttack, false);
@@ -74,13 +65,4 @@ engine::TweenHandle& AbsBossController::Fly(engine::Vec3 to, float speed, engine
     engine::TweenHandle handle = engine::Tweens::move(transform(), to, speed).setSpeedBased().setEase(ease);
     if (onArrive) handle.onComplete(std::move(onArrive));
     return Track(handle);
-}
-
-bool AbsBossController::Frozen() const { return stateEnemyParameter && stateEnemyParameter->Freeze(); }
-
-void AbsBossController::OnFreeze(bool frozen) {
-    for (engine::TweenHandle& h : tweens_) {
-        if (frozen) h.pause();
-        else h.play();
-    }
 }

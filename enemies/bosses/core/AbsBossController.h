@@ -36,17 +36,9 @@ public:
     virtual void UpdateSkill();
     virtual int GetLevelSkill() const;
 
-    // The boss's own tweens (flights, the charging ball): kept so a freeze holds them and the
-    // end of a skill, a death or a new spawn stops them.
-    engine::TweenHandle& Track(engine::TweenHandle handle);
     // Ends whatever a skill left running: tweens, open hit boxes; bosses add their own parts.
     virtual void StopSkills();
     // Flies the boss's root to `to` at `speed` units per second, after stopping any flight
     // under way; `onArrive` runs on arrival (never for a flight stopped before).
     engine::TweenHandle& Fly(engine::Vec3 to, float speed, engine::Ease ease, std::function<void()> onArrive);
-    bool Frozen() const;
-
-private:
-    void OnFreeze(bool frozen);
-    std::vector<engine::TweenHandle> tweens_;
 };

@@ -24,12 +24,18 @@ const nlohmann::json& BossTuning::File() {
     static const nlohmann::json file = [] {
         std::optional<nlohmann::json> read = engine::Resources::loadJson(kPath);
         if (!read || !read->is_object()) {
-            engine::Log::warning(kPath, ": no boss tuning; the bosses fight with their built-in tables");
+            // The reader has said why a file is missing or no JSON.
+            engine::Log::error(kPath, read ? ": is not an object of boss records" : ": no boss tuning",
+                               "; the bosses fight with their built-in tables");
             return nlohmann::json::object();
         }
         return *read;
     }();
     return file;
+}
+
+void BossTuning::Check() {
+    for (const char* boss : kBosses) BossTuning{boss};
 }
 
 BossTuning::BossTuning(std::string_view boss) : BossTuning(boss, File()) {}
@@ -73,13 +79,15 @@ void BossTuning::Ints(std::string_view field, std::vector<int>& into, int min) c
     into = std::move(read);
 }
 
-void BossTuning::Floats(std::string_view field, std::vector<float>& into) const {
+void BossTuning::Floats(std::string_view field, std::vector<float>& into, Bound bound) const {
     const nlohmann::json* value = Field(field);
     if (!value) return;
     std::vector<float> read;
     if (!ReadTable(*value, read)) return Refuse(field, "is not a non-empty list of numbers");
     for (float v : read) {
-        if (!(v > 0.f)) return Refuse(field, "holds " + std::to_string(v) + ", not above 0");
+        if (bound == Bound::AboveZero && !(v > 0.f)) {
+            return Refuse(field, "holds " + std::to_string(v) + ", not above 0");
+        }
     }
     into = std::move(read);
 }
@@ -87,6 +95,6 @@ void BossTuning::Floats(std::string_view field, std::vector<float>& into) const 
 void BossTuning::Float(std::string_view field, float& into) const {
     const nlohmann::json* value = Field(field);
     if (!value) return;
-    if (!value->is_number() || !(value->get<float>() > 0.f)) return Refuse(field, "is not a number above 0");
+    if (!value->is_number()) return Refuse(field, "is not a number");
     into = value->get<float>();
 }

@@ -11,12 +11,12 @@ void BossSkeletonController::LoadTuning() {
     const std::pair<const char*, SkillAttackBossSkeletonData*> strikes[] = {
         {"skill1", &skill1Data}, {"skill2", &skill2Data}, {"skill6", &skill6Data}};
     for (const auto& [name, data] : strikes) {
-        tuning.Ints(std::string(name) + ".m_numberAttack", data->m_numberAttack, 1);
+        tuning.Ints(std::string(name) + ".m_numberAttack", data->m_numberAttack);
         tuning.Float(std::string(name) + ".m_timeDelay", data->m_timeDelay);
     }
     tuning.Floats("skill3.speedAttack", skill3Data.speedAttack);
     for (const auto& [name, data] : {std::pair{"skill4", &skill4Data}, std::pair{"skill5", &skill5Data}}) {
-        tuning.Ints(std::string(name) + ".numberSword", data->numberSword, 1);
+        tuning.Ints(std::string(name) + ".numberSword", data->numberSword);
         tuning.Floats(std::string(name) + ".timeDelay", data->timeDelay);
     }
 }

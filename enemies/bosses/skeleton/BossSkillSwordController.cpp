@@ -1,7 +1,7 @@
 #include "enemies/bosses/skeleton/BossSkillSwordController.h"
 
 #include "battle/world/LevelController.h"
-#include "enemies/bosses/core/BossWait.h"
+#include "enemies/core/EnemyWait.h"
 #include "enemies/bosses/skeleton/BossGiantSword.h"
 #include "enemies/bosses/skeleton/BossSkeletonActions.h"
 #include "engine/core/Find.h"
@@ -34,7 +34,7 @@ engine::Routine BossSkillSwordController::IESpawnSword() {
             sword->Arm(damage);
             hanging_ = sword;
         }
-        if (boss) co_await BossWait(*boss, delaySword);
+        if (boss) co_await EnemyWait(*boss, delaySword);
         if (BossGiantSword* s = hanging_.get()) s->Init();
         hanging_ = {};
     }

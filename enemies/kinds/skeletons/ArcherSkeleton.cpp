@@ -24,7 +24,7 @@ void ArcherSkeletonController::RotateTo(engine::Vec3 angles) {
     if (!rotateTransform) return;
     // One turn at a time: a new aim replaces the one under way.
     engine::Tweens::killAll(&rotateTransform->transform());
-    engine::Tweens::localRotateZ(rotateTransform->transform(), angles.z, kRotateTime, engine::RotateMode::Shortest);
+    Track(engine::Tweens::localRotateZ(rotateTransform->transform(), angles.z, kRotateTime, engine::RotateMode::Shortest));
 }
 
 void ArcherSkeletonStateController::InitAction() {

@@ -18,7 +18,7 @@ void BigHandSkeletonController::InitData(const EnemyData& data, WaveController& 
     engine::Vec3 start = mTrans().position();
     start.x = from;
     mTrans().setPosition(start);
-    engine::Tweens::moveX(mTrans(), x, kSlideTime).from(from);
+    Track(engine::Tweens::moveX(mTrans(), x, kSlideTime).from(from));
 }
 
 void BigHandStateController::InitAction() {

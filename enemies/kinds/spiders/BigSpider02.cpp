@@ -1,6 +1,7 @@
 #include "enemies/kinds/spiders/BigSpider02.h"
 
 #include "enemies/core/AbsAttackEnemyController.h"
+#include "enemies/core/EnemyWait.h"
 #include "enemies/fsm/EnemyDecisions.h"
 #include "enemies/kinds/EnemyBuilder.h"
 #include "enemies/kinds/spiders/RopeSpider.h"
@@ -102,18 +103,18 @@ engine::Routine AppearBigSpider02Action::Ficker() {
 void AppearBigSpider02Action::MovingAppear() {
     engine::Transform& root = enemyController->mTrans();
     engine::Tweens::killAll(&root);
-    engine::Tweens::moveY(root, -1.f, 1.f)
-        .setRelative()
-        .setSpeedBased()
-        .setEase(engine::Ease::InOutBack)
-        .onComplete([this] {
-            enemyController->aniController->PlayAnim(ANI_TRANSFORM, false);
-            startRoutine(DelayEndTransform());
-        });
+    enemyController->Track(engine::Tweens::moveY(root, -1.f, 1.f)
+                               .setRelative()
+                               .setSpeedBased()
+                               .setEase(engine::Ease::InOutBack)
+                               .onComplete([this] {
+                                   enemyController->aniController->PlayAnim(ANI_TRANSFORM, false);
+                                   startRoutine(DelayEndTransform());
+                               }));
 }
 
 engine::Routine AppearBigSpider02Action::DelayEndTransform() {
-    co_await engine::Wait::seconds(timeAniTransform);
+    co_await EnemyWait(*enemyController, timeAniTransform);
     Flags().isAppear = false;
 }
 
@@ -145,10 +146,10 @@ void MoveBigSpider02Action::StartAction(StateControllerFsm&) {
     enemyController->aniController->Move();
     engine::Transform& root = enemyController->mTrans();
     engine::Tweens::killAll(&root);
-    engine::Tweens::moveY(root, GetTarget(), enemyController->enemyParameter->MoveSpeed())
-        .setSpeedBased()
-        .setEase(engine::Ease::OutBack)
-        .onComplete([this] { Flags().isMove = false; });
+    enemyController->Track(engine::Tweens::moveY(root, GetTarget(), enemyController->enemyParameter->MoveSpeed())
+                               .setSpeedBased()
+                               .setEase(engine::Ease::OutBack)
+                               .onComplete([this] { Flags().isMove = false; }));
 }
 
 // Attacking
@@ -181,7 +182,7 @@ void AttackBigSpider02Action::HandleComplete(engine::TrackEntry& entry) {
 }
 
 engine::Routine AttackBigSpider02Action::I_ResetAttack() {
-    co_await engine::Wait::seconds(kResetAttack);
+    co_await EnemyWait(*enemyController, kResetAttack);
     Flags().isAttack = false;
 }
 

@@ -36,6 +36,8 @@ public:
     // The runtime's owner, made on first use: whatever can take the key makes sure it exists.
     static BackKey& Owner();
 
+    // After the engine's systems, so that one made in the middle of a frame moves none of them.
+    int order() const override { return 2000; }
     void preUpdate() override;
 
 private:

@@ -57,6 +57,15 @@ protected:
         }
     }
     std::vector<BaseObjectPhysics*> coins() { return engine::findObjectsOfType<BaseObjectPhysics>(); }
+    // The win's fly-in: whatever the coin was doing, it sits one unit above the hero after 1 s.
+    void ExpectFlyInArrives(BaseObjectPhysics& coin) {
+        engine::Object& hero = engine::Object::create("hero");
+        hero.transform().setPosition({5.f, kGroundTop, 0.f});
+        coin.getComponent<Coin>()->MoveToPlayer(hero.transform());
+        seconds(1.1f);
+        EXPECT_NEAR(coin.transform().position().x, 5.f, 1e-3f);
+        EXPECT_NEAR(coin.transform().position().y, kGroundTop + 1.f, 1e-3f);
+    }
 
     engine::Runtime runtime;
     LevelController* level = nullptr;
@@ -82,11 +91,31 @@ TEST_F(Pickups, ThrownCoinsLandWithTheirBoxOnTheGround) {
     }
 }
 
-TEST_F(Pickups, ACoinWithNoGroundBelowGoesBackToThePool) {
+// With no ground below, a coin falls out of the arena and waits there, still in play: the
+// win's fly-in brings it to the hero.
+TEST_F(Pickups, ACoinWithNoGroundBelowWaitsBelowTheArenaForTheFlyIn) {
     pool->SpawnCoin(1, {30.f, 1.f, 0.f});
     ASSERT_EQ(coins().size(), 1u);
     seconds(6.f);
-    EXPECT_TRUE(coins().empty());
+    ASSERT_EQ(coins().size(), 1u);
+    BaseObjectPhysics* coin = coins().at(0);
+    EXPECT_FALSE(coin->isGround);
+    const float y = coin->transform().position().y;
+    EXPECT_LT(y, BaseObjectPhysics::kFallLimit);
+    EXPECT_GT(y, BaseObjectPhysics::kFallLimit - 1.f) << "it stops just below the arena";
+    ExpectFlyInArrives(*coin);
+}
+
+TEST_F(Pickups, ATapThrowsAPickupAgainWithItsTestForce) {
+    pool->SpawnCoin(1, {0.f, 1.f, 0.f});
+    seconds(4.f);
+    BaseObjectPhysics* coin = coins().at(0);
+    ASSERT_TRUE(coin->isGround);
+    coin->testForce = {1.f, 6.f};
+    coin->onMouseUpAsButton();
+    EXPECT_FALSE(coin->isGround);
+    EXPECT_FLOAT_EQ(coin->velocity.x, 1.f);
+    EXPECT_FLOAT_EQ(coin->velocity.y, 6.f);
 }
 
 TEST_F(Pickups, TwoContactsInOneStepCollectOnce) {
@@ -102,13 +131,7 @@ TEST_F(Pickups, TwoContactsInOneStepCollectOnce) {
 
 TEST_F(Pickups, TheFlyInHoldsAgainstGravityAndArrivesAboveTheHero) {
     pool->SpawnCoin(1, {0.f, 1.f, 0.f});
-    BaseObjectPhysics* coin = coins().at(0);
-    engine::Object& hero = engine::Object::create("hero");
-    hero.transform().setPosition({5.f, kGroundTop, 0.f});
-    coin->getComponent<Coin>()->MoveToPlayer(hero.transform());
-    seconds(1.1f);
-    EXPECT_NEAR(coin->transform().position().x, 5.f, 1e-3f);
-    EXPECT_NEAR(coin->transform().position().y, kGroundTop + 1.f, 1e-3f);
+    ExpectFlyInArrives(*coins().at(0));
 }
 
 TEST_F(Pickups, AHeroNumberTakenAgainForAnEnemyIsNeverRed) {

@@ -168,32 +168,74 @@ TEST_F(BossFramework, ABossKilledInTheFrameItsClockFiredDoesNotStartTheSkill) {
     EXPECT_EQ(wave->numberKilledEnemy, 1);
 }
 
-TEST(BossTuningData, RefusesTablesThatWouldKeepASkillFromEndingAndNamesTheField) {
+// Zeros are taken as they are, except in the three fields where 0 would keep a skill from
+// ever ending; malformed fields and negative level indices are refused; each refusal names
+// the boss and the field.
+TEST(BossTuningData, RefusesOnlyWhatWouldBreakASkillAndNamesTheField) {
     const nlohmann::json file = nlohmann::json::parse(R"({
-        "BossSkeleton": {"levelSkill": [0, 2], "skill1": {"m_numberAttack": [2, 0]},
-                         "skill5": {"numberSword": [3], "timeDelay": [0.5, 0]},
-                         "skill4": {"numberSword": [], "timeDelay": "fast"}}
+        "BossSkeleton": {"levelSkill": [0, -1], "skill1": {"m_numberAttack": [2, 0], "m_timeDelay": 0},
+                         "skill5": {"numberSword": [0], "timeDelay": [0.5, 0]},
+                         "skill4": {"numberSword": [], "timeDelay": "fast"}},
+        "BossBat": {"skill2": {"m_speedAttack": [10, 0]}, "skill3": {"m_numberBullet": [3, 0]},
+                    "skill4": {"m_numberWay": [0]}},
+        "BossAnubis": {"skill3Data": [7, 0], "skill1Data": [0]}
     })");
-    const BossTuning tuning("BossSkeleton", file);
+    engine::LogCapture log;
+    const BossTuning skeleton("BossSkeleton", file);
     std::vector<int> levels{0}, strikes{1}, hands{4}, swords{3};
     std::vector<float> handDelay{0.6f}, swordDelay{1.f};
-    tuning.Ints("levelSkill", levels, 0);
-    tuning.Ints("skill1.m_numberAttack", strikes, 1);
-    tuning.Ints("skill5.numberSword", hands, 1);
-    tuning.Floats("skill5.timeDelay", handDelay);
-    tuning.Ints("skill4.numberSword", swords, 1);
-    tuning.Floats("skill4.timeDelay", swordDelay);
-    EXPECT_EQ(levels, (std::vector<int>{0, 2}));
-    EXPECT_EQ(strikes, (std::vector<int>{1}));
-    EXPECT_EQ(hands, (std::vector<int>{3}));
-    EXPECT_EQ(handDelay, (std::vector<float>{0.6f}));
-    EXPECT_EQ(swords, (std::vector<int>{3}));
-    EXPECT_EQ(swordDelay, (std::vector<float>{1.f}));
+    float strikeDelay = 0.3f;
+    skeleton.Ints("levelSkill", levels, 0);
+    skeleton.Ints("skill1.m_numberAttack", strikes);
+    skeleton.Float("skill1.m_timeDelay", strikeDelay);
+    skeleton.Ints("skill5.numberSword", hands);
+    skeleton.Floats("skill5.timeDelay", handDelay);
+    skeleton.Ints("skill4.numberSword", swords);
+    skeleton.Floats("skill4.timeDelay", swordDelay);
+    EXPECT_EQ(levels, (std::vector<int>{0})) << "a negative level index is refused";
+    EXPECT_EQ(strikes, (std::vector<int>{2, 0}));
+    EXPECT_EQ(strikeDelay, 0.f);
+    EXPECT_EQ(hands, (std::vector<int>{0}));
+    EXPECT_EQ(handDelay, (std::vector<float>{0.5f, 0.f}));
+    EXPECT_EQ(swords, (std::vector<int>{3})) << "an empty table is refused";
+    EXPECT_EQ(swordDelay, (std::vector<float>{1.f})) << "a text is refused";
+
+    const BossTuning bat("BossBat", file);
+    std::vector<float> dashSpeed{12.f};
+    std::vector<int> shots{3}, ways{5};
+    bat.Floats("skill2.m_speedAttack", dashSpeed, BossTuning::Bound::AboveZero);
+    bat.Ints("skill3.m_numberBullet", shots, 1);
+    bat.Ints("skill4.m_numberWay", ways);
+    EXPECT_EQ(dashSpeed, (std::vector<float>{12.f}));
+    EXPECT_EQ(shots, (std::vector<int>{3}));
+    EXPECT_EQ(ways, (std::vector<int>{0}));
+
+    const BossTuning anubis("BossAnubis", file);
+    std::vector<float> run{8.f};
+    std::vector<int> anubisStrikes{2};
+    anubis.Floats("skill3Data", run, BossTuning::Bound::AboveZero);
+    anubis.Ints("skill1Data", anubisStrikes);
+    EXPECT_EQ(run, (std::vector<float>{8.f}));
+    EXPECT_EQ(anubisStrikes, (std::vector<int>{0}));
+
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 6);
+    for (const char* field : {"BossSkeleton.levelSkill", "BossSkeleton.skill4.numberSword", "BossSkeleton.skill4.timeDelay",
+                              "BossBat.skill2.m_speedAttack", "BossBat.skill3.m_numberBullet", "BossAnubis.skill3Data"}) {
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, field)) << field;
+    }
 }
 
+// Every boss reads the shipped file without a single refusal.
 TEST(BossTuningData, TheShippedTuningIsAccepted) {
+    engine::Runtime runtime;
     const nlohmann::json& file = BossTuning::File();
     for (const char* boss : {"BossBat", "BossSkeleton", "BossAnubis"}) EXPECT_TRUE(file.contains(boss)) << boss;
+    engine::LogCapture log;
+    engine::Object::create("Bat").addComponent<BossBatEnemyController>().LoadTuning();
+    engine::Object::create("Skeleton").addComponent<BossSkeletonController>().LoadTuning();
+    engine::Object::create("Anubis").addComponent<BossAnubisController>().LoadTuning();
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
 }
 
 } // namespace

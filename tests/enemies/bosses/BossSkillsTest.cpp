@@ -361,7 +361,7 @@ TEST_P(DeathMidSkill, LeavesNoHitBoxRoutineTweenOrSwordBehind) {
         const float x = boss.mTrans().position().x;
         frames(30);
         EXPECT_FLOAT_EQ(boss.mTrans().position().x, x);
-        EXPECT_FALSE(left->activeSelf() && right->activeSelf());
+        EXPECT_FALSE(left->activeSelf() || right->activeSelf());
     }
 }
 

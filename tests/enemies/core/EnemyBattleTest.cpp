@@ -75,6 +75,31 @@ TEST_F(EnemyBattle, AHitDuringTheAttackCostsHealthButDoesNotInterrupt) {
     EXPECT_TRUE(InState(spider, spider.stateController->takeDamagedState));
 }
 
+// A frozen enemy takes its hits' health at once, without the hurt flash, and is not hurt or
+// killed while the freeze lasts; a lethal hit kills it once the freeze ends.
+TEST_F(EnemyBattle, AHitWhileFrozenCostsHealthAndKillsOnlyAfterTheFreeze) {
+    for (const bool lethal : {false, true}) {
+        SCOPED_TRACE(lethal ? "lethal" : "a plain hit");
+        NewWave();
+        AbsEnemyController& spider = Spawn(kTinySpider, {3.f, 0.f, 0.f});
+        ASSERT_TRUE(until([&] { return !spider.stateEnemyParameter->isAppear; }, 2.f));
+        spider.SetFreezeFlag(true);
+        spider.Freeze();
+        const int before = spider.enemyParameter->HpCurrent;
+        spider.TakeDamage(lethal ? before + 1000 : 30, TYPE_TAKE_DAMAGE::NORMAL, nullptr, false, 0.f, false);
+        EXPECT_LT(spider.enemyParameter->HpCurrent, before);
+        frames(1);
+        EXPECT_EQ(spider.interfaceController->SkelAnimation()->skeleton().additive(), AbsEnemyController::kFreezeColor)
+            << "no hurt flash over the freeze";
+        seconds(1.8f);
+        EXPECT_TRUE(Alive(spider));
+        EXPECT_FALSE(InState(spider, spider.stateController->takeDamagedState));
+        if (lethal) {
+            EXPECT_TRUE(until([&] { return !Alive(spider); }, 0.5f)) << "it dies once the freeze ends";
+        }
+    }
+}
+
 // Each way a life can end, then the same pooled object spawned again must be a fresh enemy.
 struct LifeEnd {
     const char* name;

@@ -183,6 +183,24 @@ TEST_F(Kinds, AReusedHangingSpiderContinuesItsAlternationAndStartsStill) {
     EXPECT_NEAR(again.mTrans().position().y, s.POSITION_BIG_SPIDER_02_Y_BOTTOM, 0.2f + 1e-3f);
 }
 
+// A frozen enemy neither acts nor moves: the hanging spider's move between its heights holds
+// for the freeze and goes on after it.
+TEST_F(Kinds, AFrozenHangingSpiderHoldsItsMoveUntilTheFreezeEnds) {
+    AbsEnemyController& spider = Spawn(kBigSpider02, {3.f, 3.f, 0.f});
+    ASSERT_TRUE(until([&] { return InState(spider, spider.stateController->movingState); }, 10.f));
+    frames(3);
+    spider.SetFreezeFlag(true);
+    spider.Freeze();
+    const float held = spider.mTrans().position().y;
+    seconds(1.5f);
+    EXPECT_FLOAT_EQ(spider.mTrans().position().y, held);
+    EXPECT_TRUE(InState(spider, spider.stateController->movingState));
+    seconds(0.6f);
+    ASSERT_FALSE(spider.stateEnemyParameter->Freeze());
+    ASSERT_TRUE(until([&] { return InState(spider, spider.stateController->idleState); }, 6.f));
+    EXPECT_NE(spider.mTrans().position().y, held) << "the move ran on after the freeze";
+}
+
 TEST_F(Kinds, GiantSpiderLungesAtANearHeroOnlyInsideTheBite) {
     AbsEnemyController& spider = Spawn(kGiantSpider, {2.f, 0.f, 0.f});
     ASSERT_TRUE(until([&] { return InState(spider, spider.stateController->attackState); }, 5.f));

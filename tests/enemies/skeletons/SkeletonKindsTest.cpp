@@ -191,6 +191,18 @@ TEST_F(Skeletons, TheBigHandSlidesThreeUnitsTowardTheHeroInItsFirstTwoSeconds) {
     EXPECT_FLOAT_EQ(e.mTrans().position().x, 4.f);
 }
 
+TEST_F(Skeletons, AFrozenBigHandHoldsItsSlideForTheFreeze) {
+    AbsEnemyController& e = Spawn(kHand, {4.f, 0.f, 0.f});
+    seconds(0.5f);
+    e.SetFreezeFlag(true);
+    e.Freeze();
+    const float held = e.mTrans().position().x;
+    seconds(1.9f);
+    EXPECT_FLOAT_EQ(e.mTrans().position().x, held);
+    seconds(2.f);
+    EXPECT_FLOAT_EQ(e.mTrans().position().x, 4.f) << "the slide ends where it would have";
+}
+
 TEST_F(Skeletons, TheBigHandNeverWalksAndKeepsTheSideItFacedAtSpawn) {
     AbsEnemyController& e = Spawn(kHand, {5.f, 0.f, 0.f});
     EXPECT_EQ(e.GetDirectionCurrent(), -1);

@@ -3,12 +3,14 @@
 #include "battle/world/LevelController.h"
 #include "battle/world/WaveController.h"
 #include "enemies/EnemyTemplates.h"
+#include "enemies/bosses/core/AbsBossController.h"
 #include "enemies/core/AbsEnemyController.h"
 #include "enemies/fsm/AbsEnemyFsm.h"
 #include "enemies/fsm/AbsEnemyStateController.h"
 #include "enemies/presentation/AbsEnemyColliderController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
@@ -31,13 +33,15 @@
 #include <sstream>
 #include <string>
 
-// Every wave of every shipped level, fought by a hero that cannot be hurt: it walks up to the
-// enemies one by one and kills each as soon as it attacks. Every wave must end and every
-// level be won, and the enemy pools must not grow beyond what was once on the field together.
+// Every wave of every shipped level, one level a test, fought by a hero that cannot be hurt: it walks up to the
+// enemies one by one and kills each ordinary enemy as soon as it attacks, and each boss once it
+// has seen a skill through and every skill of its kind has run in the soak. Every wave must end,
+// every level be won, nothing may log an error, and the enemy pools must not grow beyond what
+// was once on the field together.
 namespace {
 
 constexpr float kFrame = engine::Time::kFixedDeltaTime;
-constexpr float kWaveLimit = 150.f; // seconds of battle a wave may take
+constexpr float kWaveLimit = 300.f; // seconds of battle a wave may take (a boss shows all its skills)
 constexpr float kHeroSpeed = 8.f;
 constexpr float kHeroReach = 0.8f;
 
@@ -59,7 +63,23 @@ bool HasAttacked(const AbsEnemyController& e) {
            (e.colliderController && e.colliderController->IsEnableCollider(TypeAttackEnemy::SKILL_1));
 }
 
-class EveryWaveSoak : public ::testing::Test {
+// The skills begun so far by the bosses of each kind (enemy id).
+using SkillsSeen = std::map<int, std::set<int>>;
+
+// An ordinary enemy has had its fight once it has attacked. A boss once it is back in its idle
+// wait after a skill and every skill of its kind has begun somewhere in the soak, so that
+// each skill of each boss runs while the soak stays short.
+bool FoughtOut(const AbsEnemyController& e, SkillsSeen& seen) {
+    const auto* boss = dynamic_cast<const AbsBossController*>(&e);
+    if (!boss) return HasAttacked(e);
+    if (boss->numberAttack == 0) return false;
+    std::set<int>& skills = seen[boss->idEnemy];
+    skills.insert(boss->idSkillCurrent);
+    return static_cast<int>(skills.size()) == boss->NumberSkill() && !boss->stateEnemyParameter->isAttack &&
+           boss->stateController->currentState.get() == boss->stateController->idleState.get();
+}
+
+class EveryWaveSoak : public ::testing::TestWithParam<int> {
 protected:
     EveryWaveSoak() {
         // The quests' counters go to a store of the test's own.
@@ -69,6 +89,7 @@ protected:
         engine::Prefs::resetInstance();
         engine::Random::seed(11);
         RegisterBattleTemplates();
+        RegisterStoneTemplates();
         RegisterEnemyTemplates();
         engine::Object& h = engine::Object::create("Hero");
         h.setTag("Player");
@@ -92,13 +113,13 @@ protected:
         return out;
     }
 
-    // One frame of the hero's fight: kill every enemy that has attacked, walk to the next one.
+    // One frame of the hero's fight: kill every enemy that has had its fight, walk to the next.
     void Fight(WaveController& wave) {
         std::vector<AbsEnemyController*> alive = Alive(wave);
         std::map<std::string, int> onField;
         for (AbsEnemyController* e : alive) {
             ++onField[PathOf(*e)];
-            if (HasAttacked(*e) && e->enemyParameter->HpCurrent > 0) {
+            if (FoughtOut(*e, skillsSeen) && e->enemyParameter->HpCurrent > 0) {
                 // Exactly lethal through its defence: the damage counts toward the daily quest.
                 const int lethal = e->enemyParameter->HpCurrent + e->enemyParameter->Defense();
                 e->TakeDamage(lethal, TYPE_TAKE_DAMAGE::NORMAL, nullptr, false, 0.f, true);
@@ -177,6 +198,7 @@ protected:
     engine::Runtime runtime;
     SoakHero* hero = nullptr;
     std::map<std::string, int> maxOnField;
+    SkillsSeen skillsSeen;
 };
 
 // The kinds a level needs that have no template yet (their Parts are built elsewhere).
@@ -192,22 +214,32 @@ std::set<std::string> Missing(const LevelConfig& config) {
     return missing;
 }
 
-TEST_F(EveryWaveSoak, EveryWaveOfEveryShippedLevelEnds) {
-    const LevelConfigManager& levels = GameDatabase::Instance().levelConfigManager;
-    ASSERT_EQ(levels.listLevel.size(), 40u);
-    int played = 0;
-    for (const LevelConfig& config : levels.listLevel) {
-        if (const std::set<std::string> missing = Missing(config); !missing.empty()) {
-            std::string list;
-            for (const std::string& m : missing) list += " " + m;
-            std::printf("[ SKIPPED  ] %s: no template for%s\n", config.name.c_str(), list.c_str());
-            continue;
-        }
-        SCOPED_TRACE(config.name);
-        if (Play(config)) ++played;
-    }
-    std::printf("[   SOAK   ] %d of %zu levels played to their win\n", played, levels.listLevel.size());
-    EXPECT_GT(played, 0);
+TEST(EveryWaveSoakData, FortyLevelsAreShipped) {
+    EXPECT_EQ(GameDatabase::Instance().levelConfigManager.listLevel.size(), 40u);
 }
+
+// One level a test, so that the levels run side by side and each within the test timeout.
+TEST_P(EveryWaveSoak, EveryWaveOfTheLevelEndsWithoutAnError) {
+    const LevelConfigManager& levels = GameDatabase::Instance().levelConfigManager;
+    const auto index = static_cast<std::size_t>(GetParam() - 1);
+    ASSERT_LT(index, levels.listLevel.size());
+    const LevelConfig& config = levels.listLevel[index];
+    if (const std::set<std::string> missing = Missing(config); !missing.empty()) {
+        std::string list;
+        for (const std::string& m : missing) list += " " + m;
+        GTEST_SKIP() << config.name << ": no template for" << list;
+    }
+    engine::LogCapture log;
+    EXPECT_TRUE(Play(config)) << config.name;
+    for (const auto& [kind, skills] : skillsSeen) std::printf("[   SOAK   ] boss %d used %zu skills\n", kind, skills.size());
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+    int shown = 0;
+    for (const engine::LogCapture::Line& line : log.lines()) {
+        if (line.level == engine::LogLevel::Error && shown++ < 10) ADD_FAILURE() << "logged: " << line.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, EveryWaveSoak, ::testing::Range(1, 41),
+                         [](const auto& param) { return "level_" + std::to_string(param.param); });
 
 } // namespace

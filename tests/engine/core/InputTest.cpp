@@ -71,6 +71,26 @@ TEST(Input, KeysPressedHeldReleased) {
     EXPECT_FALSE(Input::getKey(Key::Back));
 }
 
+TEST(Input, HorizontalAxisFollowsTheLeftAndRightKeys) {
+    engine::Runtime runtime;
+    Input& input = Input::instance();
+    struct Step {
+        bool left, right;
+        float axis;
+    };
+    bool leftHeld = false, rightHeld = false;
+    for (const Step& s : {Step{false, false, 0.f}, Step{false, true, 1.f}, Step{true, true, 0.f},
+                          Step{true, false, -1.f}, Step{false, false, 0.f}}) {
+        if (s.left != leftHeld) s.left ? input.keyDown(Key::Left) : input.keyUp(Key::Left);
+        if (s.right != rightHeld) s.right ? input.keyDown(Key::Right) : input.keyUp(Key::Right);
+        leftHeld = s.left;
+        rightHeld = s.right;
+        runtime.step();
+        EXPECT_EQ(Input::getAxis("Horizontal"), s.axis) << "left " << s.left << " right " << s.right;
+        EXPECT_EQ(Input::getAxis("Vertical"), 0.f);
+    }
+}
+
 TEST(MainThread, WorkerCompletionsRunOnTheMainThreadAtTheNextFrame) {
     engine::Runtime runtime;
     const auto mainId = std::this_thread::get_id();

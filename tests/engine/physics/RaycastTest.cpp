@@ -117,6 +117,14 @@ TEST(Raycast, ASnappedBoxKeepsFindingTheGround) {
     }
 }
 
+// A pickup that fell off the world keeps casting its short ray millions of units down, where
+// the ray rounds to a point: it finds nothing, and nothing asserts.
+TEST(Raycast, AShortRayFarAwayRoundsToNothing) {
+    RayScene scene;
+    EXPECT_FALSE(Physics2D::raycast({0.f, -3.0e7f}, {0.f, -1.f}, 0.15f));
+    EXPECT_TRUE(Physics2D::raycastAll({0.f, -3.0e7f}, {0.f, -1.f}, 0.15f).empty());
+}
+
 TEST(Raycast, AllHitsNearestFirst) {
     RayScene scene;
     auto hits = Physics2D::raycastAll({0.f, 5.f}, {0.f, -1.f}, 10.f);

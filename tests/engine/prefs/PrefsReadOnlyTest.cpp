@@ -36,7 +36,11 @@ void readOnly(const TempFolder& folder) {
     fs::permissions(folder.path(), r | x);
 }
 
-TEST(PrefsReadOnly, ASavedStoreInAReadOnlyFolderPlaysWithItsProgress) {
+// A read-only store file, in its read-only folder or in a folder that may be written.
+class PrefsReadOnly : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PrefsReadOnly, ASavedStorePlaysWithItsProgressAndSaysOnceThatChangesAreNotSaved) {
+    const bool folderReadOnly = GetParam();
     TempFolder folder;
     const std::string path = folder.file("prefs.sqlite");
     {
@@ -45,6 +49,8 @@ TEST(PrefsReadOnly, ASavedStoreInAReadOnlyFolderPlaysWithItsProgress) {
         prefs.setString("hero", "Zorvex");
     }
     readOnly(folder);
+    // The other user may still write the folder, as a player's own data folder is.
+    if (!folderReadOnly) fs::permissions(folder.path(), fs::perms::all);
     const int failed = asAnotherUser([&] {
         LogCapture log;
         Prefs prefs(path);
@@ -64,7 +70,12 @@ TEST(PrefsReadOnly, ASavedStoreInAReadOnlyFolderPlaysWithItsProgress) {
     EXPECT_EQ(again.getString("hero"), "Zorvex");
 }
 
-TEST(PrefsReadOnly, AnUnwritableEmptyFolderGivesTheRealReason) {
+INSTANTIATE_TEST_SUITE_P(Folders, PrefsReadOnly, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& tp) {
+                             return tp.param ? "InAReadOnlyFolder" : "InAWritableFolder";
+                         });
+
+TEST(PrefsUnwritableFolder, AnEmptyOneGivesTheRealReason) {
     TempFolder folder;
     readOnly(folder);
     const std::string path = folder.file("prefs.sqlite");

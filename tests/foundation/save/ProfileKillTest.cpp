@@ -63,7 +63,8 @@ TEST_F(ProfileKillTest, AKilledRunKeepsEveryChangeMadeBeforeTheKill) {
     EXPECT_LE(data.itemAmounts.get(ITEM_TYPE::HP), 2 * (done + 1));
     EXPECT_GE(150 - data.fuel, done);
     EXPECT_LE(150 - data.fuel, done + 1);
-    EXPECT_GE(data.levelMaxPlayed.get(LEVEL_DIFFICULT::HARD), done);
+    // The store's own value: the profile reads a level past the last one as the last.
+    EXPECT_GE(PlayerPrefManager::GetMaxLevelPlayed(LEVEL_DIFFICULT::HARD), done);
     EXPECT_EQ(PlayerPrefManager::GetAmountQuest(TYPE_QUEST::COLLECT_GOLD), data.dataQuest.get(TYPE_QUEST::COLLECT_GOLD));
     EXPECT_FALSE(PlayerPrefManager::IsFirstTimePlayGame());
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);

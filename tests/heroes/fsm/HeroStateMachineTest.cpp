@@ -87,6 +87,24 @@ TEST_F(HeroPriorities, DeathDuringADashIsFinalAndReportedOnce) {
     EXPECT_FALSE(Flags().isDie);
 }
 
+// A hero at 0 health in the step its level is won: die is tested before win, so the step
+// passes through the death and ends in the win pose, for good, with no revive offer.
+TEST_F(HeroPriorities, ZeroHealthInAWonLevelPassesThroughDeathIntoTheWin) {
+    Spawn();
+    Post(E::GO_RIGHT_DOWN);
+    frames(1);
+    ASSERT_EQ(State(), "moving");
+    level->NextWave(); // no wave left: the win begins
+    hero->heroParameter->Hp = 0;
+    level->isWin = true;
+    frames(1);
+    EXPECT_EQ(State(), "win");
+    EXPECT_TRUE(Flags().isDie) << "the die state was passed through";
+    seconds(3.f);
+    EXPECT_EQ(State(), "win");
+    EXPECT_NE(level->openedPanel(), LevelController::EndPanel::Revive);
+}
+
 TEST_F(HeroPriorities, TheWonLevelEndsInTheWinPose) {
     Spawn();
     level->isWin = true;

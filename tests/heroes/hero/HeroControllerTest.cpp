@@ -59,7 +59,8 @@ TEST(HeroController, TakeDamageRoutesThroughDefence) {
     }
 }
 
-TEST(HeroController, DeathComesAtTheNextStepOnceAndStopsFurtherHits) {
+// Hits go on counting after the fall: only immortality and the win's preparation ignore them.
+TEST(HeroController, DeathComesAtTheNextStepOnceAndLaterHitsStillCount) {
     engine::Runtime runtime;
     auto& hero = engine::Object::create("Hero").addComponent<TestHero>();
     hero.Start(3, 0);
@@ -70,7 +71,8 @@ TEST(HeroController, DeathComesAtTheNextStepOnceAndStopsFurtherHits) {
     const int taken = hero.HpMinusTotal();
     hero.TakeDamage(10, TYPE_TAKE_DAMAGE::NORMAL, nullptr, false, 0.f, false);
     runtime.runFrames(5);
-    EXPECT_EQ(hero.HpMinusTotal(), taken);
+    EXPECT_EQ(hero.HpMinusTotal(), taken + 10);
+    EXPECT_EQ(hero.heroParameter->Hp, 0);
     EXPECT_EQ(hero.deaths, 1);
 }
 

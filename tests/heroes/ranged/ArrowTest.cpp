@@ -140,7 +140,6 @@ struct FreezeCase {
     bool immune;
     bool frozen;
     std::vector<Call> calls;
-    bool frozenAfter;
 };
 
 class FreezingArrow : public HeroArrow, public ::testing::WithParamInterface<FreezeCase> {};
@@ -156,23 +155,21 @@ TEST_P(FreezingArrow, FreezesAndDamagesWithoutCriticalOrRelease) {
     auto& arrow = fire<VlyBulletSkill4Hero>(RangedTemplates::kArrowFrost, 10.9f, {}, 10.f, 270.f);
     seconds(0.3f);
     EXPECT_EQ(target.calls, c.calls);
-    EXPECT_EQ(target.frozen, c.frozenAfter);
+    EXPECT_TRUE(target.frozen) << "even an enemy that ignores hits is frozen";
     EXPECT_EQ(target.criticals, std::vector<bool>{false});
     EXPECT_EQ(target.damages, std::vector<int>{10});
     EXPECT_EQ(target.forces, std::vector<float>{0.f});
     EXPECT_EQ(behind.calls, (std::vector<Call>{Call::FreezeFlag, Call::Damage, Call::Freeze})) << "it passes through";
     EXPECT_TRUE(live(arrow));
-    const std::size_t freezes = c.frozenAfter ? 2u : 1u;
-    EXPECT_EQ(engine::findObjectsOfType<AutoDestroy>().size(), freezes) << "one frost effect per frozen enemy";
+    EXPECT_EQ(engine::findObjectsOfType<AutoDestroy>().size(), 2u) << "one frost effect per frozen enemy";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     HeroArrows, FreezingArrow,
-    ::testing::Values(FreezeCase{"Plain", 100, false, false, {Call::FreezeFlag, Call::Damage, Call::Freeze}, true},
-                      FreezeCase{"AlreadyFrozen", 100, false, true, {Call::FreezeFlag, Call::Damage, Call::Freeze}, true},
-                      FreezeCase{"ImmuneIsNotFrozen", 100, true, false, {Call::Damage}, false},
-                      FreezeCase{"DyingDiesInTheFreeze", 5, false, false, {Call::FreezeFlag, Call::Damage, Call::DiedInFreeze},
-                                 true}),
+    ::testing::Values(FreezeCase{"Plain", 100, false, false, {Call::FreezeFlag, Call::Damage, Call::Freeze}},
+                      FreezeCase{"AlreadyFrozen", 100, false, true, {Call::FreezeFlag, Call::Damage, Call::Freeze}},
+                      FreezeCase{"ImmuneIsFrozenToo", 100, true, false, {Call::FreezeFlag, Call::Damage, Call::Freeze}},
+                      FreezeCase{"DyingDiesInTheFreeze", 5, false, false, {Call::FreezeFlag, Call::Damage, Call::DiedInFreeze}}),
     [](const ::testing::TestParamInfo<FreezeCase>& tp) { return std::string(tp.param.name); });
 
 TEST_F(HeroArrow, ABurstingArrowBurstsOnTheGroundAndFliesOn) {

@@ -60,7 +60,6 @@ public:
         frozen = f;
     }
     void Freeze() override { calls.push_back(health <= 0 ? Call::DiedInFreeze : Call::Freeze); }
-    bool IgnoresDamage() const override { return immune; }
 };
 
 // A hero whose stats are set by the test, without the database.

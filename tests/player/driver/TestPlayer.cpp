@@ -10,6 +10,8 @@
 #include "engine/core/Find.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/services/AdPlaceholder.h"
 #include "engine/ui/Button.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/UIFactory.h"
 #include "heroes/hero/AbsHeroController.h"
 #include "tests/player/driver/PlayerGame.h"
+#include "tests/support/LobbyHands.h"
 
 #include <cmath>
 
@@ -132,6 +135,33 @@ bool TestPlayer::click(engine::ui::Button* button) {
     if (!OnScreen(button)) return false;
     pressAt(kMouse, CentreOf(button->object()));
     return true;
+}
+
+bool TestPlayer::tapButton(std::string_view name) { return click(testing_support::LobbyHands::Button(name)); }
+
+void TestPlayer::back() {
+    testing_support::LobbyHands::Back();
+    frame();
+}
+
+LobbyView TestPlayer::lobby() const {
+    return {testing_support::LobbyHands::InLobby(), testing_support::LobbyHands::OpenPanels(),
+            engine::Runtime::current().scenes().activeSceneName()};
+}
+
+bool TestPlayer::playUntilLobby(double seconds) {
+    return playUntil([this](const BattleView&) { return lobby().inLobby; }, seconds, Tactic::StandStill);
+}
+
+bool TestPlayer::pressStart(double seconds) {
+    const std::string startScene = engine::Runtime::current().scenes().activeSceneName();
+    if (!playUntil([this](const BattleView&) { return testing_support::LobbyHands::Button("Start") != nullptr; }, seconds,
+                   Tactic::StandStill)) {
+        return false;
+    }
+    tapButton("Start");
+    return playUntil([&](const BattleView&) { return engine::Runtime::current().scenes().activeSceneName() != startScene; },
+                     seconds, Tactic::StandStill);
 }
 
 bool TestPlayer::revive() {

@@ -4,9 +4,11 @@
 #include "engine/core/Math.h"
 #include "foundation/core/enums/BattleEnums.h"
 #include "tests/player/driver/BattleView.h"
+#include "tests/player/driver/LobbyView.h"
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine::ui {
@@ -72,6 +74,17 @@ public:
     bool claimCards();
     // The closing tap on an ad placeholder in front of the battle, when one shows.
     bool closeAd();
+
+    // The lobby's hands, through the real UI: a click on the on-screen button of that name (the
+    // lobby's, its panels' and the start screen's); false when none is on screen.
+    bool tapButton(std::string_view name);
+    void back();
+    // The start screen: waits for its button, presses it and plays until the next scene has
+    // taken over; false when either never happened within `seconds`.
+    bool pressStart(double seconds);
+    // Frames until the lobby shows; whether it did within `seconds`.
+    bool playUntilLobby(double seconds);
+    LobbyView lobby() const;
 
     // Hits leave the hero whole (the soak's hero): before every frame it is made immortal and
     // its health topped up. Turning it off gives the hero back to the enemies at once.

@@ -24,6 +24,10 @@ void SimpleDataUIShow::onEnable() {
 
 void SimpleDataUIShow::onDestroy() { PlayerPrefManager::UpdateData.remove(this, &SimpleDataUIShow::UpdateData); }
 
+// A counter set up on a panel that never woke (a battle shop never opened) gets no onDestroy
+// when its scene goes, so it stops listening here too.
+SimpleDataUIShow::~SimpleDataUIShow() { PlayerPrefManager::UpdateData.remove(this, &SimpleDataUIShow::UpdateData); }
+
 void SimpleDataUIShow::CountUp(const engine::Ref<engine::ui::Text>& text, int from, int to, std::optional<int> max) {
     if (!text) return;
     const float seconds = std::clamp(static_cast<float>(std::abs(to - from)) * 0.05f, 0.f, 1.f);

@@ -28,10 +28,10 @@ public:
 
     const GameDatabase* gameDatabase() const { return gameDatabase_; }
 
+    ~SimpleDataUIShow() override;
     void onEnable() override;
     void onDestroy() override;
 
-protected:
     // Counts the text from one value to another on real time, in clamp(|to - from| x 0.05, 0, 1)
     // seconds, as "{0}/{1}" when a maximum is given. It replaces a run still going on the text.
     static void CountUp(const engine::Ref<engine::ui::Text>& text, int from, int to, std::optional<int> max = {});

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "foundation/core/ui/counters/ItemUIShow.h"
 #include "foundation/core/ui/counters/SimpleDataShowString.h"
 #include "foundation/core/ui/counters/SimpleDataUIShowNormal.h"
 #include "foundation/core/ui/counters/SimpleDataUIShowWithMax.h"
@@ -128,6 +129,21 @@ TEST_F(Counters, AHiddenCounterShowsTheCurrentValueWhenShownAgain) {
     gold.object().setActive(true);
     seconds(1.0);
     EXPECT_EQ(shown(gold), "75");
+}
+
+TEST_F(Counters, APotionCounterFollowsItsPotionOnly) {
+    engine::Object& holder = ui::createUIObject("Potions", *canvas).object();
+    holder.addComponent<ui::Text>();
+    ItemUIShowNormal& hp = holder.addComponent<ItemUIShowNormal>();
+    hp.itemType = ITEM_TYPE::HP;
+    profile().UpdateItemHp(3 - profile().dataPlayer().itemAmounts.get(ITEM_TYPE::HP, 0));
+    hp.Init(GameDatabase::Instance());
+    seconds(0.5);
+    EXPECT_EQ(shown(hp), "3");
+    profile().UpdateItemAttack(5);
+    profile().UpdateItemHp(2);
+    seconds(0.5);
+    EXPECT_EQ(shown(hp), "5");
 }
 
 TEST_F(Counters, WithAMaximumTheyShowBothAndRedrawWhenEitherChanges) {

@@ -1,0 +1,97 @@
+#include "app/RegisterGame.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/prefs/Prefs.h"
+#include "foundation/core/enums/SceneConst.h"
+#include "foundation/save/PlayerPrefManager.h"
+#include "lobby/chest/ChestOpenController.h"
+#include "lobby/menu/UISceneMenuController.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kMenu(GameConst::GameScene::SCENE_NAME_MAIN_MENU);
+
+// A returning player's game on the null backend, its data folder of its own, stopped at the
+// start scene; the log stays quiet so that it does not time itself.
+class LobbyGame final {
+public:
+    LobbyGame() : folder_(fs::temp_directory_path() / ("zh-lobby-bench-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        engine::Paths::setDataDir(folder_.string());
+        engine::Log::setStderrEnabled(false);
+        runtime = std::make_unique<engine::Runtime>();
+        engine::Templates::clear();
+        engine::SceneManager::unregisterAll();
+        RegisterGame();
+        runtime->scenes().loadNow("Start");
+        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
+        PlayerPrefManager::SetIndexTUT(3);
+    }
+    ~LobbyGame() {
+        runtime.reset();
+        engine::Prefs::resetInstance();
+        engine::Paths::reset();
+        engine::Log::setStderrEnabled(true);
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    LobbyGame(const LobbyGame&) = delete;
+    LobbyGame& operator=(const LobbyGame&) = delete;
+
+    void enter() {
+        runtime->scenes().loadNow(kMenu);
+        runtime->step();
+    }
+
+    std::unique_ptr<engine::Runtime> runtime;
+
+private:
+    fs::path folder_;
+};
+
+// Entering the lobby: the scene built, the lobby root and its screen made and set up, the first
+// frame run. Target: under 15 ms.
+void BM_EnterMainMenuToItsFirstFrame(benchmark::State& state) {
+    LobbyGame game;
+    for (auto _ : state) game.enter();
+    if (!UISceneMenuController::instance()) state.SkipWithError("no lobby");
+}
+BENCHMARK(BM_EnterMainMenuToItsFirstFrame)->Unit(benchmark::kMillisecond);
+
+// An idle lobby frame: the hero's skeleton, the counters, the free buttons' refresh and the draw
+// list on the null backend. Target: under 0.3 ms.
+void BM_IdleLobbyFrame(benchmark::State& state) {
+    LobbyGame game;
+    game.enter();
+    for (int i = 0; i < 120; ++i) game.runtime->step();
+    for (auto _ : state) game.runtime->step();
+}
+BENCHMARK(BM_IdleLobbyFrame)->Unit(benchmark::kMicrosecond);
+
+// The chest panel's first opening of ten super chests: the panel made from its template, the
+// ten draws merged and granted in one save, the cards made. Target: under 3 ms.
+void BM_FirstChestPanelForTenSuperChests(benchmark::State& state) {
+    LobbyGame game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.enter();
+        state.ResumeTiming();
+        ChestOpenController::OpenChest(ID_CHEST::SUPER_CHEST, 10, false);
+    }
+}
+BENCHMARK(BM_FirstChestPanelForTenSuperChests)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,157 @@
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "foundation/core/enums/GameConfig.h"
+#include "foundation/core/enums/UiEnums.h"
+#include "foundation/core/helpers/Context.h"
+#include "foundation/core/ui/ConfirmBox.h"
+#include "foundation/core/ui/RewardFlyIn.h"
+#include "foundation/data/GameDatabase.h"
+#include "engine/ui/Image.h"
+#include "foundation/save/PlayerPrefManager.h"
+#include "lobby/chest/ChestOpenController.h"
+#include "lobby/menu/UISceneMenuController.h"
+#include "support/MenuFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::LobbyHands;
+
+constexpr int kQuit = static_cast<int>(IndexExtraUIObject::QUIT_GAME);
+constexpr int kSetting = static_cast<int>(IndexExtraUIObject::SETTING);
+constexpr int kChest = static_cast<int>(IndexExtraUIObject::CHEST);
+
+class MenuScene : public testing_support::MenuFixture {};
+
+TEST_F(MenuScene, EntersWithTheClockRunningAndTheCountersShowingTheProfile) {
+    engine::Time::setTimeScale(0.f);
+    enter();
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    ASSERT_TRUE(LobbyHands::InLobby());
+    EXPECT_TRUE(menu().isInit);
+    seconds(1.2);
+    EXPECT_EQ(LobbyHands::Text("Value"), std::to_string(profile().dataPlayer().coin));
+    EXPECT_NE(menu().GetRewardTransf(REWARD::GOLD), nullptr);
+    EXPECT_EQ(menu().GetRewardTransf(REWARD::KEY), nullptr) << "no counter shows keys";
+}
+
+TEST_F(MenuScene, TheBackKeyAsksForTheQuitPanelWhichTheBackKeyClosesAndLeaveQuits) {
+    enter();
+    back();
+    EXPECT_EQ(LobbyHands::TopPanel(), kQuit);
+    back();
+    frames(4);
+    EXPECT_TRUE(LobbyHands::OpenPanels().empty()) << "the popup takes the key first";
+    back();
+    ASSERT_EQ(LobbyHands::TopPanel(), kQuit) << "made once, shown again";
+    ASSERT_TRUE(tap("Leave"));
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+TEST_F(MenuScene, TheBackKeyWaitsBehindAnOpenPanelAndIsIgnoredDuringTheTutorial) {
+    enter();
+    ASSERT_TRUE(tap("Setting"));
+    ASSERT_EQ(LobbyHands::TopPanel(), kSetting);
+    Context::IsPlayingTut = true;
+    back();
+    EXPECT_EQ(LobbyHands::OpenPanels(), std::vector<int>{kSetting});
+    Context::IsPlayingTut = false;
+    // A message box over the settings takes the key before them.
+    ConfirmBox& box = ConfirmBox::Setup().AddMessageOK("NOTICE", "No Internet Connection!");
+    frames(2);
+    back();
+    EXPECT_FALSE(box.object().activeSelf());
+    EXPECT_EQ(LobbyHands::TopPanel(), kSetting);
+}
+
+TEST_F(MenuScene, SettingsSwitchMusicAndSoundAndShowTheVersion) {
+    enter();
+    ASSERT_TRUE(tap("Setting"));
+    EXPECT_EQ(LobbyHands::Text("Version"), "Version " + engine::Application::version());
+    ASSERT_TRUE(tap("MUSIC"));
+    ASSERT_TRUE(tap("SOUND"));
+    const auto shown = [](const char* button) {
+        engine::ui::Button* b = LobbyHands::Button(button);
+        return b ? b->object().getComponentInChildren<engine::ui::Text>()->text() : std::string();
+    };
+    EXPECT_EQ(shown("MUSIC"), "OFF");
+    EXPECT_EQ(shown("SOUND"), "OFF");
+    ASSERT_TRUE(tap("Close"));
+    frames(4);
+    EXPECT_TRUE(LobbyHands::OpenPanels().empty());
+    ASSERT_TRUE(tap("Setting"));
+    EXPECT_EQ(shown("MUSIC"), "OFF") << "kept";
+}
+
+TEST_F(MenuScene, APanelNotBuiltYetIsLoggedAndTheLobbyGoesOn) {
+    enter();
+    ASSERT_TRUE(tap("Upgrade"));
+    ASSERT_TRUE(tap("Play"));
+    EXPECT_TRUE(LobbyHands::OpenPanels().empty());
+    ASSERT_TRUE(tap("Setting"));
+    EXPECT_EQ(LobbyHands::TopPanel(), kSetting);
+}
+
+TEST_F(MenuScene, ARewardFliesAsItsOwnKindToItsCounterAndAKindWithoutOneFliesNothing) {
+    enter();
+    EXPECT_TRUE(RewardFlyIn::Fly(REWARD::FUEL, {0.f, 0.f, 0.f}, 3));
+    frames(6);
+    int energy = 0;
+    for (engine::ui::Image* image : engine::findObjectsOfType<engine::ui::Image>()) {
+        if (image->spriteName() == GameDatabase::Instance().dataResource.GetRewardIcon(REWARD::FUEL)) ++energy;
+    }
+    EXPECT_GT(energy, 0) << "energy flies as energy, not as the health potion";
+    EXPECT_FALSE(RewardFlyIn::Fly(REWARD::KEY, {0.f, 0.f, 0.f}, 3)) << "no counter shows keys";
+    EXPECT_FALSE(RewardFlyIn::Fly(REWARD::GOLD, {0.f, 0.f, 0.f}, 0));
+}
+
+struct GateCase {
+    const char* name;
+    int level;
+    int tutorial;
+    bool equipmentUnlocked;
+    int gold;
+    int goldAfter;
+    int tutorialAfter;
+    bool startUpPanels;
+};
+
+TEST_F(MenuScene, TheEntryGateGivesTheTutorialOrTheStartUpPanels) {
+    const GateCase cases[] = {
+        {"a player at level 1 gets neither", 1, 0, false, 300, 300, 0, false},
+        {"tutorial 0 with 300 gold gets 1000 more", 2, 0, false, 300, 1300, 0, false},
+        {"tutorial 0 with 1000 gold gets none", 2, 0, false, 1000, 1000, 0, false},
+        {"level 3, tutorial 1, equipment 1 unlocked: tutorial done, panels queued", 3, 1, true, 300, 300, 3, true},
+        {"level 3, tutorial 1: its overlay is due, no panels", 3, 1, false, 300, 300, 1, false},
+        {"level 4, tutorial 1: panels, no overlay", 4, 1, false, 300, 300, 1, true},
+    };
+    for (const GateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        enter([&c, this] {
+            PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, c.level);
+            PlayerPrefManager::SetIndexTUT(c.tutorial);
+            if (c.equipmentUnlocked) PlayerPrefManager::UnlockEquipment(1);
+            profile().UpdateCoinNormal(c.gold - profile().dataPlayer().coin);
+        });
+        EXPECT_EQ(profile().dataPlayer().coin, c.goldAfter);
+        EXPECT_EQ(PlayerPrefManager::IndexTUT(), c.tutorialAfter);
+        EXPECT_EQ(UISceneMenuController::showedDailyLogin(), c.startUpPanels);
+        EXPECT_EQ(PlayerPrefManager::NewVersion(), c.startUpPanels ? GameConfig::Version::versionNew : 0);
+    }
+}
+
+TEST_F(MenuScene, TheDailyLoginIsOfferedOnceARunAndNewOnceAnInstallation) {
+    enter();
+    EXPECT_TRUE(UISceneMenuController::showedDailyLogin());
+    EXPECT_EQ(PlayerPrefManager::NewVersion(), GameConfig::Version::versionNew);
+    runtime->scenes().loadNow(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU));
+    frames(2);
+    EXPECT_TRUE(UISceneMenuController::showedDailyLogin()) << "kept across the lobby's loads";
+    restart();
+    EXPECT_TRUE(UISceneMenuController::showedDailyLogin()) << "a new run offers it again";
+}
+
+} // namespace
