@@ -7,7 +7,10 @@
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/ui/ScreenTable.h"
+#include "lobby/fuel/FuelPackTemplate.h"
+#include "lobby/levels/SelectLevelTemplate.h"
 #include "lobby/menu/SceneMenuController.h"
+#include "lobby/shop/ShopTemplate.h"
 #include "lobby/start/StartTemplates.h"
 
 #include <string>
@@ -42,6 +45,9 @@ void Register() {
         {at(IndexExtraUIObject::QUIT_GAME), std::string(kQuitGame), "QUIT", true, false},
         {at(IndexExtraUIObject::SETTING), std::string(kSetting), "SETTINGS", true, false},
         {at(IndexExtraUIObject::CHEST), std::string(kChest), "CHEST", false, true},
+        {at(IndexExtraUIObject::SELECT_LEVEL), std::string(SelectLevelTemplate::kSelectLevel), "SELECT LEVEL", false, true},
+        {at(IndexExtraUIObject::SHOP), std::string(ShopTemplate::kShop), "SHOP", true, false},
+        {at(IndexExtraUIObject::FUEL_PACK), std::string(FuelPackTemplate::kFuelPack), "ENERGY", true, false},
     });
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU), BuildMenuScene);
     StartTemplates::RegisterLoadingScene();

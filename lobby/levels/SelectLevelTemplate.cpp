@@ -227,6 +227,8 @@ void BuildSelectLevel(engine::Object& root) {
     BuildStarClaim(viewer, root);
     SelectLevelManager& manager = root.addComponent<SelectLevelManager>();
     manager.selectLevelViewer = &viewer;
+    // Shown as the panel stack makes it: a panel that is not active has closed.
+    root.setActive(true);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
+#include "foundation/core/ui/BackObj.h"
 #include "foundation/core/ui/counters/SimpleDataUIShowNormal.h"
 #include "foundation/data/GameDatabase.h"
 #include "lobby/fuel/FuelExchangeElement.h"
@@ -45,6 +46,12 @@ template <typename Cell>
 void Texts(engine::Object& face, Cell& cell, engine::Ref<ui::Text>& amount, std::string_view colour) {
     cell.txtTitle = &createText("Title", face, {kCell.x - 20.f, 60.f}, 34.f, "", Palette::kTitle, {0.f, 160.f});
     amount = &createText("Amount", face, {kCell.x - 20.f, 70.f}, 48.f, "", colour, {0.f, 20.f});
+}
+
+ui::Button& CloseButton(engine::Object& body) {
+    ui::Button& close = ui::createCloseButton("Close", body, 90.f);
+    place(*close.object().getComponent<ui::RectTransform>(), {-20.f, -20.f}, Anchor::kTopRight);
+    return close;
 }
 
 } // namespace
@@ -121,13 +128,14 @@ void FuelPacks(engine::Object& body, FuelPackViewer& viewer, Vec2 pos) {
 }
 
 ui::Button& Close(engine::Object& panel, engine::Object& body) {
-    ui::Button& close = ui::createCloseButton("Close", body, 90.f);
-    place(*close.object().getComponent<ui::RectTransform>(), {-20.f, -20.f}, Anchor::kTopRight);
+    ui::Button& close = CloseButton(body);
     engine::Ref<engine::Object> target(&panel);
     close.onClick.add(&close, [target] {
         if (engine::Object* p = target.get()) p->setActive(false);
     });
     return close;
 }
+
+void BackKeyClose(engine::Object& panel, engine::Object& body) { panel.addComponent<BackObj>().Init(CloseButton(body)); }
 
 } // namespace ShopParts

@@ -87,7 +87,7 @@ TEST_F(MenuScene, SettingsSwitchMusicAndSoundAndShowTheVersion) {
 TEST_F(MenuScene, APanelNotBuiltYetIsLoggedAndTheLobbyGoesOn) {
     enter();
     ASSERT_TRUE(tap("Upgrade"));
-    ASSERT_TRUE(tap("Play"));
+    ASSERT_TRUE(tap("Craft"));
     EXPECT_TRUE(LobbyHands::OpenPanels().empty());
     ASSERT_TRUE(tap("Setting"));
     EXPECT_EQ(LobbyHands::TopPanel(), kSetting);

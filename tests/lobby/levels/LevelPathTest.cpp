@@ -1,0 +1,101 @@
+#include "foundation/core/enums/SceneConst.h"
+#include "foundation/core/enums/UiEnums.h"
+#include "foundation/core/helpers/Context.h"
+#include "foundation/save/UserProfileController.h"
+#include "lobby/shop/ShopController.h"
+#include "support/MenuFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing_support::LobbyHands;
+
+constexpr int kSelectLevel = static_cast<int>(IndexExtraUIObject::SELECT_LEVEL);
+constexpr int kShop = static_cast<int>(IndexExtraUIObject::SHOP);
+constexpr int kFuelPack = static_cast<int>(IndexExtraUIObject::FUEL_PACK);
+const std::string kBattle(GameConst::GameScene::SCENE_NAME_PLAY_NAME);
+
+// The level map and its popup as a player reaches them from the lobby, through the real UI.
+class LevelPath : public testing_support::MenuFixture {
+protected:
+    // The lobby's Play, then the button of level `levelInZone` of the zone shown.
+    void OpenLevel(int levelInZone) {
+        ASSERT_TRUE(tap("Play"));
+        frames(3);
+        ASSERT_EQ(LobbyHands::TopPanel(), kSelectLevel);
+        ASSERT_TRUE(tap("Level" + std::to_string(levelInZone)));
+        frames(3);
+    }
+    int Fuel() { return profile().GetQuantitySimpleData(USER_DATA_SIMPLE::FUEL); }
+    // Frames until the battle's scene is in front; whether it came within `n` frames.
+    bool FramesUntilBattle(int n) {
+        for (int i = 0; i < n && scene() != kBattle; ++i) frames(1);
+        return scene() == kBattle;
+    }
+};
+
+// The lobby's Play opens the map on the player's zone; level 1-2's Play takes its energy once,
+// however often it is tapped, and the battle loads through "Loading" with the level recorded.
+TEST_F(LevelPath, PlayOpensTheMapAndALevelsPlayStartsItsBattleOnce) {
+    enter();
+    const int before = Fuel();
+    OpenLevel(2);
+    EXPECT_EQ(LobbyHands::Text("Stage"), "Stage 1-2");
+    EXPECT_EQ(LobbyHands::Text("Cost"), "10");
+    ASSERT_TRUE(tap("Play"));
+    LobbyHands::Tap("Play");
+    ASSERT_TRUE(FramesUntilBattle(600));
+    EXPECT_EQ(Fuel(), before - 10) << "the energy is taken once";
+    EXPECT_EQ(Context::levelSelect, 2);
+    EXPECT_EQ(Context::currentZone, 0);
+}
+
+// The back key leaves the level popup; the back bar then leaves the map for the lobby.
+TEST_F(LevelPath, TheBackKeyClosesThePopupThenTheMap) {
+    enter();
+    OpenLevel(1);
+    ASSERT_NE(LobbyHands::Button("Play"), nullptr) << "the popup shows";
+    back();
+    EXPECT_EQ(LobbyHands::Button("Play"), nullptr) << "the popup is gone";
+    EXPECT_EQ(LobbyHands::TopPanel(), kSelectLevel);
+    ASSERT_TRUE(tap("Back"));
+    frames(3);
+    EXPECT_TRUE(LobbyHands::OpenPanels().empty());
+    EXPECT_NE(LobbyHands::Button("Play"), nullptr) << "the lobby's Play shows again";
+}
+
+// A player short of energy is offered more; "Get More" opens the energy shop over the map and
+// nothing is taken.
+TEST_F(LevelPath, ShortEnergyOffersTheEnergyShop) {
+    enter();
+    profile().UpdateFuel(-Fuel() + 3);
+    OpenLevel(2);
+    ASSERT_TRUE(tap("Play"));
+    ASSERT_TRUE(tap("YesButton"));
+    frames(3);
+    EXPECT_EQ(LobbyHands::TopPanel(), kFuelPack);
+    EXPECT_EQ(Fuel(), 3);
+    EXPECT_EQ(scene(), std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU));
+}
+
+// A potion's plus button opens the shop over the popup on the potion tab, once however often
+// the popup was shown; closing the shop leaves the popup as it was.
+TEST_F(LevelPath, APotionsPlusButtonOpensTheShopOnThePotionTab) {
+    enter();
+    OpenLevel(1);
+    back();
+    ASSERT_TRUE(tap("Level1"));
+    ASSERT_TRUE(tap("Add"));
+    frames(3);
+    EXPECT_EQ(LobbyHands::OpenPanels(), (std::vector<int>{kShop, kSelectLevel}));
+    EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::ITEM_PACK);
+    back();
+    frames(3);
+    EXPECT_EQ(LobbyHands::OpenPanels(), std::vector<int>{kSelectLevel});
+    EXPECT_EQ(LobbyHands::Text("Stage"), "Stage 1-1");
+}
+
+} // namespace
