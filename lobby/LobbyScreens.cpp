@@ -8,6 +8,7 @@
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/ui/ScreenTable.h"
 #include "lobby/fuel/FuelPackTemplate.h"
+#include "lobby/levels/SelectChallengeModeTemplate.h"
 #include "lobby/levels/SelectLevelTemplate.h"
 #include "lobby/menu/SceneMenuController.h"
 #include "lobby/shop/ShopTemplate.h"
@@ -48,6 +49,7 @@ void Register() {
         {at(IndexExtraUIObject::SELECT_LEVEL), std::string(SelectLevelTemplate::kSelectLevel), "SELECT LEVEL", false, true},
         {at(IndexExtraUIObject::SHOP), std::string(ShopTemplate::kShop), "SHOP", true, false},
         {at(IndexExtraUIObject::FUEL_PACK), std::string(FuelPackTemplate::kFuelPack), "ENERGY", true, false},
+        {at(IndexExtraUIObject::CHALLENGE), std::string(SelectChallengeModeTemplate::kSelectChallengeMode), "CHALLENGE", false, true},
     });
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU), BuildMenuScene);
     StartTemplates::RegisterLoadingScene();

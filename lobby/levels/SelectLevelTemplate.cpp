@@ -10,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
+#include "foundation/core/ui/counters/ItemUIShow.h"
 #include "foundation/data/GameDatabase.h"
+#include "lobby/levels/EntryParts.h"
 #include "lobby/levels/LevelItem.h"
 #include "lobby/levels/PanelLevel.h"
 #include "lobby/levels/RewardStarClaim.h"
@@ -151,24 +153,11 @@ void BuildLevelPanel(SelectLevelViewer& viewer, engine::Object& root) {
     panel.panelRewardStone = firstClear;
     StoneList(body, "Battle drops", 0.f, panel.textDropStone, panel.stonePercentDrop, nullptr);
     ui::Image& potions = createBox("Potions", body, {460.f, 330.f}, Palette::kPanelLight, {490.f, -75.f});
-    createText("Heading", potions.object(), {440.f, 48.f}, 36.f, "Potions", Palette::kTitle, {0.f, 135.f});
-    const struct {
-        ITEM_TYPE type;
-        REWARD icon;
-    } kinds[] = {{ITEM_TYPE::HP, REWARD::HEALTH_UP}, {ITEM_TYPE::ATTACK, REWARD::DAMAGE_UP}, {ITEM_TYPE::DEFENSE, REWARD::ARMOR_UP}};
-    float y = 60.f;
-    for (const auto& kind : kinds) {
-        engine::Object& line = createNode(toString(kind.type), potions.object(), {420.f, 80.f}, {0.f, y}).object();
-        ui::createSpriteImage("Icon", line, {64.f, 64.f}, GameDatabase::Instance().dataResource.GetRewardIcon(kind.icon))
-            .rectTransform().setAnchoredPosition({-150.f, 0.f});
-        panel.potionCounts[kind.type] = &createText("Count", line, {150.f, 60.f}, 40.f, "0", Color::white(), {-20.f, 0.f});
-        panel.btnAddItems[kind.type] = &createTextButton("Add", line, {90.f, 70.f}, ButtonRole::kGem, "+", {140.f, 0.f});
-        y -= 95.f;
+    for (const EntryParts::PotionRow& row : EntryParts::PotionRows(potions.object())) {
+        panel.btnAddItems[row.type] = row.plus;
+        panel.listUIItemShow.push_back(row.counter);
     }
-    ui::Image& cost = createBox("Energy", body, {300.f, 80.f}, Palette::kPanelLight, {-250.f, -330.f});
-    ui::createSpriteImage("Icon", cost.object(), {60.f, 60.f}, GameDatabase::Instance().dataResource.GetRewardIcon(REWARD::FUEL))
-        .rectTransform().setAnchoredPosition({-100.f, 0.f});
-    panel.txtFuelPlay = &createText("Cost", cost.object(), {180.f, 64.f}, 44.f, "", Palette::kGood, {40.f, 0.f});
+    panel.txtFuelPlay = &EntryParts::EnergyCost(body, {-250.f, -330.f});
     panel.btnPlay = &createTextButton("Play", body, {360.f, 120.f}, ButtonRole::kPrimary, "PLAY", {200.f, -330.f});
     ui::Button& exit = ui::createCloseButton("Close", body, 90.f);
     place(*exit.object().getComponent<ui::RectTransform>(), {-20.f, -20.f}, Anchor::kTopRight);

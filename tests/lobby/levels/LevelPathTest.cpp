@@ -1,6 +1,7 @@
 #include "foundation/core/enums/SceneConst.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/helpers/Context.h"
+#include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
 #include "lobby/shop/ShopController.h"
 #include "support/MenuFixture.h"
@@ -16,7 +17,9 @@ using testing_support::LobbyHands;
 constexpr int kSelectLevel = static_cast<int>(IndexExtraUIObject::SELECT_LEVEL);
 constexpr int kShop = static_cast<int>(IndexExtraUIObject::SHOP);
 constexpr int kFuelPack = static_cast<int>(IndexExtraUIObject::FUEL_PACK);
+constexpr int kChallenge = static_cast<int>(IndexExtraUIObject::CHALLENGE);
 const std::string kBattle(GameConst::GameScene::SCENE_NAME_PLAY_NAME);
+const std::string kEndless(GameConst::GameScene::SCENE_NAME_ENDLESS);
 
 // The level map and its popup as a player reaches them from the lobby, through the real UI.
 class LevelPath : public testing_support::MenuFixture {
@@ -30,10 +33,22 @@ protected:
         frames(3);
     }
     int Fuel() { return profile().GetQuantitySimpleData(USER_DATA_SIMPLE::FUEL); }
-    // Frames until the battle's scene is in front; whether it came within `n` frames.
-    bool FramesUntilBattle(int n) {
-        for (int i = 0; i < n && scene() != kBattle; ++i) frames(1);
-        return scene() == kBattle;
+    // Frames until that scene is in front; whether it came within `n` frames.
+    bool FramesUntil(const std::string& name, int n) {
+        for (int i = 0; i < n && scene() != name; ++i) frames(1);
+        return scene() == name;
+    }
+    // A player past normal level 5, who may play the challenge modes.
+    static void ChallengePlayer() {
+        ReturningPlayer();
+        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
+    }
+    void OpenEndless() {
+        ASSERT_TRUE(tap("Challenge"));
+        frames(3);
+        ASSERT_EQ(LobbyHands::TopPanel(), kChallenge);
+        ASSERT_TRUE(tap("Endless"));
+        frames(3);
     }
 };
 
@@ -47,7 +62,7 @@ TEST_F(LevelPath, PlayOpensTheMapAndALevelsPlayStartsItsBattleOnce) {
     EXPECT_EQ(LobbyHands::Text("Cost"), "10");
     ASSERT_TRUE(tap("Play"));
     LobbyHands::Tap("Play");
-    ASSERT_TRUE(FramesUntilBattle(600));
+    ASSERT_TRUE(FramesUntil(kBattle, 600));
     EXPECT_EQ(Fuel(), before - 10) << "the energy is taken once";
     EXPECT_EQ(Context::levelSelect, 2);
     EXPECT_EQ(Context::currentZone, 0);
@@ -96,6 +111,63 @@ TEST_F(LevelPath, APotionsPlusButtonOpensTheShopOnThePotionTab) {
     frames(3);
     EXPECT_EQ(LobbyHands::OpenPanels(), std::vector<int>{kSelectLevel});
     EXPECT_EQ(LobbyHands::Text("Stage"), "Stage 1-1");
+}
+
+// The endless mode costs 20 energy, taken once however often Play is tapped, and loads its
+// scene straight away, leaving the level's record as it was.
+TEST_F(LevelPath, TheEndlessModeTakesItsEnergyOnceAndLoadsItsScene) {
+    enter(&ChallengePlayer);
+    Context::levelSelect = 4;
+    const int before = Fuel();
+    OpenEndless();
+    EXPECT_EQ(LobbyHands::Text("Cost"), "20");
+    ASSERT_TRUE(tap("Play"));
+    LobbyHands::Tap("Play");
+    ASSERT_TRUE(FramesUntil(kEndless, 600));
+    EXPECT_EQ(Fuel(), before - 20);
+    EXPECT_EQ(Context::levelSelect, 4);
+}
+
+// The endless cost is fixed when the panel is made: a skin changed afterwards keeps it until the
+// lobby is entered again. A player short of it is offered the energy shop.
+TEST_F(LevelPath, TheEndlessCostIsFixedForTheSceneAndShortEnergyOffersTheEnergyShop) {
+    // Skin 6 (hero 2) saves a tenth of the energy.
+    enter([] {
+        ChallengePlayer();
+        DataController::Instance()->UserProfile().UpdateHeroSelect(2);
+        DataController::Instance()->UserProfile().UpdateSkinSelect(2, 6);
+    });
+    OpenEndless();
+    EXPECT_EQ(LobbyHands::Text("Cost"), "18");
+    profile().UpdateSkinSelect(2, 4);
+    back();
+    ASSERT_TRUE(tap("Back"));
+    frames(3);
+    OpenEndless();
+    EXPECT_EQ(LobbyHands::Text("Cost"), "18") << "kept until the lobby is entered again";
+
+    profile().UpdateFuel(-Fuel() + 17);
+    ASSERT_TRUE(tap("Play"));
+    ASSERT_TRUE(tap("YesButton"));
+    frames(3);
+    EXPECT_EQ(LobbyHands::TopPanel(), kFuelPack);
+    EXPECT_EQ(Fuel(), 17);
+    restart();
+    OpenEndless();
+    EXPECT_EQ(LobbyHands::Text("Cost"), "20") << "priced again for the skin now worn";
+}
+
+// The boss mode is not playable yet: its card always answers "Coming soon".
+TEST_F(LevelPath, TheBossModeIsComingSoon) {
+    enter(&ChallengePlayer);
+    ASSERT_TRUE(tap("Challenge"));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(tap("BossMode"));
+        frames(2);
+        EXPECT_EQ(LobbyHands::Text("Message"), "Coming soon");
+        back();
+    }
+    EXPECT_EQ(LobbyHands::TopPanel(), kChallenge);
 }
 
 } // namespace
