@@ -62,12 +62,6 @@ int main(int argc, char** argv) {
     engine::Log::setStderrEnabled(false);
 
     test_player::PlayerGame session(7);
-    engine::Runtime& runtime = session.runtime();
-    if (!engine::SdlApp::configure(runtime, args)) {
-        std::fprintf(stderr, "lobby_picture: no window (run it under xvfb-run)\n");
-        return 1;
-    }
-    test_player::TestPlayer player(session);
     if (screen != "start") {
         // A player past the first level, tutorial done, with a free chest waiting.
         PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
@@ -75,6 +69,15 @@ int main(int argc, char** argv) {
         session.profile().UpdateCoinNormal(12500);
         session.profile().UpdateGemNormal(340);
         session.restart();
+    }
+    // The window goes on the runtime that plays: a restart makes a new one.
+    engine::Runtime& runtime = session.runtime();
+    if (!engine::SdlApp::configure(runtime, args)) {
+        std::fprintf(stderr, "lobby_picture: no window (run it under xvfb-run)\n");
+        return 1;
+    }
+    test_player::TestPlayer player(session);
+    if (screen != "start") {
         if (!player.pressStart(10.0) || !player.playUntilLobby(10.0)) {
             std::fprintf(stderr, "lobby_picture: the start screen did not lead to the lobby\n");
             return 1;

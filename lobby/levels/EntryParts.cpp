@@ -40,7 +40,7 @@ Text& EnergyCost(engine::Object& body, engine::Vec2 pos) {
     createSpriteImage("Icon", cost.object(), {60.f, 60.f}, GameDatabase::Instance().dataResource.GetRewardIcon(REWARD::FUEL))
         .rectTransform()
         .setAnchoredPosition({-100.f, 0.f});
-    return createText("Cost", cost.object(), {180.f, 64.f}, 44.f, "", Palette::kGood, {40.f, 0.f});
+    return createText("Cost", cost.object(), {180.f, 64.f}, 44.f, "", engine::Color::white(), {40.f, 0.f});
 }
 
 } // namespace EntryParts

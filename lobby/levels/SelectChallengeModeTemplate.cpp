@@ -13,6 +13,7 @@
 #include "foundation/data/GameDatabase.h"
 #include "lobby/levels/EntryParts.h"
 #include "lobby/levels/SelectChallengeModeController.h"
+#include "lobby/widgets/LobbyWindow.h"
 
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ ui::Button& Card(engine::Object& body, const char* name, const char* title, cons
 // close button and the back key leave it.
 void EndlessDetail(engine::Object& root, SelectChallengeModeController& panel) {
     engine::Object& popup = ui::createUIObject("EndlessDetail", root, {}).object();
-    engine::Object& body = createWindow(popup, {1100.f, 760.f}, "ENDLESS");
+    engine::Object& body = LobbyWindow::Create(popup, {1100.f, 760.f}, "ENDLESS");
     ui::Image& potions = createBox("Potions", body, {460.f, 330.f}, Palette::kPanelLight, {-260.f, -20.f});
     for (const EntryParts::PotionRow& row : EntryParts::PotionRows(potions.object())) {
         panel.btnAddItems.push_back(row.plus);
@@ -57,7 +58,7 @@ void EndlessDetail(engine::Object& root, SelectChallengeModeController& panel) {
 }
 
 void BuildSelectChallengeMode(engine::Object& root) {
-    engine::Object& body = createWindow(root, {1640.f, 820.f}, "CHALLENGE");
+    engine::Object& body = LobbyWindow::Create(root, {1640.f, LobbyWindow::kMaxHeight}, "CHALLENGE");
     SelectChallengeModeController& panel = root.addComponent<SelectChallengeModeController>();
     const std::vector<std::string>& bosses = GameDatabase::Instance().dataResource.listBossAvatar;
     const std::string first = bosses.empty() ? std::string() : bosses.front();

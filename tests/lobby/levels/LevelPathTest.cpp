@@ -1,8 +1,11 @@
 #include "foundation/core/enums/SceneConst.h"
 #include "foundation/core/enums/UiEnums.h"
+#include "foundation/core/events/EventGlobalManager.h"
+#include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
+#include "lobby/levels/SelectLevelManager.h"
 #include "lobby/shop/ShopController.h"
 #include "support/MenuFixture.h"
 
@@ -111,6 +114,45 @@ TEST_F(LevelPath, APotionsPlusButtonOpensTheShopOnThePotionTab) {
     frames(3);
     EXPECT_EQ(LobbyHands::OpenPanels(), std::vector<int>{kSelectLevel});
     EXPECT_EQ(LobbyHands::Text("Stage"), "Stage 1-1");
+}
+
+// The map hears a panel open or close after the lobby root has dealt with it: a listener hooked
+// between the two (after entering the lobby, before the map is first made) sees the stack already
+// changed and the map not yet refreshed.
+TEST_F(LevelPath, TheMapHearsOpensAndClosesAfterTheLobbyRoot) {
+    enter();
+    EventMainMenuManager& hub = *EventMainMenuManager::instance();
+    struct Seen {
+        bool panelOpen = false;
+        bool mapRefreshed = true;
+    };
+    Seen onOpen, onClose;
+    SelectLevelManager* map = nullptr;
+    const int key = 0;
+    hub.delegateOnClickOpenExtraPanel.add(&key, [&](int, bool, bool) {
+        onOpen = {LobbyHands::TopPanel() == kShop, map && map->isTop};
+    });
+    EventGlobalManager::Instance().delegateExtraScreenClose.add(&key, [&] {
+        onClose = {LobbyHands::TopPanel() == kShop, map && map->isTop};
+    });
+    OpenLevel(1);
+    map = dynamic_cast<SelectLevelManager*>(menu().stack().Panel(kSelectLevel));
+    ASSERT_NE(map, nullptr);
+
+    map->isTop = false;
+    ASSERT_TRUE(tap("Add"));
+    EXPECT_TRUE(onOpen.panelOpen) << "the root opened the shop first";
+    EXPECT_FALSE(onOpen.mapRefreshed) << "the map comes after";
+    EXPECT_TRUE(map->isTop);
+
+    map->isTop = false;
+    back();
+    frames(3);
+    EXPECT_FALSE(onClose.panelOpen) << "the root took the shop off first";
+    EXPECT_FALSE(onClose.mapRefreshed) << "the map comes after";
+    EXPECT_TRUE(map->isTop);
+    hub.delegateOnClickOpenExtraPanel.remove(&key);
+    EventGlobalManager::Instance().delegateExtraScreenClose.remove(&key);
 }
 
 // The endless mode costs 20 energy, taken once however often Play is tapped, and loads its
