@@ -28,6 +28,23 @@ const std::string kBattle(GameConst::GameScene::SCENE_NAME_PLAY_NAME);
 const std::string kMenu(GameConst::GameScene::SCENE_NAME_MAIN_MENU);
 constexpr int kSelectLevel = static_cast<int>(IndexExtraUIObject::SELECT_LEVEL);
 
+// Fights the battle to its win, takes the cards, and leaves by the win's Menu button; whether
+// the lobby showed.
+bool WinAndLeaveByMenu(TestPlayer& player) {
+    const bool won = player.playUntil(
+        [&](const BattleView& v) {
+            if (v.panel == Panel::CardPick) player.claimCards();
+            player.closeAd();
+            return v.panel == Panel::Victory;
+        },
+        300.0, Tactic::Fight);
+    if (!won) return false;
+    PanelComplete& victory = *GUIManager::Instance().panelComplete;
+    return player.playUntil([&](const BattleView&) { return victory.buttonMenu->object().activeSelf(); }, 30.0,
+                            Tactic::StandStill) &&
+           player.click(victory.buttonMenu.get()) && player.playUntilLobby(10.0);
+}
+
 // Through the real UI: the start screen sends a new player into level 1, the win's Menu button
 // leads to the lobby, and the next start opens the lobby.
 TEST(LobbyPlay, ANewPlayerStartsInLevelOneWinsItAndComesBackToTheLobby) {
@@ -35,18 +52,7 @@ TEST(LobbyPlay, ANewPlayerStartsInLevelOneWinsItAndComesBackToTheLobby) {
     TestPlayer player{game};
     ASSERT_TRUE(player.pressStart(10.0));
     EXPECT_EQ(player.lobby().scene, kBattle) << "a new player goes straight into the first battle";
-    ASSERT_TRUE(player.playUntil(
-        [&](const BattleView& v) {
-            if (v.panel == Panel::CardPick) player.claimCards();
-            player.closeAd();
-            return v.panel == Panel::Victory;
-        },
-        300.0, Tactic::Fight));
-    PanelComplete& victory = *GUIManager::Instance().panelComplete;
-    ASSERT_TRUE(player.playUntil([&](const BattleView&) { return victory.buttonMenu->object().activeSelf(); }, 30.0,
-                                 Tactic::StandStill));
-    ASSERT_TRUE(player.click(victory.buttonMenu.get()));
-    ASSERT_TRUE(player.playUntilLobby(10.0));
+    ASSERT_TRUE(WinAndLeaveByMenu(player));
     EXPECT_EQ(player.lobby().scene, kMenu);
     EXPECT_TRUE(player.lobby().openPanels.empty());
 
@@ -76,18 +82,7 @@ TEST(LobbyPlay, AReturningPlayerPlaysLevelTwoFromTheMapAndKeepsItsStars) {
                                  Tactic::StandStill));
     EXPECT_EQ(Context::levelSelect, 2);
     EXPECT_EQ(game.profile().GetQuantitySimpleData(USER_DATA_SIMPLE::FUEL), energy - 10);
-    ASSERT_TRUE(player.playUntil(
-        [&](const BattleView& v) {
-            if (v.panel == Panel::CardPick) player.claimCards();
-            player.closeAd();
-            return v.panel == Panel::Victory;
-        },
-        300.0, Tactic::Fight));
-    PanelComplete& victory = *GUIManager::Instance().panelComplete;
-    ASSERT_TRUE(player.playUntil([&](const BattleView&) { return victory.buttonMenu->object().activeSelf(); }, 30.0,
-                                 Tactic::StandStill));
-    ASSERT_TRUE(player.click(victory.buttonMenu.get()));
-    ASSERT_TRUE(player.playUntilLobby(10.0));
+    ASSERT_TRUE(WinAndLeaveByMenu(player));
     const std::vector<int> stars = PlayerPrefManager::GetStar(2, LEVEL_DIFFICULT::NORMAL).value_or(std::vector<int>{});
     ASSERT_EQ(stars.size(), 3u);
     EXPECT_EQ(stars[0], 1) << "a win earns at least its first star";
