@@ -6,8 +6,11 @@
 #include "engine/core/Templates.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/core/enums/SceneConst.h"
+#include "foundation/core/enums/UiEnums.h"
+#include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "lobby/chest/ChestOpenController.h"
+#include "lobby/levels/SelectLevelManager.h"
 #include "lobby/menu/UISceneMenuController.h"
 
 #include <benchmark/benchmark.h>
@@ -93,5 +96,49 @@ void BM_FirstChestPanelForTenSuperChests(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstChestPanelForTenSuperChests)->Unit(benchmark::kMillisecond);
+
+// A panel's first opening from the lobby: the panel made from its template, set up and filled
+// for a returning player at zone 1.
+void FirstOpening(benchmark::State& state, IndexExtraUIObject index) {
+    LobbyGame game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.enter();
+        state.ResumeTiming();
+        EventMainMenuManager::instance()->OnClickOpenExtraPanel(static_cast<int>(index), false, false);
+    }
+    UISceneMenuController* menu = UISceneMenuController::instance();
+    if (!menu || !menu->stack().Panel(static_cast<int>(index))) state.SkipWithError("the panel did not open");
+}
+
+// The level map's first opening: ten level buttons, the zone's stars and chests, the popups
+// built inside it. Target: under 3 ms.
+void BM_FirstLevelMapOpening(benchmark::State& state) { FirstOpening(state, IndexExtraUIObject::SELECT_LEVEL); }
+BENCHMARK(BM_FirstLevelMapOpening)->Unit(benchmark::kMillisecond);
+
+// The shop's first opening: its three tabs of gold, chest and potion cells. Target: under 3 ms.
+void BM_FirstShopOpening(benchmark::State& state) { FirstOpening(state, IndexExtraUIObject::SHOP); }
+BENCHMARK(BM_FirstShopOpening)->Unit(benchmark::kMillisecond);
+
+// A page turn of the open level map, to the next zone or back: its ten buttons, stars, marker,
+// chests and background redrawn. Target: under 0.5 ms.
+void BM_LevelMapZonePageTurn(benchmark::State& state) {
+    LobbyGame game;
+    game.enter();
+    EventMainMenuManager::instance()->OnClickOpenExtraPanel(static_cast<int>(IndexExtraUIObject::SELECT_LEVEL), false, false);
+    auto* map = dynamic_cast<SelectLevelManager*>(UISceneMenuController::instance()->stack().Panel(
+        static_cast<int>(IndexExtraUIObject::SELECT_LEVEL)));
+    if (!map) {
+        state.SkipWithError("no level map");
+        return;
+    }
+    bool forward = true;
+    for (auto _ : state) {
+        if (forward) map->OnSelectNextZone();
+        else map->OnSelectPreviousZone();
+        forward = !forward;
+    }
+}
+BENCHMARK(BM_LevelMapZonePageTurn)->Unit(benchmark::kMicrosecond);
 
 } // namespace

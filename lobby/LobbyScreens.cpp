@@ -7,10 +7,14 @@
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/ui/ScreenTable.h"
+#include "lobby/fuel/FuelPackTemplate.h"
+#include "lobby/levels/SelectChallengeModeTemplate.h"
+#include "lobby/levels/SelectLevelTemplate.h"
 #include "lobby/menu/SceneMenuController.h"
 #include "lobby/dailylogin/DailyLoginTemplate.h"
 #include "lobby/dailyshop/DailyShopTemplate.h"
 #include "lobby/quests/QuestTemplates.h"
+#include "lobby/shop/ShopTemplate.h"
 #include "lobby/start/StartTemplates.h"
 
 #include <string>
@@ -54,6 +58,10 @@ void Register() {
         {at(IndexExtraUIObject::QUEST), std::string(QuestTemplates::kQuest), "ACHIEVEMENTS", true, false},
         {at(IndexExtraUIObject::DAILY_QUEST), std::string(QuestTemplates::kDailyQuest), "DAILY QUESTS", true, false},
         {at(IndexExtraUIObject::DAILY_SHOP), std::string(DailyShopTemplate::kDailyShop), "DAILY SHOP", true, false},
+        {at(IndexExtraUIObject::SELECT_LEVEL), std::string(SelectLevelTemplate::kSelectLevel), "SELECT LEVEL", false, true},
+        {at(IndexExtraUIObject::SHOP), std::string(ShopTemplate::kShop), "SHOP", true, false},
+        {at(IndexExtraUIObject::FUEL_PACK), std::string(FuelPackTemplate::kFuelPack), "ENERGY", true, false},
+        {at(IndexExtraUIObject::CHALLENGE), std::string(SelectChallengeModeTemplate::kSelectChallengeMode), "CHALLENGE", false, true},
     });
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU), BuildMenuScene);
     StartTemplates::RegisterLoadingScene();

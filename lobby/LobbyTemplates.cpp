@@ -7,6 +7,7 @@
 #include "foundation/save/DataController.h"
 #include "lobby/badges/BadgeTemplates.h"
 #include "lobby/fuel/FuelPackTemplate.h"
+#include "lobby/levels/SelectChallengeModeTemplate.h"
 #include "lobby/levels/SelectLevelTemplate.h"
 #include "lobby/shop/ShopInGameTemplate.h"
 #include "lobby/shop/ShopTemplate.h"
@@ -30,6 +31,7 @@ void RegisterLobbyTemplates() {
     FlyInFx::Register();
     BadgeTemplates::Register();
     SelectLevelTemplate::Register();
+    SelectChallengeModeTemplate::Register();
     ShopTemplate::Register();
     FuelPackTemplate::Register();
     // The battle screen's shops, when the game has its battle (the lobby's own tests run without).

@@ -571,7 +571,7 @@ def data_resource():
         "listBgSelectLevel": [f"Sprites/SelectLevel/Bg_{z}" for z in ZONE_NAMES],
         "starSelect": "Sprites/UI/StarOn", "starUnSelect": "Sprites/UI/StarOff", "spriteLock": "Sprites/UI/SkillLock",
         "prizeButton": {b: f"Sprites/UI/Button/{camel(b)}" for b in ["GRAY_1", "GRAY_2", "YELLOW", "GREEN_1", "GREEN_2"]},
-        "colorButton": {"GRAY_1": "#D8D8D8", "GRAY_2": "#9A9A9A", "YELLOW": "#5A3A00", "GREEN_1": "#FFFFFF", "GREEN_2": "#E8FFE8"},
+        "colorButton": {"GRAY_1": "#D8D8D8", "GRAY_2": "#C8CCD8", "YELLOW": "#5A3A00", "GREEN_1": "#FFFFFF", "GREEN_2": "#E8FFE8"},
         "lsRewardIcon": [f"Sprites/Reward/{camel(r)}" for r in REWARDS],
         "listFxIconReward": [f"Prefabs/Fx/FlyIn_{camel(r)}" for r in REWARDS],
         "lsCurrency": ["Sprites/Currency/Gold", "Sprites/Currency/Gem"],

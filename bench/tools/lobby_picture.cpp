@@ -16,6 +16,8 @@
 #include "foundation/core/enums/SceneConst.h"
 #include "foundation/core/ui/CurrencyFlyIn.h"
 #include "foundation/core/ui/RewardFlyIn.h"
+#include "foundation/core/enums/UiEnums.h"
+#include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
 #include "lobby/chest/ChestOpenController.h"
@@ -24,6 +26,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Pictures of the lobby's screens as the game draws them in its window, for looking at them at
 // every window size: a returning player's lobby, reached through the start screen, then the
@@ -34,7 +37,9 @@ namespace {
 using Kind = engine::CommandLine::Kind;
 constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
-    {"--screen", Kind::Text, "NAME", "lobby (default), new, settings, quit, freechest, chest, flyin, heroes, forge, start, loading"},
+    {"--screen", Kind::Text, "NAME",
+     "lobby (default), new, settings, quit, freechest, chest, flyin, heroes, forge, start, loading, levels, "
+     "levelpopup, starclaim, shop, energy, challenge, endless"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
 };
 
@@ -66,6 +71,21 @@ int SmallTexts() {
                     text->text().c_str(), text->object().name().c_str(), pixels, least);
     }
     return small;
+}
+
+// The buttons a player presses in the lobby to reach a screen, in order.
+std::vector<std::string> PathTo(const std::string& screen) {
+    if (screen == "settings") return {"Setting"};
+    if (screen == "freechest") return {"FreeChest"};
+    if (screen == "heroes") return {"Upgrade"};
+    if (screen == "forge") return {"Craft"};
+    if (screen == "levels") return {"Play"};
+    if (screen == "levelpopup") return {"Play", "Level2"};
+    if (screen == "starclaim") return {"Play", "Chest0"};
+    if (screen == "shop") return {"Shop"};
+    if (screen == "challenge") return {"Challenge"};
+    if (screen == "endless") return {"Challenge", "Endless"};
+    return {};
 }
 
 } // namespace
@@ -111,22 +131,21 @@ int main(int argc, char** argv) {
             return 1;
         }
         player.playUntil([](const test_player::BattleView&) { return false; }, 2.0, test_player::Tactic::StandStill);
-        const char* button = screen == "settings"    ? "Setting"
-                             : screen == "freechest" ? "FreeChest"
-                             : screen == "heroes"    ? "Upgrade"
-                             : screen == "forge"     ? "Craft"
-                                                     : nullptr;
         if (screen == "quit") player.back();
         if (screen == "chest") ChestOpenController::OpenChest(ID_CHEST::SUPER_CHEST, 10, false);
+        if (screen == "energy") EventMainMenuManager::instance()->OnClickOpenExtraPanel(static_cast<int>(IndexExtraUIObject::FUEL_PACK), false, true);
         if (screen == "loading") {
             runtime.scenes().loadAsync(std::string(GameConst::GameScene::SCENE_NAME_LOADING));
         }
         if (screen == "flyin") {
             for (const REWARD reward : {REWARD::GOLD, REWARD::GEM, REWARD::FUEL}) RewardFlyIn::Fly(reward, flyInStart(), 10);
         }
-        if (button && !player.tapButton(button)) {
-            std::fprintf(stderr, "lobby_picture: no button %s on screen\n", button);
-            return 1;
+        for (const std::string& button : PathTo(screen)) {
+            if (!player.tapButton(button)) {
+                std::fprintf(stderr, "lobby_picture: no button %s on screen\n", button.c_str());
+                return 1;
+            }
+            player.playUntil([](const test_player::BattleView&) { return false; }, 0.5, test_player::Tactic::StandStill);
         }
     }
     // Ten super chests deal about twenty cards, one each half second, before the buttons show.

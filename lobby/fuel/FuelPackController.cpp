@@ -24,13 +24,8 @@ void FuelPackController::InitFirst() {
 }
 
 void FuelPackController::start() {
-    EventGlobalManager::Instance().delegateOnCounterShow.add(this, &FuelPackController::ShowTimeCountDown);
-    PlayerPrefManager::UpdateData.add(this, &FuelPackController::UpdateDataSimple);
-}
-
-void FuelPackController::onDestroy() {
-    EventGlobalManager::Instance().delegateOnCounterShow.remove(this, &FuelPackController::ShowTimeCountDown);
-    PlayerPrefManager::UpdateData.remove(this, &FuelPackController::UpdateDataSimple);
+    listening_.on(EventGlobalManager::Instance().delegateOnCounterShow, this, &FuelPackController::ShowTimeCountDown);
+    listening_.on(PlayerPrefManager::UpdateData, this, &FuelPackController::UpdateDataSimple);
 }
 
 void FuelPackController::Init() {

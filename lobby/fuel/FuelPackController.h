@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Listening.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TimeSpan.h"
@@ -27,10 +28,12 @@ public:
     void ShowTimeCountDown(engine::TimeSpan span);
 
     void start() override;
-    void onDestroy() override;
 
 protected:
     virtual void SetUpFx(int indexFuel, int numberReward);
     // Where the energy flies to.
     virtual engine::Vec3 FlyInTarget() const;
+
+private:
+    engine::Listening listening_;
 };

@@ -7,20 +7,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/enums/GameConst.h"
-#include "foundation/core/enums/GameString.h"
-#include "foundation/core/enums/UiEnums.h"
-#include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/sound/AudioAssistant.h"
-#include "foundation/core/ui/ConfirmBox.h"
+#include "foundation/core/ui/BackKey.h"
 #include "foundation/core/ui/TextFormat.h"
+#include "foundation/core/ui/counters/ItemUIShow.h"
 #include "foundation/data/GameDatabase.h"
-#include "foundation/save/DataController.h"
-#include "foundation/save/UserProfileController.h"
 #include "foundation/save/PlayerPrefManager.h"
+#include "lobby/levels/LevelEntry.h"
 #include "lobby/levels/LevelRules.h"
 #include "lobby/levels/SelectLevelManager.h"
-#include "lobby/shop/ShopController.h"
 #include "lobby/widgets/PercentText.h"
 
 namespace {
@@ -76,7 +72,7 @@ void PanelLevel::Init(int zoneShown, int level) {
     if (!addItemsWired_) {
         addItemsWired_ = true;
         for (auto& [type, button] : btnAddItems) {
-            if (engine::ui::Button* b = button.get()) b->onClick.add(this, &PanelLevel::OpenPotionShop);
+            if (engine::ui::Button* b = button.get()) b->onClick.add(&LevelEntry::OpenPotionShop);
         }
     }
     InitUIItemShow();
@@ -96,45 +92,35 @@ void PanelLevel::ShowStones(const StoneDropConfig& config, engine::ui::Text* tex
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Init(shares[i] * 100.f);
 }
 
-void PanelLevel::OpenPotionShop() {
-    AudioAssistant::Shot(TYPE_SOUND::SOUND_BUTTON);
-    ShopController::SetTapShop(TAP_SHOP::ITEM_PACK);
-    if (EventMainMenuManager* hub = EventMainMenuManager::instance()) {
-        hub->OnClickOpenExtraPanel(static_cast<int>(IndexExtraUIObject::SHOP), false, true);
-    }
-}
-
 void PanelLevel::InitUIItemShow() {
-    for (auto& [type, text] : potionCounts) setText(text, std::to_string(PlayerPrefManager::GetAmountItem(type)));
+    for (const auto& counter : listUIItemShow) {
+        if (ItemUIShow* c = counter.get()) c->Init(GameDatabase::Instance());
+    }
 }
 
 void PanelLevel::OnClickPlay() {
     AudioAssistant::Shot(TYPE_SOUND::FIGHT_BUTTON);
     if (starting_) return;
-    DataController* data = DataController::Instance();
-    if (!playable_ || !data) {
+    if (!playable_) {
         engine::Log::error("level ", LevelRules::LevelNumber(zone, levelInZone), " cannot start");
         return;
     }
-    UserProfileController& profile = data->UserProfile();
-    if (profile.GetQuantitySimpleData(USER_DATA_SIMPLE::FUEL) - fuelPlay < 0) {
-        ConfirmBox::Setup().AddMessageYesNo(
-            GameString::NOT_ENOUGH_ENEGRY_TITLE, GameString::NOT_ENOUGH_ENEGRY_CONTENT,
-            [] {
-                if (EventMainMenuManager* hub = EventMainMenuManager::instance()) {
-                    hub->OnClickOpenExtraPanel(static_cast<int>(IndexExtraUIObject::FUEL_PACK), false, true);
-                }
-            },
-            {}, GameString::GET_MORE, GameString::NO);
-        return;
-    }
+    if (!LevelEntry::TakeFuel(fuelPlay)) return;
     starting_ = true;
-    profile.UpdateFuel(-fuelPlay);
     Context::currentZone = zone;
     Context::levelSelect = LevelRules::LevelNumber(zone, levelInZone);
     Context::currentScene = std::string(GameConst::GameScene::SCENE_NAME_PLAY_NAME);
     engine::Runtime::current().scenes().loadAsync(std::string(GameConst::GameScene::SCENE_NAME_LOADING));
 }
+
+void PanelLevel::onEnable() {
+    BackKey::Listen(*this, BackKey::Layer::Panel, [this] {
+        OnClickExit();
+        return true;
+    });
+}
+
+void PanelLevel::onDisable() { BackKey::Forget(*this); }
 
 void PanelLevel::OnClickExit() {
     AudioAssistant::Shot(TYPE_SOUND::SOUND_BUTTON);

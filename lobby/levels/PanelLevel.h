@@ -16,6 +16,7 @@ namespace engine::ui {
 class Button;
 class Text;
 } // namespace engine::ui
+class ItemUIShow;
 class SelectLevelManager;
 struct StoneDropConfig;
 
@@ -46,8 +47,7 @@ public:
     engine::Ref<engine::ui::Text> textDropStone;
     std::array<StonePercentDetail, 4> stonePercentDrop;
     std::map<ITEM_TYPE, engine::Ref<engine::ui::Button>> btnAddItems;
-    // The potions the player holds, by kind.
-    std::map<ITEM_TYPE, engine::Ref<engine::ui::Text>> potionCounts;
+    std::vector<engine::Ref<ItemUIShow>> listUIItemShow;
     int zone = 0;
     int levelInZone = 1;
     int fuelPlay = 1;
@@ -63,8 +63,11 @@ public:
     // Whether Play was accepted and the battle is loading: a second tap takes nothing.
     bool IsStarting() const { return starting_; }
 
+    // The back key leaves the popup while it shows.
+    void onEnable() override;
+    void onDisable() override;
+
 private:
-    void OpenPotionShop();
     void ShowStones(const StoneDropConfig& config, engine::ui::Text* text, std::array<StonePercentDetail, 4>& rows);
     bool addItemsWired_ = false;
     bool playable_ = false;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/sound/AudioAssistant.h"
+#include "foundation/core/ui/BackKey.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/UserProfileController.h"
@@ -61,6 +62,15 @@ void RewardStarClaim::OnClickClaim() {
     Close();
     if (SelectLevelViewer* viewer = manager->selectLevelViewer.get()) viewer->ShowStarDetail();
 }
+
+void RewardStarClaim::onEnable() {
+    BackKey::Listen(*this, BackKey::Layer::Panel, [this] {
+        OnClickClose();
+        return true;
+    });
+}
+
+void RewardStarClaim::onDisable() { BackKey::Forget(*this); }
 
 void RewardStarClaim::OnClickClose() {
     AudioAssistant::Shot(TYPE_SOUND::SOUND_BUTTON);

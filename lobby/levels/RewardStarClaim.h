@@ -36,6 +36,10 @@ public:
     void SetContent(int stars);
     void SetUpFx(REWARD kind, int amount);
 
+    // The back key closes the popup while it shows.
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     void Close();
 };

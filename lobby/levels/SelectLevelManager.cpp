@@ -30,18 +30,12 @@ void SelectLevelManager::InitFirst() {
     if (SelectLevelViewer* viewer = selectLevelViewer.get()) viewer->InitFirst(*this);
     Context::difficultSelect = PlayerPrefManager::CurrentSelectDifficult();
     if (SelectLevelViewer* viewer = selectLevelViewer.get()) viewer->SetStateButtonMode(Context::difficultSelect);
+    // After the lobby root's own listeners, which hooked theirs when the lobby was entered.
     if (EventMainMenuManager* hub = EventMainMenuManager::instance()) {
-        hub->delegateOnClickOpenExtraPanel.add(this, &SelectLevelManager::OnOpenExtraPanel);
+        listening_.on(*hub, hub->delegateOnClickOpenExtraPanel, this, &SelectLevelManager::OnOpenExtraPanel);
     }
-    EventGlobalManager::Instance().delegateExtraScreenClose.add(this, &SelectLevelManager::OnExtraScreenClose);
+    listening_.on(EventGlobalManager::Instance().delegateExtraScreenClose, this, &SelectLevelManager::OnExtraScreenClose);
     Init();
-}
-
-void SelectLevelManager::onDestroy() {
-    if (EventMainMenuManager* hub = EventMainMenuManager::instance()) {
-        hub->delegateOnClickOpenExtraPanel.remove(this, &SelectLevelManager::OnOpenExtraPanel);
-    }
-    EventGlobalManager::Instance().delegateExtraScreenClose.remove(this, &SelectLevelManager::OnExtraScreenClose);
 }
 
 void SelectLevelManager::Init() {

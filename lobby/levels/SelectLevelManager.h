@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Listening.h"
 #include "engine/core/Ref.h"
 #include "foundation/core/enums/BattleEnums.h"
 #include "foundation/core/enums/GameConst.h"
@@ -47,10 +48,9 @@ public:
     void OnOpenExtraPanel(int index, bool isHighPreority, bool isParallel);
     void OnExtraScreenClose();
 
-    void onDestroy() override;
-
 private:
     void ShowZone();
 
     int zone = 0;
+    engine::Listening listening_;
 };

@@ -10,13 +10,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
+#include "foundation/core/ui/counters/ItemUIShow.h"
 #include "foundation/data/GameDatabase.h"
+#include "lobby/levels/EntryParts.h"
 #include "lobby/levels/LevelItem.h"
 #include "lobby/levels/PanelLevel.h"
 #include "lobby/levels/RewardStarClaim.h"
 #include "lobby/levels/SelectLevelManager.h"
 #include "lobby/levels/SelectLevelViewer.h"
 #include "lobby/widgets/HideAfter.h"
+#include "lobby/widgets/LobbyWindow.h"
 
 #include <string>
 
@@ -28,7 +31,7 @@ using namespace engine::ui;
 namespace ui = engine::ui;
 using Quillor::SelectLevel::LevelItem;
 
-constexpr Vec2 kMap{1840.f, 840.f};
+constexpr Vec2 kMap{1840.f, LobbyWindow::kMaxHeight};
 constexpr Vec2 kLevelButton{220.f, 200.f};
 
 // The three won stars of a button or a popup, each shown while won.
@@ -91,7 +94,7 @@ ui::Button& Chest(SelectLevelViewer& viewer, engine::Object& bar, int k) {
     anim.addState("Ready", std::move(ready));
     anim.setDefaultState("Normal");
     viewer.starAnim[static_cast<std::size_t>(k)] = &anim;
-    ui::Image& check = createBox("Claimed", box.object(), {56.f, 56.f}, Palette::kGood, {50.f, 40.f});
+    ui::Image& check = createBox("Claimed", box.object(), {56.f, 56.f}, Palette::kPanel, {50.f, 40.f});
     createText("Tick", check.object(), {56.f, 56.f}, 40.f, "OK", Color::white());
     viewer.iconCheckStar[static_cast<std::size_t>(k)] = &check.object();
     return button;
@@ -99,7 +102,7 @@ ui::Button& Chest(SelectLevelViewer& viewer, engine::Object& bar, int k) {
 
 void BuildStarClaim(SelectLevelViewer& viewer, engine::Object& root) {
     engine::Object& popup = ui::createUIObject("RewardStarClaim", root, {}).object();
-    engine::Object& body = createWindow(popup, {760.f, 640.f}, "STAR REWARD");
+    engine::Object& body = LobbyWindow::Create(popup, {760.f, 640.f}, "STAR REWARD");
     RewardStarClaim& claim = popup.addComponent<RewardStarClaim>();
     claim.txtContent = &createText("Content", body, {640.f, 60.f}, 44.f, "", Color::white(), {0.f, 150.f});
     ui::Image& icon = ui::createSpriteImage("Icon", body, {120.f, 120.f}, "");
@@ -116,11 +119,12 @@ void BuildStarClaim(SelectLevelViewer& viewer, engine::Object& root) {
     viewer.rewardStarClaim = &claim;
 }
 
-// One rarity row of a stone list: its name and its share.
+// One rarity row of a stone list: its colour, its name and its share.
 StonePercentDetail OddsRow(engine::Object& list, const char* rarity, Tint colour, int row) {
     const float y = 40.f - static_cast<float>(row) * 52.f;
     engine::Object& line = createNode(rarity, list, {420.f, 50.f}, {0.f, y}).object();
-    createText("Rarity", line, {220.f, 48.f}, 34.f, rarity, colour, {-100.f, 0.f});
+    createBox("Swatch", line, {30.f, 30.f}, colour, {-190.f, 0.f});
+    createText("Rarity", line, {220.f, 48.f}, 34.f, rarity, Color::white(), {-60.f, 0.f}, engine::TextAlign::MiddleLeft);
     return {&line, &createText("Percent", line, {160.f, 48.f}, 34.f, "", Color::white(), {120.f, 0.f})};
 }
 
@@ -130,14 +134,14 @@ void StoneList(engine::Object& body, const char* name, float x, engine::Ref<ui::
     createText("Heading", list.object(), {440.f, 48.f}, 36.f, name, Palette::kTitle, {0.f, 135.f});
     range = &createText("Range", list.object(), {440.f, 48.f}, 34.f, "", Color::white(), {0.f, 88.f});
     const char* rarities[] = {"Common", "Rare", "Super rare", "Epic"};
-    const Tint colours[] = {Color::white(), Palette::kRare, Palette::kSuperRare, Palette::kEpic};
+    const Tint colours[] = {Palette::kNeutral, Palette::kRare, Palette::kSuperRare, Palette::kEpic};
     for (int i = 0; i < 4; ++i) rows[static_cast<std::size_t>(i)] = OddsRow(list.object(), rarities[i], colours[i], i);
     if (holder) *holder = &list.object();
 }
 
 void BuildLevelPanel(SelectLevelViewer& viewer, engine::Object& root) {
     engine::Object& popup = ui::createUIObject("PanelLevel", root, {}).object();
-    engine::Object& body = createWindow(popup, {1500.f, 840.f}, "");
+    engine::Object& body = LobbyWindow::Create(popup, {1500.f, 800.f}, "");
     PanelLevel& panel = popup.addComponent<PanelLevel>();
     panel.txtLevelSelect = &createText("Stage", body, {700.f, 90.f}, 64.f, "", Palette::kTitle, {0.f, 350.f});
     panel.starObj = Stars(body, 70.f, 275.f);
@@ -151,25 +155,12 @@ void BuildLevelPanel(SelectLevelViewer& viewer, engine::Object& root) {
     panel.panelRewardStone = firstClear;
     StoneList(body, "Battle drops", 0.f, panel.textDropStone, panel.stonePercentDrop, nullptr);
     ui::Image& potions = createBox("Potions", body, {460.f, 330.f}, Palette::kPanelLight, {490.f, -75.f});
-    createText("Heading", potions.object(), {440.f, 48.f}, 36.f, "Potions", Palette::kTitle, {0.f, 135.f});
-    const struct {
-        ITEM_TYPE type;
-        REWARD icon;
-    } kinds[] = {{ITEM_TYPE::HP, REWARD::HEALTH_UP}, {ITEM_TYPE::ATTACK, REWARD::DAMAGE_UP}, {ITEM_TYPE::DEFENSE, REWARD::ARMOR_UP}};
-    float y = 60.f;
-    for (const auto& kind : kinds) {
-        engine::Object& line = createNode(toString(kind.type), potions.object(), {420.f, 80.f}, {0.f, y}).object();
-        ui::createSpriteImage("Icon", line, {64.f, 64.f}, GameDatabase::Instance().dataResource.GetRewardIcon(kind.icon))
-            .rectTransform().setAnchoredPosition({-150.f, 0.f});
-        panel.potionCounts[kind.type] = &createText("Count", line, {150.f, 60.f}, 40.f, "0", Color::white(), {-20.f, 0.f});
-        panel.btnAddItems[kind.type] = &createTextButton("Add", line, {90.f, 70.f}, ButtonRole::kGem, "+", {140.f, 0.f});
-        y -= 95.f;
+    for (const EntryParts::PotionRow& row : EntryParts::PotionRows(potions.object())) {
+        panel.btnAddItems[row.type] = row.plus;
+        panel.listUIItemShow.push_back(row.counter);
     }
-    ui::Image& cost = createBox("Energy", body, {300.f, 80.f}, Palette::kPanelLight, {-250.f, -330.f});
-    ui::createSpriteImage("Icon", cost.object(), {60.f, 60.f}, GameDatabase::Instance().dataResource.GetRewardIcon(REWARD::FUEL))
-        .rectTransform().setAnchoredPosition({-100.f, 0.f});
-    panel.txtFuelPlay = &createText("Cost", cost.object(), {180.f, 64.f}, 44.f, "", Palette::kGood, {40.f, 0.f});
-    panel.btnPlay = &createTextButton("Play", body, {360.f, 120.f}, ButtonRole::kPrimary, "PLAY", {200.f, -330.f});
+    panel.txtFuelPlay = &EntryParts::EnergyCost(body, {-250.f, -310.f});
+    panel.btnPlay = &createTextButton("Play", body, {360.f, 120.f}, ButtonRole::kPrimary, "PLAY", {200.f, -310.f});
     ui::Button& exit = ui::createCloseButton("Close", body, 90.f);
     place(*exit.object().getComponent<ui::RectTransform>(), {-20.f, -20.f}, Anchor::kTopRight);
     panel.btnExit = &exit;
@@ -177,17 +168,19 @@ void BuildLevelPanel(SelectLevelViewer& viewer, engine::Object& root) {
 }
 
 void BuildSelectLevel(engine::Object& root) {
-    engine::Object& body = createWindow(root, kMap, "");
+    engine::Object& body = LobbyWindow::Create(root, kMap, "");
     SelectLevelViewer& viewer = root.addComponent<SelectLevelViewer>();
     ui::Image& background = ui::createSpriteImage("Background", body, {kMap.x - 60.f, kMap.y - 60.f}, "");
     background.setRaycastTarget(false);
     viewer.background = &background;
-    viewer.txtNameZone = &createText("Zone", body, {900.f, 90.f}, 60.f, "", Palette::kTitle, {0.f, 360.f});
+    // The zone's name and the difficulty column sit on plates: the zone pictures are light.
+    ui::Image& plate = createBox("ZonePlate", body, {960.f, 96.f}, Palette::kPanel, {0.f, 360.f});
+    viewer.txtNameZone = &createText("Zone", plate.object(), {900.f, 90.f}, 60.f, "", Palette::kTitle);
     ui::Image& boss = ui::createSpriteImage("Boss", body, {150.f, 150.f}, "");
     boss.rectTransform().setAnchoredPosition({720.f, 320.f});
     viewer.imageBoss = &boss;
 
-    engine::Object& column = createNode("Modes", body, {260.f, 700.f}, {-760.f, 40.f}).object();
+    engine::Object& column = createBox("Modes", body, {290.f, 700.f}, Palette::kPanel, {-760.f, 40.f}).object();
     viewer.btnModeNormal = &Mode(column, "NORMAL", 225.f, viewer.iconModeNormal, nullptr);
     viewer.btnModeHard = &Mode(column, "HARD", 75.f, viewer.iconModeHard, &viewer.txtModeHardUnlock);
     viewer.btnModeHell = &Mode(column, "HELL", -75.f, viewer.iconModeHell, &viewer.txtModeHellUnlock);
@@ -197,8 +190,8 @@ void BuildSelectLevel(engine::Object& root) {
     for (int i = 0; i < 10; ++i) viewer.levelItem.push_back(&Level(grid, i));
     // The marker sits on the button at its centre; its badge shows above it.
     engine::Object& marker = createNode("Current", grid, {10.f, 10.f}).object();
-    ui::Image& badge = createBox("Badge", marker, {150.f, 50.f}, Palette::kGood, {0.f, kLevelButton.y / 2.f + 20.f});
-    createText("Text", badge.object(), {140.f, 44.f}, 34.f, "HERE", Color::white());
+    ui::Image& badge = createBox("Badge", marker, {150.f, 50.f}, Palette::kGold, {0.f, kLevelButton.y / 2.f + 20.f});
+    createText("Text", badge.object(), {140.f, 44.f}, 34.f, "HERE", Palette::kPanel);
     viewer.objcurrentLevel = &marker;
     viewer.dictColorLevelButton = {engine::Color{0.93f, 0.86f, 0.62f, 1.f}, engine::Color{0.95f, 0.66f, 0.45f, 1.f},
                                    engine::Color{0.92f, 0.5f, 0.5f, 1.f}, engine::Color{0.78f, 0.62f, 0.95f, 1.f}};
@@ -227,6 +220,8 @@ void BuildSelectLevel(engine::Object& root) {
     BuildStarClaim(viewer, root);
     SelectLevelManager& manager = root.addComponent<SelectLevelManager>();
     manager.selectLevelViewer = &viewer;
+    // Shown as the panel stack makes it: a panel that is not active has closed.
+    root.setActive(true);
 }
 
 } // namespace

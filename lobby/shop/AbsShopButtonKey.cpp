@@ -23,12 +23,10 @@ int Keys() {
 } // namespace
 
 void AbsShopButtonKey::start() {
-    if (EventMainMenuManager* hub = EventMainMenuManager::instance()) hub->delegateOnKeyChange.add(this, &AbsShopButtonKey::OnKeyChange);
+    if (EventMainMenuManager* hub = EventMainMenuManager::instance()) {
+        listening_.on(*hub, hub->delegateOnKeyChange, this, &AbsShopButtonKey::OnKeyChange);
+    }
     if (engine::ui::Button* button = buttonKey.get()) button->onClick.add(this, &AbsShopButtonKey::OnClickBuy);
-}
-
-void AbsShopButtonKey::onDestroy() {
-    if (EventMainMenuManager* hub = EventMainMenuManager::instance()) hub->delegateOnKeyChange.remove(this, &AbsShopButtonKey::OnKeyChange);
 }
 
 void AbsShopButtonKey::onEnable() { OnKeyChange(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Listening.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -25,5 +26,7 @@ public:
 
     void start() override;
     void onEnable() override;
-    void onDestroy() override;
+
+private:
+    engine::Listening listening_;
 };

@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
-#include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/core/ui/ShopTab.h"
@@ -12,6 +11,7 @@
 #include "foundation/save/DataController.h"
 #include "foundation/save/UserProfileController.h"
 #include "foundation/services/GameAnalytics.h"
+#include "lobby/chest/ChestOpenController.h"
 #include "lobby/shop/ShopViewer.h"
 
 namespace {
@@ -133,22 +133,21 @@ void ShopController::OnClickBuyChest(int idChest, int indexPrice) {
 }
 
 bool ShopController::OpenChestForKeys(int idChest, int keys) {
-    const ShopChest* offer = GameDatabase::Instance().shopChestManager.GetChestById(idChest);
+    const GameDatabase& db = GameDatabase::Instance();
+    const ShopChest* offer = db.shopChestManager.GetChestById(idChest);
     UserProfileController* profile = Profile();
-    if (!offer || offer->Amount.empty() || !profile) {
+    // The keys go only for a chest the panel can open.
+    if (!offer || offer->Amount.empty() || !profile || !db.chestConfigManager.GetChestByID(idChest)) {
         engine::Log::error("no chest offer ", idChest, " to open for keys");
         return false;
     }
-    OpenChest(idChest, offer->Amount.front());
     profile->UpdateKey(-keys);
+    OpenChest(idChest, offer->Amount.front());
     return true;
 }
 
 void ShopController::OpenChest(int idChest, int amount) {
-    engine::Log::info("shop: chest ", idChest, " x", amount, " to open");
-    if (EventMainMenuManager* hub = EventMainMenuManager::instance()) {
-        hub->OnClickOpenExtraPanel(static_cast<int>(IndexExtraUIObject::CHEST), false, true);
-    }
+    ChestOpenController::OpenChest(static_cast<ID_CHEST>(idChest), amount, true);
 }
 
 void ShopController::OnClickBuyItem(int id, int indexPrice) {

@@ -40,7 +40,7 @@ void BuildFuelShop(engine::Object& root, GUIManager& gui) {
     engine::Object& panel = ui::createUIObject("FuelPackInGame", root, {}).object();
     engine::Object& body = createWindow(panel, kWindow, "ENERGY");
     FuelPackViewer& viewer = panel.addComponent<FuelPackViewer>();
-    engine::Object& energy = ShopParts::Counter(body, REWARD::FUEL, USER_DATA_SIMPLE::FUEL, Palette::kGood, {60.f, -40.f}, nullptr);
+    engine::Object& energy = ShopParts::Counter(body, REWARD::FUEL, USER_DATA_SIMPLE::FUEL, engine::Color::white(), {60.f, -40.f}, nullptr);
     ShopParts::FuelPacks(body, viewer, {0.f, -40.f});
     ShopParts::Close(panel, body);
     FuelPackInGameController& shop = panel.addComponent<FuelPackInGameController>();

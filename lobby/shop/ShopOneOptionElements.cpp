@@ -56,10 +56,8 @@ void ShopGoldFreeElement::InitFirst(int index, int id, ShopController& shop, con
                                     int amountGiven, const std::string& price) {
     AbsShopOneOptionElement::InitFirst(index, id, shop, title, amountGiven, price);
     tempCounter = 1.f;
-    EventGlobalManager::Instance().newDay.add(this, &ShopGoldFreeElement::Init);
+    listening_.on(EventGlobalManager::Instance().newDay, this, &ShopGoldFreeElement::Init);
 }
-
-void ShopGoldFreeElement::onDestroy() { EventGlobalManager::Instance().newDay.remove(this, &ShopGoldFreeElement::Init); }
 
 void ShopGoldFreeElement::Init() {
     const int watched = PlayerPrefManager::TimeWatchFreeCoin();

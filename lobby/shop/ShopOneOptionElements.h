@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Listening.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "foundation/services/IAdsReward.h"
@@ -59,7 +60,9 @@ public:
     void SetTimeRemain();
 
     void update() override;
-    void onDestroy() override;
+
+private:
+    engine::Listening listening_;
 };
 
 } // namespace Quillor::Shop

@@ -8,9 +8,10 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIBuilder.h"
-#include "foundation/core/ui/BackObj.h"
 #include "engine/ui/UIFactory.h"
+#include "foundation/core/ui/BackObj.h"
 #include "foundation/core/ui/counters/SimpleDataUIShowNormal.h"
+#include "foundation/core/ui/counters/SimpleDataUIShowWithMax.h"
 #include "foundation/data/GameDatabase.h"
 #include "lobby/fuel/FuelExchangeElement.h"
 #include "lobby/fuel/FuelPackViewer.h"
@@ -43,22 +44,31 @@ ui::Text* BuyButton(engine::Object& face, engine::Ref<ui::Button>& button) {
 }
 
 template <typename Cell>
-void Texts(engine::Object& face, Cell& cell, engine::Ref<ui::Text>& amount, std::string_view colour) {
+void Texts(engine::Object& face, Cell& cell, engine::Ref<ui::Text>& amount, Tint colour) {
     cell.txtTitle = &createText("Title", face, {kCell.x - 20.f, 60.f}, 34.f, "", Palette::kTitle, {0.f, 160.f});
     amount = &createText("Amount", face, {kCell.x - 20.f, 70.f}, 48.f, "", colour, {0.f, 20.f});
+}
+
+ui::Button& CloseButton(engine::Object& body) {
+    ui::Button& close = ui::createCloseButton("Close", body, 90.f);
+    place(*close.object().getComponent<ui::RectTransform>(), {-20.f, -20.f}, Anchor::kTopRight);
+    return close;
 }
 
 } // namespace
 
 float CellX(int i, int count, float width) { return (static_cast<float>(i) - static_cast<float>(count - 1) / 2.f) * width; }
 
-engine::Object& Counter(engine::Object& body, REWARD reward, USER_DATA_SIMPLE kind, std::string_view colour, Vec2 pos,
+engine::Object& Counter(engine::Object& body, REWARD reward, USER_DATA_SIMPLE kind, Tint colour, Vec2 pos,
                         std::vector<engine::Ref<SimpleDataUIShow>>* counters) {
     ui::Image& plate = createBox(toString(kind), body, {260.f, 70.f}, Palette::kPanelLight, pos, Anchor::kTopLeft);
     const std::string& icon = GameDatabase::Instance().dataResource.GetRewardIcon(reward);
     ui::createSpriteImage("Icon", plate.object(), {56.f, 56.f}, icon).rectTransform().setAnchoredPosition({-90.f, 0.f});
     ui::Text& text = createText("Value", plate.object(), {170.f, 60.f}, 40.f, "0", colour, {30.f, 0.f}, engine::TextAlign::MiddleLeft);
-    SimpleDataUIShowNormal& counter = text.object().addComponent<SimpleDataUIShowNormal>();
+    // Energy shows against its maximum, as the lobby's bar has it, from the profile.
+    SimpleDataUIShow& counter = kind == USER_DATA_SIMPLE::FUEL
+                                    ? static_cast<SimpleDataUIShow&>(text.object().addComponent<SimpleDataUIShowWithMax>())
+                                    : text.object().addComponent<SimpleDataUIShowNormal>();
     counter.typeShow = kind;
     counter.Init(GameDatabase::Instance());
     if (counters) counters->push_back(&counter);
@@ -115,15 +125,14 @@ void FuelPacks(engine::Object& body, FuelPackViewer& viewer, Vec2 pos) {
             cell = &face.object().addComponent<FuelExchangeElement>();
             cell->txtGemBuy = BuyButton(face.object(), cell->btnBuy);
         }
-        Texts(face.object(), *cell, cell->txtAmoutReward, Palette::kGood);
+        Texts(face.object(), *cell, cell->txtAmoutReward, engine::Color::white());
         cell->tranReward = &face.object();
         viewer.listFuelExchangeElements.push_back(cell);
     }
 }
 
 ui::Button& Close(engine::Object& panel, engine::Object& body) {
-    ui::Button& close = ui::createCloseButton("Close", body, 90.f);
-    place(*close.object().getComponent<ui::RectTransform>(), {-20.f, -20.f}, Anchor::kTopRight);
+    ui::Button& close = CloseButton(body);
     engine::Ref<engine::Object> target(&panel);
     close.onClick.add(&close, [target] {
         if (engine::Object* p = target.get()) p->setActive(false);
@@ -136,5 +145,6 @@ ui::Button& CloseWithBack(engine::Object& panel, engine::Object& body) {
     panel.addComponent<BackObj>().Init(close);
     return close;
 }
+void BackKeyClose(engine::Object& panel, engine::Object& body) { panel.addComponent<BackObj>().Init(CloseButton(body)); }
 
 } // namespace ShopParts

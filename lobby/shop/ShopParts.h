@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UIBuilder.h"
 #include "foundation/core/enums/ProfileEnums.h"
 #include "foundation/core/enums/UiEnums.h"
 
@@ -26,7 +27,7 @@ namespace ShopParts {
 inline constexpr engine::Vec2 kCell{290.f, 420.f};
 
 // A currency plate with its icon and a counter; returns the plate, where that currency lands.
-engine::Object& Counter(engine::Object& body, REWARD reward, USER_DATA_SIMPLE kind, std::string_view colour,
+engine::Object& Counter(engine::Object& body, REWARD reward, USER_DATA_SIMPLE kind, engine::ui::Tint colour,
                         engine::Vec2 pos, std::vector<engine::Ref<SimpleDataUIShow>>* counters);
 // A tab of a shop: its toggle face with its title at x on the top row, and the row of cells it
 // shows (its goPack) at rowAt.
@@ -39,6 +40,9 @@ void FuelPacks(engine::Object& body, FuelPackViewer& viewer, engine::Vec2 pos);
 engine::ui::Button& Close(engine::Object& panel, engine::Object& body);
 // The same, and the back key closes the panel too.
 engine::ui::Button& CloseWithBack(engine::Object& panel, engine::Object& body);
+// The lobby popup's close: that button and the back key both close the panel, through a
+// BackObj on it.
+void BackKeyClose(engine::Object& panel, engine::Object& body);
 // The x of cell i of count, spaced by gap.
 float CellX(int i, int count, float width);
 

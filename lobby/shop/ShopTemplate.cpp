@@ -19,6 +19,7 @@
 #include "lobby/shop/ShopTwoOptionElements.h"
 #include "lobby/shop/ShopViewer.h"
 #include "lobby/shop/ToggleShop.h"
+#include "lobby/widgets/LobbyWindow.h"
 
 #include <string>
 
@@ -29,7 +30,7 @@ using engine::Vec2;
 using namespace engine::ui;
 namespace ui = engine::ui;
 
-constexpr Vec2 kWindow{1840.f, 840.f};
+constexpr Vec2 kWindow{1840.f, LobbyWindow::kMaxHeight};
 constexpr Vec2 kOffer{400.f, 540.f};
 constexpr Vec2 kRowAt{0.f, -80.f};
 
@@ -49,7 +50,7 @@ void Options(engine::Object& face, Cell& cell) {
 
 ShopChestInfo& ChestInfo(engine::Object& root) {
     engine::Object& popup = ui::createUIObject("ShopChestInfo", root, {}).object();
-    engine::Object& body = createWindow(popup, {900.f, 760.f}, "");
+    engine::Object& body = LobbyWindow::Create(popup, {900.f, 760.f}, "");
     ShopChestInfo& info = popup.addComponent<ShopChestInfo>();
     info.textBoxName = &createText("Name", body, {700.f, 80.f}, 52.f, "", Palette::kTitle, {0.f, 300.f});
     ui::RectTransform& look = createNode("Look", body, {240.f, 240.f}, {-200.f, 60.f});
@@ -131,7 +132,7 @@ void Potions(engine::Object& row, ShopViewer& viewer) {
 }
 
 void BuildShop(engine::Object& root) {
-    engine::Object& body = createWindow(root, kWindow, "");
+    engine::Object& body = LobbyWindow::Create(root, kWindow, "");
     ShopViewer& viewer = root.addComponent<ShopViewer>();
     ShopParts::Counter(body, REWARD::GOLD, USER_DATA_SIMPLE::COIN, Palette::kGold, {40.f, -40.f}, nullptr);
     ShopParts::Counter(body, REWARD::GEM, USER_DATA_SIMPLE::GEM, Palette::kGem, {320.f, -40.f}, nullptr);
@@ -139,8 +140,10 @@ void BuildShop(engine::Object& root) {
     Chests(*ShopParts::Tab(body, viewer, TAP_SHOP::CHEST_PACK, "CHESTS", -100.f, kRowAt).goPack, viewer, info);
     Potions(*ShopParts::Tab(body, viewer, TAP_SHOP::ITEM_PACK, "POTIONS", 180.f, kRowAt).goPack, viewer);
     ShopParts::GoldCells(*ShopParts::Tab(body, viewer, TAP_SHOP::COIN_PACK, "GOLD", 460.f, kRowAt).goPack, viewer);
-    ShopParts::Close(root, body);
+    ShopParts::BackKeyClose(root, body);
     root.addComponent<ShopController>();
+    // Shown as the panel stack makes it: a panel that is not active has closed.
+    root.setActive(true);
 }
 
 } // namespace

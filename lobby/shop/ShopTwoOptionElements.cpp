@@ -82,13 +82,11 @@ void ShopItemElement::Init(int id, ShopController& shop, const std::string& titl
                 if (engine::Object* info = panelInfo.get()) info->setActive(true);
             });
         }
-        PlayerPrefManager::UpdateDataItem.add(this, &ShopItemElement::OnItemChange);
+        listening_.on(PlayerPrefManager::UpdateDataItem, this, &ShopItemElement::OnItemChange);
     }
     valueLast = PlayerPrefManager::GetAmountItem(itemType);
     if (engine::ui::Text* text = textAmount.get()) text->setText(std::to_string(valueLast));
 }
-
-void ShopItemElement::onDestroy() { PlayerPrefManager::UpdateDataItem.remove(this, &ShopItemElement::OnItemChange); }
 
 void ShopItemElement::OnItemChange(ITEM_TYPE type) {
     if (type != itemType || !textAmount) return;

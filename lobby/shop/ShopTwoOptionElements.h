@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Listening.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "foundation/core/enums/ProfileEnums.h"
@@ -67,7 +68,8 @@ public:
     void OnClickBuy(int indexBtn) override;
     void OnItemChange(ITEM_TYPE type);
 
-    void onDestroy() override;
+private:
+    engine::Listening listening_;
 };
 
 } // namespace Quillor::Shop

@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
@@ -25,9 +26,17 @@ public:
     // The button of that name that is on screen and takes presses, or null.
     static engine::ui::Button* Button(std::string_view name) {
         for (engine::ui::Button* button : engine::findObjectsOfType<engine::ui::Button>()) {
-            if (button->object().name() == name && button->interactable()) return button;
+            if (button->object().name() == name && button->interactable() && Drawn(button->object())) return button;
         }
         return nullptr;
+    }
+    // False under a switched-off canvas (the lobby's main screen behind a full panel).
+    static bool Drawn(const engine::Object& object) {
+        for (const engine::Object* at = &object; at; at = at->parent()) {
+            const engine::ui::Canvas* canvas = at->getComponent<engine::ui::Canvas>();
+            if (canvas && !canvas->enabled()) return false;
+        }
+        return true;
     }
     // Presses it with the mouse; false when it is not on screen.
     static bool Tap(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "support/PurchaseFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/data/GameDatabase.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -135,6 +138,39 @@ TEST_F(LevelPanel, PlayTakesTheCostOnceAndFillsTheBattle) {
         }
         world.reset();
     }
+}
+
+// Records missing from the data are logged and refused, never crashed on: a zone without its
+// star rewards opens no chest and grants nothing; a level without the chosen difficulty's data
+// cannot be played and takes no energy.
+TEST_F(LevelPanel, MissingRecordsAreLoggedAndRefused) {
+    Start();
+    std::vector<std::string> errors;
+    const int sink = engine::Log::addSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    profile().UpdateLevelMaxPlayed(LEVEL_DIFFICULT::NORMAL, 12);
+    GameDatabase& db = GameDatabase::Instance();
+    db.starRewardManager.lsStarReward.clear();
+    SelectLevelManager& map = engine::Object::create("SelectLevel").addComponent<SelectLevelManager>();
+    map.InitFirst();
+    const int gold = player().coin;
+    map.OnClickStar(0);
+    EXPECT_EQ(player().coin, gold);
+    EXPECT_FALSE(map.IsClaimed(0));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no star reward"), std::string::npos) << errors[0];
+
+    for (LevelConfig& level : db.levelConfigManager.listLevel) level.levelDifficult.clear();
+    Context::difficultSelect = LEVEL_DIFFICULT::NORMAL;
+    PanelLevel& panel = Panel(map);
+    panel.Init(1, 2);
+    const int fuel = player().fuel;
+    panel.OnClickPlay();
+    EXPECT_EQ(player().fuel, fuel);
+    EXPECT_FALSE(panel.IsStarting());
+    EXPECT_GE(errors.size(), 3u) << "the popup's fill and the refused Play are both logged";
+    engine::Log::removeSink(sink);
 }
 
 // An unknown stored skin costs as the hero's default skin, which the battle dresses the hero in.

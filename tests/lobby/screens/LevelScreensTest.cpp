@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/helpers/Context.h"
+#include "foundation/core/ui/BackKey.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "lobby/LobbyTemplates.h"
 #include "lobby/levels/LevelItem.h"
@@ -85,7 +86,8 @@ TEST_P(LevelScreens, TheMapOpensOnTheHighestZoneAndTheLevelPopupShowsTheCost) {
     testing_support::Picture popup(shoot("level_screens", "level_popup"));
     ASSERT_TRUE(popup.valid());
     EXPECT_EQ(popup.magentaPixels(), 0);
-    panel.btnExit->press();
+    EXPECT_TRUE(BackKey::Offer());
+    EXPECT_FALSE(panel.object().activeSelf());
     EXPECT_TRUE(view.go_effect->activeSelf());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/ui/ShopTab.h"
+#include "lobby/chest/ChestOpenController.h"
 #include "lobby/shop/AbsShopButtonKey.h"
 #include "lobby/shop/ShopController.h"
 #include "lobby/shop/ShopTwoOptionElements.h"
@@ -44,6 +45,7 @@ TEST_P(ShopPurchase, PaysGrantsAndLogsOnlyWhenTheGemsReach) {
     const int gold = player().coin;
     const int potions = player().itemAmounts.get(ITEM_TYPE::HP, 0);
     const int goldQuest = PlayerPrefManager::GetAmountQuest(TYPE_QUEST::COLLECT_GOLD);
+    const int openings = ChestOpenController::PendingOpenings();
 
     switch (c.kind) {
     case Kind::Gold: shop.OnClickBuyGold(1, 2); break;
@@ -58,6 +60,13 @@ TEST_P(ShopPurchase, PaysGrantsAndLogsOnlyWhenTheGemsReach) {
     EXPECT_EQ(GemReasons(), bought ? std::vector<std::string>{reason} : std::vector<std::string>{});
     EXPECT_EQ(player().coin, gold + (bought && c.kind == Kind::Gold ? 5000 : 0));
     EXPECT_EQ(player().itemAmounts.get(ITEM_TYPE::HP, 0), potions + (bought && c.kind == Kind::Potion ? 5 : 0));
+    // A bought chest is armed for the chest panel, which then shows what was bought.
+    const bool chest = bought && c.kind == Kind::Chest;
+    EXPECT_EQ(ChestOpenController::PendingOpenings(), openings + (chest ? 1 : 0));
+    if (chest) {
+        EXPECT_EQ(ChestOpenController::idChestOpen(), 3);
+        EXPECT_EQ(ChestOpenController::amountChestOpen(), 10);
+    }
     // Bought gold does not count toward the gold quests.
     EXPECT_EQ(PlayerPrefManager::GetAmountQuest(TYPE_QUEST::COLLECT_GOLD), goldQuest);
 }
@@ -91,6 +100,7 @@ TEST_F(KeyChest, FiveKeysOpenItWithoutGemsAndFourRefuse) {
         button.chestElement = &cell;
         profile().UpdateKey(keys);
         SetGems(0);
+        const int openings = ChestOpenController::PendingOpenings();
 
         button.OnClickBuy();
 
@@ -98,6 +108,10 @@ TEST_F(KeyChest, FiveKeysOpenItWithoutGemsAndFourRefuse) {
         EXPECT_EQ(player().gem, 0);
         EXPECT_EQ(BoxTitle(), keys == 5 ? "" : "NOT ENOUGH KEYS");
         EXPECT_TRUE(GemReasons().empty());
+        EXPECT_EQ(ChestOpenController::PendingOpenings(), openings + (keys == 5 ? 1 : 0));
+        if (keys == 5) {
+            EXPECT_EQ(ChestOpenController::idChestOpen(), 4);
+        }
         world.reset();
     }
 }
