@@ -23,7 +23,8 @@ namespace {
 using Kind = engine::CommandLine::Kind;
 constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
-    {"--screen", Kind::Text, "NAME", "lobby (default), settings, quit, freechest, chest, start"},
+    {"--screen", Kind::Text, "NAME",
+     "lobby (default), settings, quit, freechest, chest, start, dailylogin, quests, dailyquests, dailyshop"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
 };
 
@@ -44,6 +45,17 @@ int main(int argc, char** argv) {
     engine::Log::setStderrEnabled(false);
 
     test_player::PlayerGame session(7);
+    if (screen != "start") {
+        // A player past the first level, tutorial done, with a free chest waiting.
+        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
+        PlayerPrefManager::SetIndexTUT(3);
+        session.profile().UpdateCoinNormal(12500);
+        session.profile().UpdateGemNormal(340);
+        // The calendar opens at the first lobby entry of a day; the other screens come after it.
+        PlayerPrefManager::SetToDayClaimReward(screen != "dailylogin");
+        session.restart();
+    }
+    // The window goes on the runtime that plays: a restart makes a new one.
     engine::Runtime& runtime = session.runtime();
     if (!engine::SdlApp::configure(runtime, args)) {
         std::fprintf(stderr, "lobby_picture: no window (run it under xvfb-run)\n");
@@ -51,18 +63,17 @@ int main(int argc, char** argv) {
     }
     test_player::TestPlayer player(session);
     if (screen != "start") {
-        // A player past the first level, tutorial done, with a free chest waiting.
-        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
-        PlayerPrefManager::SetIndexTUT(3);
-        session.profile().UpdateCoinNormal(12500);
-        session.profile().UpdateGemNormal(340);
-        session.restart();
         if (!player.pressStart(10.0) || !player.playUntilLobby(10.0)) {
             std::fprintf(stderr, "lobby_picture: the start screen did not lead to the lobby\n");
             return 1;
         }
         player.playUntil([](const test_player::BattleView&) { return false; }, 2.0, test_player::Tactic::StandStill);
-        const char* button = screen == "settings" ? "Setting" : screen == "freechest" ? "FreeChest" : nullptr;
+        const char* button = screen == "settings"      ? "Setting"
+                             : screen == "freechest"   ? "FreeChest"
+                             : screen == "quests"      ? "Quest"
+                             : screen == "dailyquests" ? "DailyQuest"
+                             : screen == "dailyshop"   ? "DailyShop"
+                                                       : nullptr;
         if (screen == "quit") player.back();
         if (screen == "chest") ChestOpenController::OpenChest(ID_CHEST::SUPER_CHEST, 10, false);
         if (button && !player.tapButton(button)) {
