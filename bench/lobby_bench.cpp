@@ -9,6 +9,11 @@
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/save/PlayerPrefManager.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIFactory.h"
+#include "foundation/core/enums/GameConfig.h"
+#include "foundation/core/ui/AbsNotify.h"
 #include "lobby/chest/ChestOpenController.h"
 #include "lobby/levels/SelectLevelManager.h"
 #include "lobby/menu/UISceneMenuController.h"
@@ -140,5 +145,52 @@ void BM_LevelMapZonePageTurn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelMapZonePageTurn)->Unit(benchmark::kMicrosecond);
+
+// The lobby's three reward badges set up as the lobby screen sets them up, the daily-quest
+// refresh of a new day included (its flag cleared each time). Target: under 2 ms.
+void BM_RewardBadgesSetUpWithTheDailyRefresh(benchmark::State& state) {
+    LobbyGame game;
+    game.enter();
+    engine::ui::Canvas& canvas = engine::ui::createCanvas("Badges");
+    const std::string_view paths[] = {GameConfig::GamePath::NOTIFY_DAILY_LOGIN, GameConfig::GamePath::NOTIFY_QUEST,
+                                      GameConfig::GamePath::NOTIFY_DAILY_QUEST};
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlayerPrefManager::SetToDayRefreshQuestDaily(false);
+        state.ResumeTiming();
+        for (std::string_view path : paths) {
+            engine::Object* badge = engine::Templates::instantiate(path, &canvas.object());
+            badge->getComponent<AbsNotify>()->Init();
+            state.PauseTiming();
+            engine::Object::destroy(badge);
+            // Destroying takes effect at the frame's end.
+            game.runtime->step();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_RewardBadgesSetUpWithTheDailyRefresh)->Unit(benchmark::kMillisecond);
+
+// The first opening of a daily panel in a lobby just entered: the panel made from its template,
+// set up and filled (the daily shop draws its offers). Target: under 3 ms each.
+void BM_FirstOpeningOfADailyPanel(benchmark::State& state) {
+    LobbyGame game;
+    const int index = static_cast<int>(state.range(0));
+    // Nothing opens at the entry: the calendar too is opened by the timed request.
+    PlayerPrefManager::SetToDayClaimReward(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.enter();
+        state.ResumeTiming();
+        UISceneMenuController::instance()->AddUIExtra(index, false, true);
+    }
+    if (!UISceneMenuController::instance()->stack().Panel(index)) state.SkipWithError("no panel");
+}
+BENCHMARK(BM_FirstOpeningOfADailyPanel)
+    ->Arg(static_cast<int>(IndexExtraUIObject::DAILY_LOGIN))
+    ->Arg(static_cast<int>(IndexExtraUIObject::QUEST))
+    ->Arg(static_cast<int>(IndexExtraUIObject::DAILY_QUEST))
+    ->Arg(static_cast<int>(IndexExtraUIObject::DAILY_SHOP))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -39,7 +39,7 @@ constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
     {"--screen", Kind::Text, "NAME",
      "lobby (default), new, settings, quit, freechest, chest, flyin, heroes, forge, start, loading, levels, "
-     "levelpopup, starclaim, shop, energy, challenge, endless"},
+     "levelpopup, starclaim, shop, energy, challenge, endless, dailylogin, quests, dailyquests, dailyshop"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
 };
 
@@ -79,6 +79,9 @@ std::vector<std::string> PathTo(const std::string& screen) {
     if (screen == "freechest") return {"FreeChest"};
     if (screen == "heroes") return {"Upgrade"};
     if (screen == "forge") return {"Craft"};
+    if (screen == "quests") return {"Quest"};
+    if (screen == "dailyquests") return {"DailyQuest"};
+    if (screen == "dailyshop") return {"DailyShop"};
     if (screen == "levels") return {"Play"};
     if (screen == "levelpopup") return {"Play", "Level2"};
     if (screen == "starclaim") return {"Play", "Chest0"};
@@ -116,6 +119,8 @@ int main(int argc, char** argv) {
         // Stones for the forge's first pieces, and a craft under way.
         for (int stone = 1; stone <= 6; ++stone) session.profile().UpdateStone(stone, 4);
         PlayerPrefManager::SetTimeStartCraft(3, engine::Clocks::tamperFree().now());
+        // The calendar opens at the first lobby entry of a day; the other screens come after it.
+        PlayerPrefManager::SetToDayClaimReward(screen != "dailylogin");
         session.restart();
     }
     // The window goes to the runtime that plays (a restart makes a new one).

@@ -25,7 +25,8 @@ using engine::Color;
 using engine::Vec2;
 using namespace engine::ui;
 
-constexpr Vec2 kWindow{1760.f, 820.f};
+// Below the lobby's counters at every window shape.
+constexpr Vec2 kWindow{1760.f, 760.f};
 constexpr Vec2 kCell{220.f, 330.f};
 
 DailyItem& BuildDay(engine::Object& parent) {

@@ -26,34 +26,35 @@ using engine::Color;
 using engine::Vec2;
 using namespace engine::ui;
 
-constexpr Vec2 kWindow{1700.f, 920.f};
-constexpr Vec2 kCell{330.f, 330.f};
+// Below the lobby's counters at every window shape.
+constexpr Vec2 kWindow{1700.f, 760.f};
+constexpr Vec2 kCell{320.f, 300.f};
 
 template <typename Cell>
 Cell& BuildCell(engine::Object& body, Vec2 at) {
     Image& plate = createBox("Offer", body, kCell, Palette::kPanelLight, at);
     Cell& cell = plate.object().addComponent<Cell>();
-    Image& frame = createBox("Frame", plate.object(), {170.f, 170.f}, Palette::kPanel, {0.f, 60.f});
+    Image& frame = createBox("Frame", plate.object(), {150.f, 150.f}, Palette::kPanel, {0.f, 55.f});
     cell.i_Frame = &frame;
-    Image& icon = createPicture(frame, {140.f, 140.f});
+    Image& icon = createPicture(frame, {125.f, 125.f});
     icon.setPreserveAspect(true);
     cell.i_Icon = &icon;
     Image& star = createImage("Star", frame.object(), {60.f, 60.f}, Color{1.f, 1.f, 1.f, 0.f});
     place(star.rectTransform(), {-2.f, -2.f}, Anchor::kTopRight);
     cell.i_Star = &star;
-    cell.txtAmount = &createText("Amount", plate.object(), {150.f, 50.f}, 40.f, "", Color::white(), {90.f, -40.f});
+    cell.txtAmount = &createText("Amount", plate.object(), {120.f, 50.f}, 40.f, "", Color::white(), {110.f, -35.f});
     Text* price = nullptr;
-    cell.btnClaim = &createTextButton("Buy", plate.object(), {260.f, 90.f}, ButtonRole::kGold, "", {20.f, -115.f},
+    cell.btnClaim = &createTextButton("Buy", plate.object(), {260.f, 86.f}, ButtonRole::kGold, "", {20.f, -100.f},
                                       Anchor::kCenter, &price);
     cell.txtPrice = price;
     Image& currency = createImage("Currency", cell.btnClaim->object(), {56.f, 56.f}, Color{1.f, 1.f, 1.f, 0.f});
     place(currency.rectTransform(), {14.f, 0.f}, Anchor::kLeft);
     currency.setRaycastTarget(false);
     cell.i_typeCurrency = &currency;
-    Image& sold = createBox("Sold", plate.object(), {kCell.x - 20.f, 96.f}, Palette::kNeutral, {0.f, -115.f});
+    Image& sold = createBox("Sold", plate.object(), {kCell.x - 20.f, 92.f}, Palette::kNeutral, {0.f, -100.f});
     createText("Caption", sold.object(), {kCell.x - 40.f, 60.f}, 42.f, "SOLD", Color::white());
     cell.go_Purchare1 = &sold.object();
-    Image& shade = createBox("Shade", frame.object(), {170.f, 170.f}, Color{0.f, 0.f, 0.f, 0.45f});
+    Image& shade = createBox("Shade", frame.object(), {150.f, 150.f}, Color{0.f, 0.f, 0.f, 0.45f});
     shade.setRaycastTarget(false);
     cell.go_Purchare2 = &shade.object();
     return cell;
@@ -117,7 +118,7 @@ void BuildDailyShop(engine::Object& root) {
     const auto& slots = GameDatabase::Instance().dailyShopManager.GetAllDataDailyShop();
     const int perRow = 4;
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
-        const Vec2 at{ShopParts::CellX(i % perRow, perRow, kCell.x + 30.f), 170.f - static_cast<float>(i / perRow) * (kCell.y + 20.f)};
+        const Vec2 at{ShopParts::CellX(i % perRow, perRow, kCell.x + 30.f), 100.f - static_cast<float>(i / perRow) * (kCell.y + 10.f)};
         AbsDailyShopElement* cell = nullptr;
         if (slots[static_cast<std::size_t>(i)].typeShop == TYPE_DAILY_SHOP::EQUIPMENT) {
             EquipDailyShopElement& equip = BuildCell<EquipDailyShopElement>(body, at);

@@ -38,7 +38,8 @@ Button& sideButton(engine::Object& parent, const char* name, const char* caption
 void badge(const std::string_view path, Button& on, LobbyScreenView& view) {
     engine::Object* made = engine::Templates::instantiate(path, &on.object());
     if (!made) return;
-    place(rectTransformOf(*made), {-6.f, -6.f}, Anchor::kTopRight);
+    // Half over the corner, clear of the caption.
+    place(rectTransformOf(*made), {20.f, 20.f}, Anchor::kTopRight);
     if (AbsNotify* notify = made->getComponent<AbsNotify>()) view.notifies.emplace_back(notify);
 }
 

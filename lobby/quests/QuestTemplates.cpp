@@ -29,7 +29,8 @@ using engine::Color;
 using engine::Vec2;
 using namespace engine::ui;
 
-constexpr Vec2 kWindow{1700.f, 900.f};
+// Below the lobby's counters at every window shape.
+constexpr Vec2 kWindow{1700.f, 760.f};
 constexpr Vec2 kRow{1500.f, 150.f};
 
 // What both kinds of row show: the task, its progress bar with "{0}/{1}", the reward.

@@ -7,6 +7,7 @@
 #include "foundation/save/PlayerPrefManager.h"
 #include "lobby/badges/DailyLoginNotify.h"
 #include "lobby/dailylogin/ClaimDailyLoginController.h"
+#include "lobby/dailylogin/ClaimDailyLoginViewer.h"
 #include "lobby/dailylogin/DailyItem.h"
 #include "lobby/dailylogin/DailyLoginController.h"
 #include "lobby/dailylogin/DailyLoginViewer.h"
@@ -24,7 +25,7 @@ using testing_support::LobbyHands;
 
 constexpr int kDailyLogin = static_cast<int>(IndexExtraUIObject::DAILY_LOGIN);
 
-class DailyLogin : public daily_test::DailyFixture {
+class LoginCalendar : public daily_test::DailyFixture {
 protected:
     DailyLoginController* panel() { return dynamic_cast<DailyLoginController*>(menu().stack().Panel(kDailyLogin)); }
     DailyItem& cell(int i) { return *panel()->dailyLoginViewer->listItemElements[static_cast<std::size_t>(i)]; }
@@ -52,7 +53,7 @@ protected:
 };
 
 // The shipped calendar: 500 gold, 5 gems, 5 tier-I stones, 2 HP potions, 1500 gold, 2 keys, 20 gems.
-TEST_F(DailyLogin, AClaimGrantsTheDayMovesTheCalendarOnAndRemindsOfTheNext) {
+TEST_F(LoginCalendar, AClaimGrantsTheDayMovesTheCalendarOnAndRemindsOfTheNext) {
     const struct {
         int position, round;
         int gold, gems;  // granted
@@ -88,7 +89,7 @@ TEST_F(DailyLogin, AClaimGrantsTheDayMovesTheCalendarOnAndRemindsOfTheNext) {
 
 // A stone day draws and grants its stone with the claim: the popup, 2 s later, only shows it,
 // and closing the panel before then loses nothing. Its double gives the same stone again.
-TEST_F(DailyLogin, AStoneDayGrantsItsStoneAtTheClaimAndTheDoubleGivesTheSameStone) {
+TEST_F(LoginCalendar, AStoneDayGrantsItsStoneAtTheClaimAndTheDoubleGivesTheSameStone) {
     enterAt(2, 0);
     ASSERT_TRUE(tap("Claim"));
     EXPECT_EQ(stones(RARITY::COMMON), 5);
@@ -108,7 +109,7 @@ TEST_F(DailyLogin, AStoneDayGrantsItsStoneAtTheClaimAndTheDoubleGivesTheSameSton
     EXPECT_EQ(stones(RARITY::COMMON), 10);
 }
 
-TEST_F(DailyLogin, AStoneDayClosedAtOnceKeepsItsStone) {
+TEST_F(LoginCalendar, AStoneDayClosedAtOnceKeepsItsStone) {
     enterAt(2, 0);
     ASSERT_TRUE(tap("Claim"));
     closeTop();
@@ -118,7 +119,7 @@ TEST_F(DailyLogin, AStoneDayClosedAtOnceKeepsItsStone) {
 
 // Only the data decides: a second claim the same day is refused wherever it comes from, and the
 // panel reopened, or the game restarted that day, offers none; the day after offers the next.
-TEST_F(DailyLogin, EachDayIsClaimedOnceAlsoAcrossARestartAndADayChange) {
+TEST_F(LoginCalendar, EachDayIsClaimedOnceAlsoAcrossARestartAndADayChange) {
     enterAt(0, 0);
     ASSERT_TRUE(tap("Claim"));
     const int gold = profile().dataPlayer().coin;
@@ -152,7 +153,7 @@ TEST_F(DailyLogin, EachDayIsClaimedOnceAlsoAcrossARestartAndADayChange) {
 
 // The day changing while the lobby is open clears the flag: the badge lights again and the
 // panel offers the next day.
-TEST_F(DailyLogin, TheBadgeGoesOutWithTheClaimAndLightsAgainAtMidnight) {
+TEST_F(LoginCalendar, TheBadgeGoesOutWithTheClaimAndLightsAgainAtMidnight) {
     enterAt(0, 0);
     DailyLoginNotify* badge = nullptr;
     for (DailyLoginNotify* b : engine::findObjectsOfType<DailyLoginNotify>()) badge = b;
@@ -164,6 +165,40 @@ TEST_F(DailyLogin, TheBadgeGoesOutWithTheClaimAndLightsAgainAtMidnight) {
     tamperFree->advance(toMidnight + 1.0);
     seconds(1.5);
     EXPECT_TRUE(badge->notify->activeSelf());
+}
+
+// Test data for what the shipped calendar lacks: a day without the double, 3 gems, energy. The
+// double is offered only on the days the calendar marks for it.
+void TestCalendar() {
+    auto& days = GameDatabase::Instance().dailyLoginManager.listDailyLogin;
+    days = {::DailyLogin{1, REWARD::GOLD, 500, false, false, "Sprites/Reward/Gold"},
+            ::DailyLogin{2, REWARD::GEM, 3, false, true, "Sprites/Reward/Gem"},
+            ::DailyLogin{3, REWARD::FUEL, 30, false, true, "Sprites/Reward/Fuel"}};
+}
+
+TEST_F(LoginCalendar, TheDoubleFollowsTheCalendarAndTheReminderNamesGemsAndEnergy) {
+    const struct {
+        bool doubled;
+        const char* reminder;
+    } days[] = {{false, "Login and claim 3 Gems now"},
+                {true, "Login and claim 30 Energy now"},
+                {true, "Login and claim 500 Gold now"}};
+    for (int day = 0; day < 3; ++day) {
+        SCOPED_TRACE(day);
+        enter([] {
+            ReturningPlayer();
+            TestCalendar();
+        });
+        const int fuel = profile().dataPlayer().fuel;
+        ASSERT_TRUE(tap("Claim"));
+        EXPECT_EQ(profile().dataPlayer().fuel, fuel + (day == 2 ? 30 : 0));
+        seconds(2.5);
+        ASSERT_TRUE(popup().object().activeSelf());
+        EXPECT_EQ(popup().claimViewer->btnX2Value->object().activeSelf(), days[day].doubled);
+        EXPECT_EQ(reminder(), days[day].reminder);
+        close();
+        tamperFree->advance(24 * 3600.0);
+    }
 }
 
 } // namespace

@@ -230,6 +230,22 @@ TEST_F(DailyShop, ARedrawCostsFiveGemsAndWithFourShowsThePopup) {
     EXPECT_NE(offers(), before);
 }
 
+// A saved offer is outside input: an id the data has no stone or piece for hides its cell with a
+// warning; the other cells still sell.
+TEST_F(DailyShop, ASavedOfferTheDataLacksHidesItsCell) {
+    enter(DealsOpen);
+    open();
+    closeTop();
+    PP::SetDailyShopData(TYPE_DAILY_SHOP::STONE, RARITY::RARE, 4000);
+    PP::SetDailyShopData(TYPE_DAILY_SHOP::EQUIPMENT, RARITY::RARE, -7);
+    engine::LogCapture log;
+    open();
+    EXPECT_FALSE(cell(1).object().activeSelf());
+    EXPECT_FALSE(cell(5).object().activeSelf());
+    EXPECT_TRUE(cell(0).object().activeSelf());
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "offers 4000"));
+}
+
 // The information popup shows a piece's stats; a critical share of 0.05 reads 5%.
 TEST_F(DailyShop, TheInformationPopupShowsTheCriticalShareInPercent) {
     enter(DealsOpen);

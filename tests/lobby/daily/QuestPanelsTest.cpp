@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/enums/SceneConst.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/ui/ConfirmBox.h"
 #include "foundation/data/GameDatabase.h"
@@ -21,6 +22,8 @@
 #include "lobby/daily/DailyFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -259,6 +262,24 @@ TEST_F(DailyQuests, AReRollDrawsForFiveGemsAndOnlyWhenItDraws) {
         }
         fresh();
     }
+}
+
+// With quests of fewer than seven groups the day has fewer rows; the panel and its badge take
+// them as they are.
+TEST_F(DailyQuests, FewerThanSevenQuestsShowAsFewerRows) {
+    boot();
+    auto& table = GameDatabase::Instance().dailyRequestManager.listDailyQuest;
+    std::erase_if(table, [](const DailyQuest& q) { return q.Group > 4; });
+    ReturningPlayerToday();
+    runtime->scenes().loadNow(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU));
+    frames(3);
+    EXPECT_LT(quests().size(), 7u);
+    finish(0);
+    EXPECT_TRUE(LobbyBadge<DailyQuestNotify>().notify->activeSelf());
+    open();
+    EXPECT_EQ(panel().dailyQuestView->rows.Count(), static_cast<int>(quests().size()));
+    ASSERT_TRUE(tap("ClaimQuest"));
+    EXPECT_EQ(claimed(), 1);
 }
 
 // The day's quests are drawn once a day: a later day draws seven new ones and clears the

@@ -1,8 +1,12 @@
+#include "app/RegisterGame.h"
 #include "support/Picture.h"
 #include "support/ScreenShots.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Find.h"
 #include "engine/core/Templates.h"
+#include "foundation/core/enums/SceneConst.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
@@ -95,6 +99,27 @@ TEST_P(DailyScreens, TheDailyShopAndItsInformation) {
     shop.OnClickInfoEquip(shop.dailyShopViewer->Cell(5)->idShop);
     seconds(0.3f);
     Look("daily_shop_info");
+}
+
+// The lobby of a returning player on a new day: the calendar on top, and each reward button's
+// badge lit; once the calendar is claimed and closed, its badge goes out.
+TEST_P(DailyScreens, TheLobbyWithItsRewardBadges) {
+    PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
+    PlayerPrefManager::SetIndexTUT(3);
+    profile().UpdateQuest(TYPE_QUEST::COLLECT_GOLD, 6000);
+    engine::Templates::clear();
+    engine::SceneManager::unregisterAll();
+    RegisterGame();
+    world->runtime->scenes().loadNow(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU));
+    seconds(0.5f);
+    Look("lobby_daily_login");
+    DailyLoginController* login = nullptr;
+    for (DailyLoginController* c : engine::findObjectsOfType<DailyLoginController>()) login = c;
+    ASSERT_NE(login, nullptr);
+    login->OnClaimReward();
+    login->OnClickClose();
+    seconds(2.5f);
+    Look("lobby_badges");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DailyScreens, screen_shots::kSizes, screen_shots::SizeName);
