@@ -10,7 +10,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <thread>
 #include <vector>
+
+// How the frames follow one another: back to back, every cache warm from the frame before; or
+// paced as the game paces them, 16 ms apart, each frame finding its caches as a pause of the
+// game's length (and other programs' work in it) left them. Paced frames register with
+// UseManualTime, so the pauses are not counted.
+enum class FramePace { BackToBack, Game };
 
 // What the last frame drew and the bullets still flying.
 inline void ReportBattleScene(benchmark::State& state, const engine::RenderSystem& render) {
@@ -18,32 +25,25 @@ inline void ReportBattleScene(benchmark::State& state, const engine::RenderSyste
     state.counters["bullets"] = static_cast<double>(VlyBulletManager::instance().liveCount());
 }
 
-// One 60 Hz battle frame per iteration; the frame builds its draw list as the game's does (the
-// render system's draw with the null backend), so it is not built a second time here.
-inline void RunBattleFrames(benchmark::State& state, engine::Runtime& runtime) {
-    const auto& render = runtime.system<engine::RenderSystem>();
-    for (auto _ : state) {
-        runtime.stepFrame(1.0 / 60.0);
-        benchmark::DoNotOptimize(render.drawList().commands().data());
-    }
-    ReportBattleScene(state, render);
-}
-
-// The same frames, each timed on its own by `frame` (which steps the runtime and may keep the
+// Battle frames, each timed on its own by `frame` (which steps the runtime and may keep the
 // scene in shape): the mean comes with the median, the 99th percentile and the longest frame,
 // in milliseconds, since a crowded scene is judged by its worst frames, and with the bullets
 // flying on average, which shows the crowd was held.
 template <typename Frame>
-void RunTimedBattleFrames(benchmark::State& state, engine::Runtime& runtime, Frame&& frame) {
+void RunTimedBattleFrames(benchmark::State& state, engine::Runtime& runtime, Frame&& frame,
+                          FramePace pace = FramePace::BackToBack) {
     const auto& render = runtime.system<engine::RenderSystem>();
     std::vector<double> ms;
     double bullets = 0.0;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         frame();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        const auto elapsed = std::chrono::steady_clock::now() - begin;
+        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+        ms.push_back(std::chrono::duration<double, std::milli>(elapsed).count());
         benchmark::DoNotOptimize(render.drawList().commands().data());
         bullets += static_cast<double>(VlyBulletManager::instance().liveCount());
+        if (pace == FramePace::Game) std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
     if (ms.empty()) return;
     state.counters["bullets_mean"] = bullets / static_cast<double>(ms.size());
@@ -53,4 +53,10 @@ void RunTimedBattleFrames(benchmark::State& state, engine::Runtime& runtime, Fra
     state.counters["p99_ms"] = at(0.99);
     state.counters["max_ms"] = ms.back();
     ReportBattleScene(state, render);
+}
+
+// One 60 Hz battle frame per iteration; the frame builds its draw list as the game's does (the
+// render system's draw with the null backend), so it is not built a second time here.
+inline void RunBattleFrames(benchmark::State& state, engine::Runtime& runtime, FramePace pace = FramePace::BackToBack) {
+    RunTimedBattleFrames(state, runtime, [&runtime] { runtime.stepFrame(1.0 / 60.0); }, pace);
 }

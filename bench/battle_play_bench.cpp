@@ -1,5 +1,7 @@
 #include "bench/ResidentMemory.h"
 #include "engine/core/CommandLine.h"
+#include "engine/core/FrameProfiler.h"
+#include "engine/core/Runtime.h"
 #include "engine/sdl/SdlApp.h"
 #include "foundation/data/GameDatabase.h"
 #include "tests/player/driver/PlayerGame.h"
@@ -19,6 +21,7 @@
 // draw lists built as in the window).
 namespace {
 
+using test_player::BattleChoice;
 using test_player::BattleView;
 using test_player::Panel;
 using test_player::PlayerGame;
@@ -97,6 +100,41 @@ void BM_HeaviestLevelFrames(benchmark::State& state) {
 }
 // The level with the most enemies, and the boss levels (the last one has all three bosses).
 BENCHMARK(BM_HeaviestLevelFrames)->Arg(0)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The main thread's time in the preference store during play, frame by frame: argument 0 is 90 s
+// of level 40 on EPIC, 1 is 300 s of the endless mode; the hero is invulnerable. Reports the
+// maximum and the 99.9th percentile over the frames that called the store (the per-hit quest
+// counters, the save points), and how many did.
+void BM_StoreInPlay(benchmark::State& state) {
+    const bool endless = state.range(0) == 1;
+    std::vector<double> calls;
+    for (auto _ : state) {
+        PlayerGame session(40);
+        TestPlayer player(session);
+        player.setInvulnerable(true);
+        session.startBattle(endless ? BattleChoice{1, LEVEL_DIFFICULT::NORMAL, true} : BattleChoice{40, LEVEL_DIFFICULT::EPIC});
+        engine::FrameProfiler& profiler = session.runtime().profiler();
+        profiler.setEnabled(true);
+        const double seconds = endless ? 300.0 : 90.0;
+        while (player.playedSeconds() < seconds) player.play(Tactic::Fight);
+        calls.clear();
+        for (const double ms : profiler.samples(engine::FramePhase::Store)) {
+            if (ms > 0.0) calls.push_back(ms);
+        }
+        profiler.setEnabled(false);
+    }
+    if (calls.empty()) {
+        state.SkipWithError("no frame called the store");
+        return;
+    }
+    std::sort(calls.begin(), calls.end());
+    const auto at = [&](double q) { return calls[static_cast<std::size_t>(q * static_cast<double>(calls.size() - 1))]; };
+    state.counters["store_frames"] = static_cast<double>(calls.size());
+    state.counters["store_median_ms"] = at(0.5);
+    state.counters["store_p999_ms"] = at(0.999);
+    state.counters["store_max_ms"] = calls.back();
+}
+BENCHMARK(BM_StoreInPlay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Ten minutes of game time of the endless mode in a 1280x720 window (it needs a display: run
 // under xvfb-run), the hero kept whole: the resident memory after one minute, after five and at

@@ -116,4 +116,10 @@ void BM_BossFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BossFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+void BM_BossFramePaced(benchmark::State& state) {
+    BossBattle battle;
+    RunTimedBattleFrames(state, battle.runtime, [&] { battle.Frame(); }, FramePace::Game);
+}
+BENCHMARK(BM_BossFramePaced)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+
 } // namespace

@@ -50,22 +50,25 @@ void BM_PrefsSetFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsSetFlush);
 
-// The flushes above mostly find too little in the log to copy; this times one that copies it.
+// The flushes above mostly find too little in the log to copy; this times a save point whose
+// copy runs, waited for: the work the store's own thread does beside the game.
 void BM_PrefsFlushCheckpointing(benchmark::State& state) {
     BenchStore store;
     int coins = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < 100; ++i) store.prefs().setInt("coins", ++coins);
+        store.prefs().waitForWrites();
         state.ResumeTiming();
         store.prefs().flush();
+        store.prefs().waitForWrites();
     }
 }
 BENCHMARK(BM_PrefsFlushCheckpointing);
 
 // The frame-time view of a save point: each set-and-flush timed alone, and the slow tail
-// reported, since one stalled call in a hundred drops a frame that a mean hides. The log copy
-// behind the flushes runs off the calling thread. The argument is the pause between calls in
+// reported, since one stalled call in a thousand drops a frame that a mean hides. The commits
+// and log copies behind them run on the store's own thread. The argument is the pause between calls in
 // microseconds: 0 is a burst of saves, 1000 a save every frame or so, as the game makes them.
 void BM_PrefsSetFlushPercentiles(benchmark::State& state) {
     BenchStore store;

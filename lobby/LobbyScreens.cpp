@@ -7,10 +7,13 @@
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/ui/ScreenTable.h"
+#include "lobby/dailylogin/DailyLoginTemplate.h"
+#include "lobby/dailyshop/DailyShopTemplate.h"
 #include "lobby/fuel/FuelPackTemplate.h"
 #include "lobby/levels/SelectChallengeModeTemplate.h"
 #include "lobby/levels/SelectLevelTemplate.h"
 #include "lobby/menu/SceneMenuController.h"
+#include "lobby/quests/QuestTemplates.h"
 #include "lobby/shop/ShopTemplate.h"
 #include "lobby/start/StartTemplates.h"
 
@@ -40,6 +43,9 @@ void Register() {
     RegisterMenuTemplates();
     RegisterSettingTemplates();
     RegisterChestTemplates();
+    DailyLoginTemplate::Register();
+    QuestTemplates::Register();
+    DailyShopTemplate::Register();
     // The lobby's screens, one line each: index, template, title, popup, hides the lobby. The
     // other layers add theirs; an index without a template is logged, never opened.
     ScreenTable::Add({
@@ -50,6 +56,10 @@ void Register() {
         {at(IndexExtraUIObject::SHOP), std::string(ShopTemplate::kShop), "SHOP", true, false},
         {at(IndexExtraUIObject::FUEL_PACK), std::string(FuelPackTemplate::kFuelPack), "ENERGY", true, false},
         {at(IndexExtraUIObject::CHALLENGE), std::string(SelectChallengeModeTemplate::kSelectChallengeMode), "CHALLENGE", false, true},
+        {at(IndexExtraUIObject::DAILY_LOGIN), std::string(DailyLoginTemplate::kDailyLogin), "DAILY LOGIN", true, false},
+        {at(IndexExtraUIObject::QUEST), std::string(QuestTemplates::kQuest), "ACHIEVEMENTS", true, false},
+        {at(IndexExtraUIObject::DAILY_QUEST), std::string(QuestTemplates::kDailyQuest), "DAILY QUESTS", true, false},
+        {at(IndexExtraUIObject::DAILY_SHOP), std::string(DailyShopTemplate::kDailyShop), "DAILY SHOP", true, false},
     });
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU), BuildMenuScene);
     StartTemplates::RegisterLoadingScene();

@@ -70,12 +70,18 @@ FrameProfiler::Scope::~Scope() {
     if (profiler_) profiler_->end();
 }
 
-FrameProfiler::Summary FrameProfiler::summary(FramePhase phase) const {
-    Summary out;
-    if (phase == FramePhase::None || samples_.empty()) return out;
+std::vector<double> FrameProfiler::samples(FramePhase phase) const {
     std::vector<double> values;
+    if (phase == FramePhase::None) return values;
     values.reserve(samples_.size());
     for (const auto& frame : samples_) values.push_back(frame[static_cast<std::size_t>(phase)]);
+    return values;
+}
+
+FrameProfiler::Summary FrameProfiler::summary(FramePhase phase) const {
+    Summary out;
+    std::vector<double> values = samples(phase);
+    if (values.empty()) return out;
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     out.frames = n;
@@ -90,10 +96,12 @@ const char* FrameProfiler::name(FramePhase phase) {
     switch (phase) {
     case FramePhase::Update: return "update";
     case FramePhase::Physics: return "physics";
+    case FramePhase::Contacts: return "contacts";
     case FramePhase::LateUpdate: return "late update";
     case FramePhase::Animation: return "animation";
     case FramePhase::UI: return "ui";
     case FramePhase::DrawList: return "draw list";
+    case FramePhase::Store: return "store";
     case FramePhase::Frame: return "frame";
     case FramePhase::None: break;
     }

@@ -9,17 +9,20 @@
 namespace engine {
 
 // The parts of a frame the profiler times. Update: starts, updates, routines and systems'
-// updates; Physics: every physics step of the frame (fixed updates, Box2D, contacts);
+// updates; Physics: every physics step of the frame (fixed updates, Box2D, contacts); Contacts:
+// the physics world's own part of those steps (bodies synced, Box2D, the touches found and their
+// events delivered, the handlers they call included);
 // LateUpdate: late updates and the camera rig; Animation: skeletons posing and tweens;
 // UI: pointer routing and layouts; DrawList: building, sorting and drawing the draw list
-// (the UI's draw commands included). A part nested in another (a skeleton's update inside the
-// updates) counts for itself only. Frame is the whole frame.
-enum class FramePhase { Update, Physics, LateUpdate, Animation, UI, DrawList, Frame, None };
+// (the UI's draw commands included); Store: the calls into the preference store. A part nested
+// in another (a skeleton's update inside the updates) counts for itself only. Frame is the whole
+// frame.
+enum class FramePhase { Update, Physics, Contacts, LateUpdate, Animation, UI, DrawList, Store, Frame, None };
 
 // Wall time of the frame's phases, frame by frame, while enabled (off by default: then each
 // scope costs one branch). The runtime owns one (Runtime::profiler()); the game's --profile
 // option and the benchmarks read its summary. Every frame keeps one sample a phase, so a long
-// run grows by some 60 bytes a frame.
+// run grows by some 70 bytes a frame.
 class FrameProfiler final {
 public:
     static constexpr std::size_t kPhases = static_cast<std::size_t>(FramePhase::None);
@@ -58,6 +61,8 @@ public:
 
     std::size_t frames() const { return samples_.size(); }
     Summary summary(FramePhase phase) const;
+    // The phase's milliseconds, frame by frame.
+    std::vector<double> samples(FramePhase phase) const;
     static const char* name(FramePhase phase);
     // A table of every phase's median, 99th percentile and maximum in milliseconds.
     std::string report() const;

@@ -17,14 +17,27 @@ float extent(float v) { return std::isfinite(v) ? std::fabs(v) : 0.f; }
 
 BodyPlacement BodyPlacement::of(const Transform& transform) {
     BodyPlacement p;
+    // The common case: an object turned about z alone, under parents turned about z alone and
+    // scaled evenly in x and y. Then the angles add up and the parents' scales multiply, so it
+    // needs neither its own rotation matrix nor an atan2 (a bullet turns every step).
     Vec3 euler = transform.localEulerAngles();
-    if (!transform.parent() && euler.x == 0.f && euler.y == 0.f) {
-        // The common case (a root object turned about z) needs no world matrix.
+    bool plain = euler.x == 0.f && euler.y == 0.f;
+    float degrees = euler.z;
+    float parentScale = 1.f;
+    const Transform* parent = transform.parent();
+    for (const Transform* t = parent; plain && t; t = t->parent()) {
+        const Vec3 e = t->localEulerAngles();
+        const Vec3 s = t->localScale();
+        plain = e.x == 0.f && e.y == 0.f && s.x == s.y && s.x > 0.f;
+        degrees += e.z;
+        parentScale *= s.x;
+    }
+    if (plain) {
         Vec3 scale = transform.localScale();
-        p.position = transform.localPosition().xy();
-        p.angle = euler.z * kDeg2Rad;
-        p.a = scale.x;
-        p.d = scale.y;
+        p.position = parent ? parent->worldMatrix().apply(transform.localPosition()).xy() : transform.localPosition().xy();
+        p.angle = degrees * kDeg2Rad;
+        p.a = parentScale * scale.x;
+        p.d = parentScale * scale.y;
         if (p.a < 0.f) {
             // Mirrored in x: the same as turned half a turn and mirrored in y.
             p.a = -p.a;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-ContactListenerCache::List ContactListenerCache::get(const Object& object) {
+const ContactListenerCache::List& ContactListenerCache::get(const Object& object) {
     const auto& components = object.components();
     std::int64_t lastId = components.empty() ? 0 : components.back()->instanceId();
     if (list_ && components.size() == count_ && lastId == lastId_) return list_;

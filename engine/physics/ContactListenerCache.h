@@ -25,7 +25,8 @@ public:
     // Shared, so a delivery keeps its list when a handler changes the object's components.
     using List = std::shared_ptr<const std::vector<Entry>>;
 
-    List get(const Object& object);
+    // Valid until the next call.
+    const List& get(const Object& object);
 
 private:
     List list_;

@@ -25,7 +25,9 @@ ContactPoints pointsOf(b2Contact& contact, bool flip) {
 } // namespace
 
 void ContactTracker::endStep() {
-    std::sort(touching_.begin(), touching_.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+    order_.clear();
+    for (std::uint32_t i = 0; i < touching_.size(); ++i) order_.push_back({touching_[i].key, i});
+    std::sort(order_.begin(), order_.end(), [](const Ordered& x, const Ordered& y) { return x.key < y.key; });
     exits_.swap(deferredExits_);
     deferredExits_.clear();
     merge();
@@ -92,16 +94,16 @@ void ContactTracker::merge() {
         p.contact = t.contact;
         next_.push_back(std::move(p));
     };
-    while (i < pairs_.size() || j < touching_.size()) {
+    while (i < pairs_.size() || j < order_.size()) {
         if (i < pairs_.size() && !pairs_[i].alive) {
             ++i;
-        } else if (j == touching_.size() || (i < pairs_.size() && pairs_[i].key < touching_[j].key)) {
+        } else if (j == order_.size() || (i < pairs_.size() && pairs_[i].key < order_[j].key)) {
             exits_.push_back(std::move(pairs_[i++]));
-        } else if (i == pairs_.size() || touching_[j].key < pairs_[i].key) {
-            enter(touching_[j++]);
+        } else if (i == pairs_.size() || order_[j].key < pairs_[i].key) {
+            enter(touching_[order_[j++].touch]);
         } else {
             Pair& p = pairs_[i++];
-            const Touch& t = touching_[j++];
+            const Touch& t = touching_[order_[j++].touch];
             p.fresh = false;
             p.trigger = t.trigger;
             p.contact = t.contact;
@@ -157,7 +159,10 @@ void ContactTracker::deliverTo(Phase phase, const Pair& pair, bool receiverIsA, 
     Collider2D& receiver = *(receiverIsA ? pair.a : pair.b);
     // An object being deactivated or destroyed hears nothing more; the other side does.
     if (!receiver.object().activeInHierarchy() || receiver.destroyPending()) return;
-    ContactListenerCache::List listeners = receiver.listeners_.get(receiver.object());
+    const ContactListenerCache::List& cached = receiver.listeners_.get(receiver.object());
+    if (cached->empty()) return;
+    // Kept for the loop: a handler may change the object's components, and so the cache.
+    const ContactListenerCache::List listeners = cached;
     for (const auto& entry : *listeners) {
         if (!valid()) return;
         Component* component = entry.component.get();

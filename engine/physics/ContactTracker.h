@@ -67,6 +67,11 @@ private:
         bool trigger;
         ContactPoints contact;
     };
+    // A touch's place in key order: sorting these moves a fraction of the bytes of the touches.
+    struct Ordered {
+        Key key;
+        std::uint32_t touch;
+    };
     struct Pair {
         Key key;
         Ref<Collider2D> a;
@@ -92,6 +97,7 @@ private:
     // Exits owed to the partners of dying colliders, delivered with the next step's.
     std::vector<Pair> deferredExits_;
     std::vector<Touch> touching_;
+    std::vector<Ordered> order_;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -183,6 +184,7 @@ void PhysicsWorld::syncForQuery() {
 }
 
 void PhysicsWorld::fixedStep() {
+    FrameProfiler::Scope timed(FramePhase::Contacts);
     syncTransforms();
     lastQuerySync_ = stampNow();
     // Game code owns every position, so only Box2D's contact finding is wanted: a zero step

@@ -1,5 +1,6 @@
 #include "engine/prefs/Prefs.h"
 
+#include "engine/core/FrameProfiler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/prefs/PrefsStore.h"
@@ -11,7 +12,12 @@ namespace engine {
 namespace {
 
 std::unique_ptr<Prefs>& gameStore() {
-    static std::unique_ptr<Prefs> store;
+    // Statics go at exit in the reverse order they were made: the log's is made first, so that a
+    // store still open then (a test's) can log while its thread saves the last writes.
+    static std::unique_ptr<Prefs> store = [] {
+        Log::removeSink(0);  // sink ids start at 1: this only makes the log's state
+        return std::unique_ptr<Prefs>();
+    }();
     return store;
 }
 
@@ -49,6 +55,7 @@ float Prefs::getFloat(const std::string& key, float def) const { return get(key,
 std::string Prefs::getString(const std::string& key, const std::string& def) const { return get(key, def); }
 
 void Prefs::set(const std::string& key, PrefsValue value) {
+    FrameProfiler::Scope timed(FramePhase::Store);
     store_->put(key, value);
     // Kept even when the write failed, so the session goes on with what the game set.
     cache_.insert_or_assign(key, std::move(value));
@@ -61,11 +68,13 @@ void Prefs::setFloat(const std::string& key, float v) { set(key, v); }
 void Prefs::setString(const std::string& key, const std::string& v) { set(key, v); }
 
 void Prefs::deleteKey(const std::string& key) {
+    FrameProfiler::Scope timed(FramePhase::Store);
     store_->erase(key);
     cache_.erase(key);
 }
 
 void Prefs::deleteAll() {
+    FrameProfiler::Scope timed(FramePhase::Store);
     store_->eraseAll();
     cache_.clear();
 }
@@ -75,13 +84,16 @@ Prefs::Group::Group(Prefs& prefs) : prefs_(prefs) {
 }
 
 Prefs::Group::~Group() {
+    FrameProfiler::Scope timed(FramePhase::Store);
     if (--prefs_.groupDepth_ == 0) prefs_.store_->commit();
 }
 
-// A checkpoint cannot run inside an open transaction; the group's end commits to the log anyway.
 void Prefs::flush() {
-    if (groupDepth_ == 0) store_->flush();
+    FrameProfiler::Scope timed(FramePhase::Store);
+    store_->flush();
 }
+
+void Prefs::waitForWrites() { store_->waitForCheckpoints(); }
 
 bool Prefs::isPersistent() const { return store_->isPersistent(); }
 

@@ -10,8 +10,9 @@ namespace engine {
 class PrefsStore;
 
 // The preference store the game's save layer sits on: typed int, float and string values by
-// key, in an SQLite file. Reads come from memory, as they are frequent; every set and delete is
-// written through to the file at once and survives the process being killed right after it.
+// key, in an SQLite file. Reads come from memory, as they are frequent; every set and delete
+// survives the process being killed right after it, and reaches the file on a thread of the
+// store's own, so no call waits for the disk.
 // A damaged file is moved aside and a fresh store started; a store that cannot be opened at all
 // lives in memory. Errors are logged, never thrown.
 //
@@ -58,9 +59,12 @@ public:
         Prefs& prefs_;
     };
 
-    // The game's save point. Sets are already committed to the write-ahead log when they
-    // return; this copies the log into the store file once it has grown, so it stays small.
+    // The game's save point. Sets are already safe when they return; this has the store's
+    // write-ahead log copied into the store file once it has grown, so it stays small.
     void flush();
+    // Blocks until every write so far is in the store file's log and the copies asked for are
+    // done (tests, benchmarks).
+    void waitForWrites();
 
     const std::string& path() const { return path_; }
     // False when the file could not be opened and values last only this session.

@@ -1,7 +1,9 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsJournal.h"
 #include "engine/prefs/StoreFiles.h"
+#include "engine/prefs/StoredType.h"
 
 #include <sqlite3.h>
 
@@ -19,24 +21,9 @@
 namespace engine {
 namespace {
 
-// Written to the type column: part of the file format, so never renumbered.
-enum class StoredType : int { Int = 1, Float = 2, String = 3 };
-
-constexpr const char* kMemory = ":memory:";
-
 // Rides out a moment when another connection (a developer's sqlite3 shell, a second copy of
-// the game) holds the write lock, without stalling a frame for long.
-constexpr int kBusyTimeoutMs = 50;
-
-// A checkpoint syncs the disk twice, hundreds of microseconds on flash, while the sets it
-// copies are already safe in the log; a save point takes one only once this much has gathered.
-constexpr int kFlushCheckpointPages = 64;
-// SQLite's own automatic checkpoint, which the commit hook replaces, for a game that seldom
-// reaches a save point.
-constexpr int kAutoCheckpointPages = 1000;
-// The copier works beside the game's writes, so under a steady stream of them the log is never
-// copied whole and never starts over; past this the save point copies it itself.
-constexpr int kBackstopPages = 240;
+// the game) holds the write lock; the writes wait on the store's own thread, not in a frame.
+constexpr int kBusyTimeoutMs = 200;
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS prefs ("
                                      "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
@@ -48,32 +35,11 @@ bool isDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
 }
 
-// Leaves a cached statement ready for its next use, holding no read lock and no pointer into
-// the caller's strings.
-class ResetOnExit final {
-public:
-    explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
-    ~ResetOnExit() {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    ResetOnExit(const ResetOnExit&) = delete;
-    ResetOnExit& operator=(const ResetOnExit&) = delete;
-
-private:
-    sqlite3_stmt* statement_;
-};
-
 int prepare(sqlite3* db, const char* sql, SqliteStatement& out, unsigned flags = 0) {
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v3(db, sql, -1, flags, &raw, nullptr);
     out.reset(raw);
     return rc;
-}
-
-// SQLITE_STATIC: the caller's string outlives the step, and the binding is cleared after it.
-int bindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 std::string columnText(sqlite3_stmt* statement, int column) {
@@ -130,18 +96,6 @@ std::optional<PrefsValue> readValue(sqlite3_stmt* statement) {
     return std::nullopt;
 }
 
-int bindValue(sqlite3_stmt* statement, int index, const PrefsValue& value) {
-    if (const int* i = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *i);
-    if (const float* f = std::get_if<float>(&value)) return sqlite3_bind_double(statement, index, *f);
-    return bindText(statement, index, std::get<std::string>(value));
-}
-
-StoredType storedType(const PrefsValue& value) {
-    if (std::holds_alternative<int>(value)) return StoredType::Int;
-    if (std::holds_alternative<float>(value)) return StoredType::Float;
-    return StoredType::String;
-}
-
 // A file name as the path of a "file:" URI: the characters that URIs give a meaning escaped.
 std::string uriPath(const std::string& path) {
     std::string out;
@@ -163,6 +117,7 @@ PrefsStore::PrefsStore(const std::string& path) {
     auto trouble = open(path);
     if (!trouble) {
         persistent_ = true;
+        startWriting(path);
         return;
     }
     close();
@@ -174,30 +129,27 @@ PrefsStore::PrefsStore(const std::string& path) {
             trouble = open(path);
             if (!trouble) {
                 persistent_ = true;
+                startWriting(path);
                 return;
             }
             close();
         }
     }
     if (!trouble->damaged && openReadOnly(path)) {
+        for (const PrefsGroup& group : PrefsJournal::read(path)) applyGroup(group, loaded_);
         Log::warning("Prefs: the store ", path, " cannot be written (", trouble->reason,
                      "); playing with the saved progress, but changes are kept in memory and will not be saved");
         return;
     }
     Log::error("Prefs: cannot open the store ", path, " (", trouble->reason,
                "); preferences are kept in memory and last only this session");
-    if (auto memoryTrouble = open(kMemory)) {
-        close();
-        Log::error("Prefs: cannot open an in-memory store either (", memoryTrouble->reason, ")");
-    }
 }
 
+PrefsStore::~PrefsStore() = default;
+
 std::optional<PrefsStore::OpenProblem> PrefsStore::open(const std::string& path) {
-    const bool memory = path == kMemory;
     opening_ = path;
-    if (!memory) {
-        if (auto why = storeHeaderProblem(path)) return OpenProblem{true, *why};
-    }
+    if (auto why = storeHeaderProblem(path)) return OpenProblem{true, *why};
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
@@ -209,10 +161,31 @@ std::optional<PrefsStore::OpenProblem> PrefsStore::open(const std::string& path)
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
     if (auto trouble = check()) return trouble;
-    if (auto trouble = prepareWrites(path, memory)) return trouble;
+    if (auto trouble = prepareWrites(path)) return trouble;
     if (auto trouble = load(path)) return trouble;
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return std::nullopt;
+}
+
+void PrefsStore::startWriting(const std::string& path) {
+    auto connection = std::make_unique<PrefsConnection>(std::move(db_), std::move(statements_));
+    auto journal = std::make_unique<PrefsJournal>();
+    const bool own = journal->lock(path);
+    std::vector<PrefsGroup> pending = PrefsJournal::read(path);
+    for (const PrefsGroup& group : pending) applyGroup(group, loaded_);
+    // A journal another copy of the game keeps is that copy's to save; this one only reads it.
+    bool unsaved = false;
+    if (own && !pending.empty()) {
+        Log::info("Prefs: saving ", pending.size(), " groups of writes a stopped session left in ",
+                  PrefsJournal::pathFor(path));
+        // Into the store file, synced, before the journal forgets them.
+        unsaved = !(connection->commit(pending) && connection->checkpoint());
+        journal->start(unsaved ? pending : std::vector<PrefsGroup>());
+        journal->sync();
+    } else if (own) {
+        journal->start({});
+    }
+    writer_ = std::make_unique<PrefsWriter>(std::move(connection), std::move(journal), unsaved);
 }
 
 bool PrefsStore::openReadOnly(const std::string& path) {
@@ -249,17 +222,12 @@ std::optional<PrefsStore::OpenProblem> PrefsStore::check() {
     return std::nullopt;
 }
 
-std::optional<PrefsStore::OpenProblem> PrefsStore::prepareWrites(const std::string& path, bool memory) {
+std::optional<PrefsStore::OpenProblem> PrefsStore::prepareWrites(const std::string& path) {
     sqlite3* const db = db_.get();
     std::string mode;
     int rc = queryText(db, "PRAGMA journal_mode=WAL", mode);
     if (rc != SQLITE_OK) return problem(rc);
-    if (mode == "wal") {
-        sqlite3_wal_hook(db, &PrefsStore::onCommit, this);
-        checkpointer_ = std::make_unique<PrefsCheckpointer>(path);
-    } else if (!memory) {
-        Log::warning("Prefs: the store ", path, " runs in journal mode ", mode, " instead of WAL");
-    }
+    if (mode != "wal") Log::warning("Prefs: the store ", path, " runs in journal mode ", mode, " instead of WAL");
     // With WAL, NORMAL commits each write without waiting for the disk: a killed process loses
     // nothing, and a power cut can lose only the last writes, never the file.
     if ((rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
@@ -267,10 +235,10 @@ std::optional<PrefsStore::OpenProblem> PrefsStore::prepareWrites(const std::stri
         return problem(rc);
     }
     const unsigned kept = SQLITE_PREPARE_PERSISTENT;
-    if ((rc = prepare(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", put_, kept)) !=
-            SQLITE_OK ||
-        (rc = prepare(db, "DELETE FROM prefs WHERE key = ?1", erase_, kept)) != SQLITE_OK ||
-        (rc = prepare(db, "DELETE FROM prefs", eraseAll_, kept)) != SQLITE_OK) {
+    if ((rc = prepare(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", statements_.put,
+                      kept)) != SQLITE_OK ||
+        (rc = prepare(db, "DELETE FROM prefs WHERE key = ?1", statements_.erase, kept)) != SQLITE_OK ||
+        (rc = prepare(db, "DELETE FROM prefs", statements_.eraseAll, kept)) != SQLITE_OK) {
         return problem(rc);
     }
     return std::nullopt;
@@ -297,7 +265,7 @@ PrefsStore::OpenProblem PrefsStore::problem(int rc) const {
     std::string reason = sqlite3_errmsg(db_.get());
     // SQLite's own words for a failed open are vague, and the system's error is that of its
     // last attempt (often a -wal file that was not there); an unwritable folder is the usual cause.
-    const std::string folder = opening_ == kMemory ? std::string() : std::filesystem::path(opening_).parent_path().string();
+    const std::string folder = std::filesystem::path(opening_).parent_path().string();
     if (!folder.empty() && ::access(folder.c_str(), W_OK) != 0) {
         reason += ": the folder " + folder + " cannot be written (" + std::strerror(errno) + ")";
     } else if (const int error = sqlite3_system_errno(db_.get()); error != 0) {
@@ -307,92 +275,46 @@ PrefsStore::OpenProblem PrefsStore::problem(int rc) const {
 }
 
 void PrefsStore::close() {
+    statements_ = {};
+    group_.clear();
     grouping_ = false;
-    checkpointer_.reset();
-    put_.reset();
-    erase_.reset();
-    eraseAll_.reset();
     db_.reset();
     loaded_.clear();
-    logPages_ = 0;
 }
 
-void PrefsStore::put(const std::string& key, const PrefsValue& value) {
-    if (!put_) return;
-    sqlite3_stmt* statement = put_.get();
-    ResetOnExit reset(statement);
-    int rc = bindText(statement, 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, static_cast<int>(storedType(value)));
-    if (rc == SQLITE_OK) rc = bindValue(statement, 3, value);
-    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) Log::error("Prefs: cannot save \"", key, "\": ", sqlite3_errmsg(db_.get()));
-}
-
-void PrefsStore::erase(const std::string& key) {
-    if (!erase_) return;
-    sqlite3_stmt* statement = erase_.get();
-    ResetOnExit reset(statement);
-    int rc = bindText(statement, 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) Log::error("Prefs: cannot delete \"", key, "\": ", sqlite3_errmsg(db_.get()));
-}
-
-void PrefsStore::eraseAll() {
-    if (!eraseAll_) return;
-    ResetOnExit reset(eraseAll_.get());
-    if (sqlite3_step(eraseAll_.get()) != SQLITE_DONE) {
-        Log::error("Prefs: cannot delete all keys: ", sqlite3_errmsg(db_.get()));
+void PrefsStore::write(PrefsWrite write) {
+    if (!writer_) return;
+    if (grouping_) {
+        group_.push_back(std::move(write));
+        return;
     }
+    PrefsGroup group;
+    group.push_back(std::move(write));
+    writer_->write(std::move(group));
 }
+
+void PrefsStore::put(const std::string& key, const PrefsValue& value) { write({PrefsWrite::Kind::Put, key, value}); }
+
+void PrefsStore::erase(const std::string& key) { write({PrefsWrite::Kind::Erase, key, {}}); }
+
+void PrefsStore::eraseAll() { write({PrefsWrite::Kind::EraseAll, {}, {}}); }
 
 void PrefsStore::begin() {
-    if (!put_) return;
-    // IMMEDIATE takes the write lock now, so a busy store fails here rather than at the commit.
-    if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        grouping_ = true;
-    } else {
-        Log::error("Prefs: cannot group writes, each is saved on its own: ", sqlite3_errmsg(db_.get()));
-    }
+    if (writer_) grouping_ = true;
 }
 
 void PrefsStore::commit() {
     if (!grouping_) return;
     grouping_ = false;
-    if (sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
-    Log::error("Prefs: cannot save a group of writes: ", sqlite3_errmsg(db_.get()));
-    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!group_.empty()) writer_->write(std::exchange(group_, {}));
 }
 
 void PrefsStore::flush() {
-    if (logPages_ >= kBackstopPages) {
-        checkpointHere();
-    } else if (logPages_ >= kFlushCheckpointPages && checkpointer_) {
-        // The next commit reports how much of the log is left (a log copied whole starts over).
-        checkpointer_->request();
-    }
-}
-
-int PrefsStore::onCommit(void* store, sqlite3*, const char*, int logPages) {
-    auto* self = static_cast<PrefsStore*>(store);
-    self->logPages_ = logPages;
-    if (logPages >= kAutoCheckpointPages) self->checkpointHere();
-    return SQLITE_OK;
-}
-
-void PrefsStore::checkpointHere() {
-    int logged = 0;
-    int copied = 0;
-    const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
-    // Nothing is lost when it fails: the writes stay in the log and a later checkpoint takes them.
-    if (rc != SQLITE_OK) {
-        Log::warning("Prefs: checkpoint failed: ", sqlite3_errmsg(db_.get()));
-        return;
-    }
-    logPages_ = logged - copied;
+    if (writer_) writer_->requestCheckpoint();
 }
 
 void PrefsStore::waitForCheckpoints() {
-    if (checkpointer_) checkpointer_->waitIdle();
+    if (writer_) writer_->waitIdle();
 }
 
 } // namespace engine

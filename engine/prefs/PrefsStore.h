@@ -1,7 +1,9 @@
 #pragma once
 
-#include "engine/prefs/PrefsCheckpointer.h"
+#include "engine/prefs/PrefsConnection.h"
 #include "engine/prefs/PrefsValue.h"
+#include "engine/prefs/PrefsWrite.h"
+#include "engine/prefs/PrefsWriter.h"
 #include "engine/prefs/SqliteHandles.h"
 
 #include <memory>
@@ -10,18 +12,20 @@
 
 namespace engine {
 
-// The SQLite side of the preference store: the table prefs(key, type, value), one row a key,
-// its statements prepared once. Each write is its own transaction, committed to the write-ahead
-// log before the call returns, so a process killed right after it loses nothing; writes between
-// begin() and commit() are one transaction instead, kept all or not at all. Failures are logged,
-// never thrown.
+// The SQLite side of the preference store: the table prefs(key, type, value), one row a key.
+// A write returns once it is in the store's journal, which survives the process being killed
+// right after it; the store's own thread commits it and copies the write-ahead log, so the
+// caller never waits for SQLite or the disk. Writes between begin() and commit() are one group,
+// journaled and committed together, kept all or not at all. Failures are logged, never thrown.
 class PrefsStore final {
 public:
-    // Opens or creates the store at path. A damaged or unreadable file is moved aside to
-    // "<path>.corrupt-<timestamp>" and a fresh store started there; when no store file can be
-    // opened at all, the store lives in memory for this session; one that opens only for
-    // reading gives its values and keeps nothing written.
+    // Opens or creates the store at path, saving what the journal of a killed session holds. A
+    // damaged or unreadable file is moved aside to "<path>.corrupt-<timestamp>" and a fresh store
+    // started there; when no store file can be opened at all, nothing is kept past this session;
+    // one that opens only for reading gives its values and keeps nothing written.
     explicit PrefsStore(const std::string& path);
+    // Commits every write and copies the whole log into the store file.
+    ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
@@ -39,10 +43,10 @@ public:
     void commit();
 
     // The save point: once the write-ahead log has grown enough to be worth the two disk syncs
-    // a copy costs, has it copied into the store file off the calling thread, so the log stays
-    // small and the caller never waits for the disk.
+    // a copy costs, has it copied into the store file on the store's thread.
     void flush();
-    // Returns once the copies asked for so far are done (tests, benchmarks).
+    // Returns once the writes so far are committed and the copies asked for are done (tests,
+    // benchmarks).
     void waitForCheckpoints();
 
 private:
@@ -52,31 +56,28 @@ private:
     };
 
     std::optional<OpenProblem> open(const std::string& path);
+    // Hands the open store to its writer, once what a killed session left in the journal is in it.
+    void startWriting(const std::string& path);
     // The saved values of a store that cannot be written (a read-only folder or file); no
     // statements are prepared, so every write is left to the in-memory cache.
     bool openReadOnly(const std::string& path);
     std::optional<OpenProblem> check();
-    std::optional<OpenProblem> prepareWrites(const std::string& path, bool memory);
+    std::optional<OpenProblem> prepareWrites(const std::string& path);
     std::optional<OpenProblem> load(const std::string& path);
     OpenProblem problem(int rc) const;
     void close();
-    // Installed as SQLite's commit hook on the log, in place of its automatic checkpoint.
-    static int onCommit(void* store, sqlite3* db, const char* schema, int logPages);
-    // Passive, on the calling thread: never waits for readers, so it may copy only part of the log.
-    void checkpointHere();
+    void write(PrefsWrite write);
 
-    // Declared before the statements so that it is destroyed after them.
+    // The connection while the store opens; the writer owns it after. Declared before the
+    // statements so that it is destroyed after them.
     SqliteConnection db_;
-    SqliteStatement put_;
-    SqliteStatement erase_;
-    SqliteStatement eraseAll_;
-    bool grouping_ = false;  // a transaction of ours is open
+    PrefsStatements statements_;
+    PrefsGroup group_;  // the writes since begin()
+    bool grouping_ = false;
     PrefsValues loaded_;
     std::string opening_;  // the path being opened, for the reasons of a failure
-    int logPages_ = 0;  // in the log and not yet copied into the store file
     bool persistent_ = false;
-    // Declared last, so its thread stops before the connection closes.
-    std::unique_ptr<PrefsCheckpointer> checkpointer_;
+    std::unique_ptr<PrefsWriter> writer_;
 };
 
 } // namespace engine

@@ -41,7 +41,7 @@ std::string moveStoreAside(const std::string& path) {
         aside = stem + "-" + std::to_string(n);
     }
     if (!moveFile(path, aside)) return {};
-    for (const char* suffix : {"-wal", "-shm"}) {
+    for (const char* suffix : {"-wal", "-shm", "-pending"}) {
         if (fs::exists(path + suffix, ec) && !moveFile(path + suffix, aside + suffix)) return {};
     }
     return aside;

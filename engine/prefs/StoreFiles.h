@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Renames a damaged store to "<path>.corrupt-<timestamp>", taking its -wal and -shm files along
-// so that the kept copy still opens as it was. Returns the new name, or an empty string (after
+// Renames a damaged store to "<path>.corrupt-<timestamp>", taking its -wal, -shm and -pending
+// files along so that the kept copy still opens as it was. Returns the new name, or an empty string (after
 // logging why) when the files could not all be moved; a fresh store must not be started then,
 // since SQLite would replay a stale log left at the old name into it.
 std::string moveStoreAside(const std::string& path);

@@ -140,6 +140,10 @@ ui::Button& Close(engine::Object& panel, engine::Object& body) {
     return close;
 }
 
-void BackKeyClose(engine::Object& panel, engine::Object& body) { panel.addComponent<BackObj>().Init(CloseButton(body)); }
+ui::Button& CloseWithBack(engine::Object& panel, engine::Object& body) {
+    ui::Button& close = Close(panel, body);
+    panel.addComponent<BackObj>().Init(close);
+    return close;
+}
 
 } // namespace ShopParts

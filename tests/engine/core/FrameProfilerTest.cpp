@@ -59,7 +59,7 @@ TEST(FrameProfiler, TimesEachPhaseLeavingOutWhatIsNestedInIt) {
     EXPECT_GE(frame.max, 25.0);
 
     const std::string report = profiler.report();
-    for (const char* phase : {"update", "physics", "late update", "animation", "ui", "draw list", "frame"}) {
+    for (const char* phase : {"update", "physics", "contacts", "late update", "animation", "ui", "draw list", "frame"}) {
         EXPECT_NE(report.find(phase), std::string::npos) << phase;
     }
 }

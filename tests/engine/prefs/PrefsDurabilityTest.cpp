@@ -158,5 +158,45 @@ TEST(PrefsDurability, WritesAfterAGroupAreSavedOnTheirOwn) {
     EXPECT_EQ(reopened.getInt("after"), 7);
 }
 
+// The per-hit quest counters of a heavy battle, set as fast as the store takes them with a save
+// point now and then. The child reports each pair once both sets returned and is killed at
+// points spread over the store's log copies and its journal's restarts: nothing reported is lost.
+TEST(PrefsDurability, KillsDuringHeavyWritingLoseNothingReported) {
+    for (const int killAt : {1, 40, 130, 300, 700, 1500, 3000}) {
+        SCOPED_TRACE(killAt);
+        TempFolder folder;
+        const std::string path = folder.file("prefs.sqlite");
+        int progress[2];
+        ASSERT_EQ(::pipe(progress), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(progress[0]);
+            Prefs prefs(path);
+            for (int i = 1;; ++i) {
+                prefs.setInt("daily_questDEAL_DAMAGE", i);
+                prefs.setInt("quest_amountKILL_ENEMY", i);
+                if (i % 25 == 0) prefs.flush();
+                if (::write(progress[1], &i, sizeof i) != sizeof i) ::_exit(1);
+            }
+        }
+        ::close(progress[1]);
+        int reported = 0;
+        int value = 0;
+        while (reported < killAt && ::read(progress[0], &value, sizeof value) == sizeof value) reported = value;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(progress[0]);
+        ASSERT_EQ(reported, killAt) << "the child died before it was killed";
+
+        Prefs reopened(path);
+        const int dealt = reopened.getInt("daily_questDEAL_DAMAGE");
+        const int killed = reopened.getInt("quest_amountKILL_ENEMY");
+        EXPECT_GE(killed, reported);
+        EXPECT_TRUE(dealt == killed || dealt == killed + 1) << dealt << " " << killed;
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -75,6 +75,7 @@ TEST(PrefsFailure, WriteRefusedBySqliteIsLoggedAndKeptForTheSession) {
     const std::string path = folder.file("prefs.sqlite");
     Prefs prefs(path);
     prefs.setInt("deleted", 1);
+    prefs.waitForWrites();
     const struct {
         const char* key;
         std::function<void()> write;
@@ -93,12 +94,14 @@ TEST(PrefsFailure, WriteRefusedBySqliteIsLoggedAndKeptForTheSession) {
         SCOPED_TRACE(row.key);
         LogCapture capture;
         row.write();
+        prefs.waitForWrites();
         EXPECT_TRUE(capture.contains(LogLevel::Error, std::string("\"") + row.key + "\""));
         EXPECT_TRUE(capture.contains(LogLevel::Error, "locked"));
         EXPECT_TRUE(row.heldInSession());
     }
     LogCapture capture;
     prefs.deleteAll();
+    prefs.waitForWrites();
     EXPECT_TRUE(capture.contains(LogLevel::Error, "locked"));
     other.exec("COMMIT");
 
