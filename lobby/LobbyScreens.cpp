@@ -52,14 +52,14 @@ void Register() {
         {at(IndexExtraUIObject::QUIT_GAME), std::string(kQuitGame), "QUIT", true, false},
         {at(IndexExtraUIObject::SETTING), std::string(kSetting), "SETTINGS", true, false},
         {at(IndexExtraUIObject::CHEST), std::string(kChest), "CHEST", false, true},
-        {at(IndexExtraUIObject::SELECT_LEVEL), std::string(SelectLevelTemplate::kSelectLevel), "SELECT LEVEL", false, true},
-        {at(IndexExtraUIObject::SHOP), std::string(ShopTemplate::kShop), "SHOP", true, false},
-        {at(IndexExtraUIObject::FUEL_PACK), std::string(FuelPackTemplate::kFuelPack), "ENERGY", true, false},
-        {at(IndexExtraUIObject::CHALLENGE), std::string(SelectChallengeModeTemplate::kSelectChallengeMode), "CHALLENGE", false, true},
         {at(IndexExtraUIObject::DAILY_LOGIN), std::string(DailyLoginTemplate::kDailyLogin), "DAILY LOGIN", true, false},
         {at(IndexExtraUIObject::QUEST), std::string(QuestTemplates::kQuest), "ACHIEVEMENTS", true, false},
         {at(IndexExtraUIObject::DAILY_QUEST), std::string(QuestTemplates::kDailyQuest), "DAILY QUESTS", true, false},
         {at(IndexExtraUIObject::DAILY_SHOP), std::string(DailyShopTemplate::kDailyShop), "DAILY SHOP", true, false},
+        {at(IndexExtraUIObject::SELECT_LEVEL), std::string(SelectLevelTemplate::kSelectLevel), "SELECT LEVEL", false, true},
+        {at(IndexExtraUIObject::SHOP), std::string(ShopTemplate::kShop), "SHOP", true, false},
+        {at(IndexExtraUIObject::FUEL_PACK), std::string(FuelPackTemplate::kFuelPack), "ENERGY", true, false},
+        {at(IndexExtraUIObject::CHALLENGE), std::string(SelectChallengeModeTemplate::kSelectChallengeMode), "CHALLENGE", false, true},
     });
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU), BuildMenuScene);
     StartTemplates::RegisterLoadingScene();

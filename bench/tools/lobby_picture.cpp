@@ -5,8 +5,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/SdlApp.h"
 #include "foundation/core/enums/SceneConst.h"
-#include "foundation/core/enums/UiEnums.h"
-#include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
 #include "lobby/chest/ChestOpenController.h"
@@ -15,7 +13,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 // Pictures of the lobby's screens as the game draws them in its window, for looking at them at
 // every window size: a returning player's lobby, reached through the start screen, then the
@@ -26,27 +23,12 @@ namespace {
 using Kind = engine::CommandLine::Kind;
 constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
-    {"--screen", Kind::Text, "NAME",
-     "lobby (default), settings, quit, freechest, chest, start, levels, levelpopup, starclaim, shop, energy, "
-     "challenge, endless"},
+    {"--screen", Kind::Text, "NAME", "lobby (default), settings, quit, freechest, chest, start"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
 };
 
 // Seconds of play to let a screen settle (count-ups, the chest's reveal).
 constexpr double kSettle = 8.0;
-
-// The buttons a player presses in the lobby to reach a screen, in order.
-std::vector<std::string> PathTo(const std::string& screen) {
-    if (screen == "settings") return {"Setting"};
-    if (screen == "freechest") return {"FreeChest"};
-    if (screen == "levels") return {"Play"};
-    if (screen == "levelpopup") return {"Play", "Level2"};
-    if (screen == "starclaim") return {"Play", "Chest0"};
-    if (screen == "shop") return {"Shop"};
-    if (screen == "challenge") return {"Challenge"};
-    if (screen == "endless") return {"Challenge", "Endless"};
-    return {};
-}
 
 } // namespace
 
@@ -62,15 +44,6 @@ int main(int argc, char** argv) {
     engine::Log::setStderrEnabled(false);
 
     test_player::PlayerGame session(7);
-    if (screen != "start") {
-        // A player past the first level, tutorial done, with a free chest waiting.
-        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
-        PlayerPrefManager::SetIndexTUT(3);
-        session.profile().UpdateCoinNormal(12500);
-        session.profile().UpdateGemNormal(340);
-        session.restart();
-    }
-    // The window goes on the runtime that plays: a restart makes a new one.
     engine::Runtime& runtime = session.runtime();
     if (!engine::SdlApp::configure(runtime, args)) {
         std::fprintf(stderr, "lobby_picture: no window (run it under xvfb-run)\n");
@@ -78,20 +51,23 @@ int main(int argc, char** argv) {
     }
     test_player::TestPlayer player(session);
     if (screen != "start") {
+        // A player past the first level, tutorial done, with a free chest waiting.
+        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
+        PlayerPrefManager::SetIndexTUT(3);
+        session.profile().UpdateCoinNormal(12500);
+        session.profile().UpdateGemNormal(340);
+        session.restart();
         if (!player.pressStart(10.0) || !player.playUntilLobby(10.0)) {
             std::fprintf(stderr, "lobby_picture: the start screen did not lead to the lobby\n");
             return 1;
         }
         player.playUntil([](const test_player::BattleView&) { return false; }, 2.0, test_player::Tactic::StandStill);
+        const char* button = screen == "settings" ? "Setting" : screen == "freechest" ? "FreeChest" : nullptr;
         if (screen == "quit") player.back();
         if (screen == "chest") ChestOpenController::OpenChest(ID_CHEST::SUPER_CHEST, 10, false);
-        if (screen == "energy") EventMainMenuManager::instance()->OnClickOpenExtraPanel(static_cast<int>(IndexExtraUIObject::FUEL_PACK), false, true);
-        for (const std::string& button : PathTo(screen)) {
-            if (!player.tapButton(button)) {
-                std::fprintf(stderr, "lobby_picture: no button %s on screen\n", button.c_str());
-                return 1;
-            }
-            player.playUntil([](const test_player::BattleView&) { return false; }, 0.5, test_player::Tactic::StandStill);
+        if (button && !player.tapButton(button)) {
+            std::fprintf(stderr, "lobby_picture: no button %s on screen\n", button);
+            return 1;
         }
     }
     player.playUntil([](const test_player::BattleView&) { return false; }, kSettle, test_player::Tactic::StandStill);

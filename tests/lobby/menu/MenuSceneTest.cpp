@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/enums/UiEnums.h"
+#include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/ui/ConfirmBox.h"
 #include "foundation/core/ui/RewardFlyIn.h"
@@ -86,8 +87,9 @@ TEST_F(MenuScene, SettingsSwitchMusicAndSoundAndShowTheVersion) {
 
 TEST_F(MenuScene, APanelNotBuiltYetIsLoggedAndTheLobbyGoesOn) {
     enter();
-    ASSERT_TRUE(tap("Upgrade"));
-    ASSERT_TRUE(tap("Craft"));
+    // Indices 11 to 14 have no panel, whichever screens are built.
+    for (int index = 11; index <= 14; ++index) EventMainMenuManager::instance()->OnClickOpenExtraPanel(index, false, true);
+    frames(2);
     EXPECT_TRUE(LobbyHands::OpenPanels().empty());
     ASSERT_TRUE(tap("Setting"));
     EXPECT_EQ(LobbyHands::TopPanel(), kSetting);
