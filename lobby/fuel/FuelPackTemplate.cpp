@@ -25,7 +25,7 @@ void BuildFuelPack(engine::Object& root) {
     viewer.txtTimeRecover = &createText("Next", recover.object(), {400.f, 60.f}, 40.f, "", engine::Color::white());
     viewer.goRecover = &recover.object();
     ShopParts::FuelPacks(body, viewer, {0.f, -10.f});
-    ShopParts::BackKeyClose(root, body);
+    ShopParts::CloseWithBack(root, body);
     root.addComponent<FuelPackController>();
     // Shown as the panel stack makes it: a panel that is not active has closed.
     root.setActive(true);

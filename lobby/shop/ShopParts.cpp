@@ -145,6 +145,5 @@ ui::Button& CloseWithBack(engine::Object& panel, engine::Object& body) {
     panel.addComponent<BackObj>().Init(close);
     return close;
 }
-void BackKeyClose(engine::Object& panel, engine::Object& body) { panel.addComponent<BackObj>().Init(CloseButton(body)); }
 
 } // namespace ShopParts

@@ -40,9 +40,6 @@ void FuelPacks(engine::Object& body, FuelPackViewer& viewer, engine::Vec2 pos);
 engine::ui::Button& Close(engine::Object& panel, engine::Object& body);
 // The same, and the back key closes the panel too.
 engine::ui::Button& CloseWithBack(engine::Object& panel, engine::Object& body);
-// The lobby popup's close: that button and the back key both close the panel, through a
-// BackObj on it.
-void BackKeyClose(engine::Object& panel, engine::Object& body);
 // The x of cell i of count, spaced by gap.
 float CellX(int i, int count, float width);
 

@@ -140,7 +140,7 @@ void BuildShop(engine::Object& root) {
     Chests(*ShopParts::Tab(body, viewer, TAP_SHOP::CHEST_PACK, "CHESTS", -100.f, kRowAt).goPack, viewer, info);
     Potions(*ShopParts::Tab(body, viewer, TAP_SHOP::ITEM_PACK, "POTIONS", 180.f, kRowAt).goPack, viewer);
     ShopParts::GoldCells(*ShopParts::Tab(body, viewer, TAP_SHOP::COIN_PACK, "GOLD", 460.f, kRowAt).goPack, viewer);
-    ShopParts::BackKeyClose(root, body);
+    ShopParts::CloseWithBack(root, body);
     root.addComponent<ShopController>();
     // Shown as the panel stack makes it: a panel that is not active has closed.
     root.setActive(true);
