@@ -8,6 +8,9 @@
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/ui/ScreenTable.h"
 #include "lobby/menu/SceneMenuController.h"
+#include "lobby/dailylogin/DailyLoginTemplate.h"
+#include "lobby/dailyshop/DailyShopTemplate.h"
+#include "lobby/quests/QuestTemplates.h"
 #include "lobby/start/StartTemplates.h"
 
 #include <string>
@@ -36,12 +39,19 @@ void Register() {
     RegisterMenuTemplates();
     RegisterSettingTemplates();
     RegisterChestTemplates();
+    DailyLoginTemplate::Register();
+    QuestTemplates::Register();
+    DailyShopTemplate::Register();
     // The lobby's screens, one line each: index, template, title, popup, hides the lobby. The
     // other layers add theirs; an index without a template is logged, never opened.
     ScreenTable::Add({
         {at(IndexExtraUIObject::QUIT_GAME), std::string(kQuitGame), "QUIT", true, false},
         {at(IndexExtraUIObject::SETTING), std::string(kSetting), "SETTINGS", true, false},
         {at(IndexExtraUIObject::CHEST), std::string(kChest), "CHEST", false, true},
+        {at(IndexExtraUIObject::DAILY_LOGIN), std::string(DailyLoginTemplate::kDailyLogin), "DAILY LOGIN", true, false},
+        {at(IndexExtraUIObject::QUEST), std::string(QuestTemplates::kQuest), "ACHIEVEMENTS", true, false},
+        {at(IndexExtraUIObject::DAILY_QUEST), std::string(QuestTemplates::kDailyQuest), "DAILY QUESTS", true, false},
+        {at(IndexExtraUIObject::DAILY_SHOP), std::string(DailyShopTemplate::kDailyShop), "DAILY SHOP", true, false},
     });
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU), BuildMenuScene);
     StartTemplates::RegisterLoadingScene();

@@ -36,6 +36,7 @@ public:
     static constexpr std::string_view keyDayInstallGame = "keyDayInstallGame";
     static constexpr std::string_view keyDayPreviousSession = "keyDayPreviouSession";
     static constexpr std::string_view keyTempPreviousSession = "keyTempDayPreviousSession";
+    static constexpr std::string_view keyDayDrawDailyShop = "daily_shop_day_draw";
     static constexpr std::string_view keyFirstTimePlay = "KeyFirstTimePlayGame";
     static constexpr std::string_view keyFirstTimeUpdateGame = "KeyFirstTimeUpdate{0}";
     static constexpr std::string_view keyFirstTimeInitData = "KeyFirstTimeInitData";
@@ -167,6 +168,9 @@ public:
     static void SetDailyShopData(TYPE_DAILY_SHOP typeDailyShop, RARITY rarity, int id);
     static bool GetStatePurchared(TYPE_DAILY_SHOP typeDailyShop, RARITY rarity);
     static void SetStatePurchared(TYPE_DAILY_SHOP typeDailyShop, RARITY rarity, bool state);
+    // When the daily shop last drew its offers; none before the first draw.
+    static std::optional<engine::DateTime> DayDrawDailyShop();
+    static void SetDayDrawDailyShop(const engine::DateTime& time);
 
     // Day, session, free rewards, first run and tips.
     static engine::DateTime DayStartCountFreeCoin();

@@ -126,3 +126,10 @@ bool PlayerPrefManager::GetStatePurchared(TYPE_DAILY_SHOP typeDailyShop, RARITY 
 void PlayerPrefManager::SetStatePurchared(TYPE_DAILY_SHOP typeDailyShop, RARITY rarity, bool state) {
     storeFlag(formatText("daily_shop_purchare_{0}_{1}", typeDailyShop, rarity), state);
 }
+
+std::optional<engine::DateTime> PlayerPrefManager::DayDrawDailyShop() {
+    if (!engine::Prefs::instance().hasKey(std::string(keyDayDrawDailyShop))) return std::nullopt;
+    return readDate(std::string(keyDayDrawDailyShop));
+}
+
+void PlayerPrefManager::SetDayDrawDailyShop(const engine::DateTime& time) { storeDate(std::string(keyDayDrawDailyShop), time); }

@@ -11,6 +11,7 @@
 #include "foundation/save/PlayerPrefsX.h"
 #include "foundation/save/UserProfileController.h"
 
+#include <algorithm>
 #include <vector>
 
 using PP = PlayerPrefManager;
@@ -33,6 +34,20 @@ int bounded(int value, int fallback, const std::string& key) {
 
 int simpleAmount(USER_DATA_SIMPLE kind, int fallback) {
     return bounded(PP::GetDataUserSimple(kind, fallback), fallback, formatText(PP::keyDataUserSimple, kind));
+}
+
+// The login calendar's place: a position of the calendar (0 to its days - 1) and the rounds done.
+// Day numbers are shown as Day + days x rounds, so the rounds stop well short of overflowing
+// that. A value beyond them reads as the first day of the first round; the key keeps it until
+// the next claim writes.
+constexpr int kMaxLoginRound = 1'000'000;
+
+int loginValue(USER_DATA_SIMPLE kind, int last) {
+    const int stored = PP::GetDataUserSimple(kind, 0);
+    if (stored >= 0 && stored <= last) return stored;
+    engine::Log::warning("save: \"", formatText(PP::keyDataUserSimple, kind), "\" holds ", stored, ", outside 0 to ", last,
+                         "; reading 0");
+    return 0;
 }
 
 // Levels 1 to 40 across the zones, and 41 once the last is won.
@@ -102,8 +117,9 @@ void UserProfileController::LoadData() {
     d.fuelMax = simpleAmount(USER_DATA_SIMPLE::MAX_FUEL, GameConst::FUEL::MAX_FUEL);
     d.isUnlimitedEnergy = PP::GetDataUserSimpleBool(USER_DATA_SIMPLE::IS_UNLIMITED_ENERGY, false);
     d.key = simpleAmount(USER_DATA_SIMPLE::KEY, 0);
-    d.indexDayRewardIndex = PP::GetDataUserSimple(USER_DATA_SIMPLE::LAST_DAY_REWARD_INDEX, 0);
-    d.numberRoundLogin = PP::GetDataUserSimple(USER_DATA_SIMPLE::NUMBER_ROUND_LOGIN, 0);
+    const int loginDays = db.dailyLoginManager.GetNumberDayDailyLogin();
+    d.indexDayRewardIndex = loginValue(USER_DATA_SIMPLE::LAST_DAY_REWARD_INDEX, std::max(loginDays - 1, 0));
+    d.numberRoundLogin = loginValue(USER_DATA_SIMPLE::NUMBER_ROUND_LOGIN, kMaxLoginRound);
     d.idHeroCurrent = PP::GetDataUserSimple(USER_DATA_SIMPLE::ID_HERO_CURRENT, 0);
 
     for (ITEM_TYPE item : kItems) d.itemAmounts[item] = bounded(PP::GetAmountItem(item), 0, formatText("item_amount{0}", item));

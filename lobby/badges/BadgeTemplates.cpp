@@ -9,6 +9,9 @@
 #include "engine/ui/UIBuilder.h"
 #include "foundation/core/enums/GameConfig.h"
 #include "lobby/badges/CraftNotify.h"
+#include "lobby/badges/DailyLoginNotify.h"
+#include "lobby/badges/DailyQuestNotify.h"
+#include "lobby/badges/QuestNotify.h"
 #include "lobby/badges/UpgradeNotify.h"
 
 #include <string>
@@ -59,6 +62,9 @@ void Register() {
     // No one raises UPGRADE: the upgrade badge follows the gold alone.
     RegisterBadge<UpgradeNotify>(GameConfig::GamePath::NOTIFY_UPGRADE, ID_EVENT_NOTIFY::UPGRADE);
     RegisterBadge<CraftNotify>(GameConfig::GamePath::NOTIFY_CRAFT, ID_EVENT_NOTIFY::CRAFT);
+    RegisterBadge<DailyLoginNotify>(GameConfig::GamePath::NOTIFY_DAILY_LOGIN, ID_EVENT_NOTIFY::DAILY_LOGIN);
+    RegisterBadge<QuestNotify>(GameConfig::GamePath::NOTIFY_QUEST, ID_EVENT_NOTIFY::QUEST);
+    RegisterBadge<DailyQuestNotify>(GameConfig::GamePath::NOTIFY_DAILY_QUEST, ID_EVENT_NOTIFY::DAILY_QUEST);
 }
 
 } // namespace BadgeTemplates

@@ -109,6 +109,9 @@ LobbyScreenView& Build(engine::Object& mainCanvas, UISceneMenuController& menu) 
                                           "CHALLENGE", {440.f, bottom}, Anchor::kBottom);
     badge(GameConfig::GamePath::NOTIFY_UPGRADE, *view.btnGoToUpgrade, view);
     badge(GameConfig::GamePath::NOTIFY_CRAFT, *view.btnGoToCraft, view);
+    badge(GameConfig::GamePath::NOTIFY_DAILY_LOGIN, *view.btnDailyLogin, view);
+    badge(GameConfig::GamePath::NOTIFY_QUEST, *view.btnGoToQuest, view);
+    badge(GameConfig::GamePath::NOTIFY_DAILY_QUEST, *view.btnGoToDailyQuest, view);
     return view;
 }
 

@@ -67,17 +67,18 @@ std::vector<const DailyQuest*> DailyQuestCurrentManager::FreeCandidates() const 
     return candidates;
 }
 
-void DailyQuestCurrentManager::ResetQuest(int index) {
+bool DailyQuestCurrentManager::ResetQuest(int index) {
     if (index < 0 || index >= static_cast<int>(lsIdQuest_.size())) {
         engine::Log::error("DailyQuestCurrentManager: no daily quest in row ", index);
-        return;
+        return false;
     }
     const auto candidates = FreeCandidates();
-    if (candidates.empty()) return;
+    if (candidates.empty()) return false;
     const DailyQuest* chosen = MzU::GetRandom(candidates);
     lsIdQuest_[static_cast<std::size_t>(index)] = chosen->ID;
     chosen->ResetAmountCurrent(SavedDailyQuestProgress::Instance());
     Store();
+    return true;
 }
 
 void DailyQuestCurrentManager::RepairStoredList() {

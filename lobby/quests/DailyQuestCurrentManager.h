@@ -21,8 +21,8 @@ public:
     void UpdateQuestDaily(TYPE_DAILY_QUEST type, int amount);
     const std::vector<int>& GetIdQuests() const { return lsIdQuest_; }
     // Draws a new quest for one row, of a group none of the seven has; nothing changes when
-    // no such quest fits.
-    void ResetQuest(int index);
+    // no such quest fits. Whether it drew (a re-roll that draws nothing costs nothing).
+    bool ResetQuest(int index);
     // The highest level over the database's heroes, 0 without heroes.
     int GetLevelHeroMax() const;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIBuilder.h"
+#include "foundation/core/ui/BackObj.h"
 #include "engine/ui/UIFactory.h"
 #include "foundation/core/ui/counters/SimpleDataUIShowNormal.h"
 #include "foundation/data/GameDatabase.h"
@@ -127,6 +128,12 @@ ui::Button& Close(engine::Object& panel, engine::Object& body) {
     close.onClick.add(&close, [target] {
         if (engine::Object* p = target.get()) p->setActive(false);
     });
+    return close;
+}
+
+ui::Button& CloseWithBack(engine::Object& panel, engine::Object& body) {
+    ui::Button& close = Close(panel, body);
+    panel.addComponent<BackObj>().Init(close);
     return close;
 }
 

@@ -37,6 +37,8 @@ void GoldCells(engine::Object& row, ShopViewer& viewer);
 void FuelPacks(engine::Object& body, FuelPackViewer& viewer, engine::Vec2 pos);
 // The round close button at the body's top right; it hides the panel.
 engine::ui::Button& Close(engine::Object& panel, engine::Object& body);
+// The same, and the back key closes the panel too.
+engine::ui::Button& CloseWithBack(engine::Object& panel, engine::Object& body);
 // The x of cell i of count, spaced by gap.
 float CellX(int i, int count, float width);
 

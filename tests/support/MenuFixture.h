@@ -24,7 +24,7 @@ namespace testing_support {
 // The game as it starts, in "MainMenu", over a store of its own with both clocks in the test's
 // hands: a fresh runtime, the game's templates and scenes, the start scene's app root, then the
 // lobby. `progress` runs on the store before the lobby is entered (a returning player's level,
-// tutorial). restart() quits and starts again over the same store.
+// tutorial, today's login claimed). restart() quits and starts again over the same store.
 class MenuFixture : public save_test::SaveFixture {
 protected:
     void TearDown() override {
@@ -39,6 +39,11 @@ protected:
         PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 2);
         PlayerPrefManager::SetIndexTUT(3);
     }
+    // The same, back later on a day whose login reward is claimed: nothing opens at the entry.
+    static void ReturningPlayerToday() {
+        ReturningPlayer();
+        PlayerPrefManager::SetToDayClaimReward(true);
+    }
 
     // The game at its start screen, the app root loaded.
     void boot() {
@@ -49,7 +54,7 @@ protected:
         runtime->scenes().loadNow("Start");
     }
     template <typename Progress = void (*)()>
-    void enter(Progress progress = &ReturningPlayer) {
+    void enter(Progress progress = &ReturningPlayerToday) {
         boot();
         progress();
         runtime->scenes().loadNow(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU));

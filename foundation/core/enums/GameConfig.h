@@ -16,6 +16,9 @@ inline constexpr std::string_view DATA_CONTROLLER = "Prefabs/DataController";
 // a marker with its badge component, placed on the button's corner by the screen holding it.
 inline constexpr std::string_view NOTIFY_UPGRADE = "Prefabs/Notify/UpgradeNotify";
 inline constexpr std::string_view NOTIFY_CRAFT = "Prefabs/Notify/CraftNotify";
+inline constexpr std::string_view NOTIFY_DAILY_LOGIN = "Prefabs/Notify/DailyLoginNotify";
+inline constexpr std::string_view NOTIFY_QUEST = "Prefabs/Notify/QuestNotify";
+inline constexpr std::string_view NOTIFY_DAILY_QUEST = "Prefabs/Notify/DailyQuestNotify";
 } // namespace GamePath
 
 namespace Version {

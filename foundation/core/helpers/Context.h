@@ -39,6 +39,9 @@ public:
     // The menu scene's popups: yes opens the shop (on its gold tab for gold).
     static void ShowPopupOpenShopCoin();
     static void ShowPopupOpenShopGem();
+    // What their yes does: the shop opens (on its gold tab for gold).
+    static const std::function<void()>& OpenShopCoinAction();
+    static const std::function<void()>& OpenShopGemAction();
     // "Notice" / "No Ad available now!" with "OK".
     static void ShowPopupNoAd();
 
@@ -56,10 +59,6 @@ public:
 
     // Every field back to its default; every new world (a new runtime) runs it.
     static void Reset();
-
-private:
-    static const std::function<void()>& OpenShopCoinAction();
-    static const std::function<void()>& OpenShopGemAction();
 };
 
 inline const bool kContextJoinsWorld = engine::World::addReset(&Context::Reset);

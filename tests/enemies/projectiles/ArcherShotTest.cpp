@@ -9,7 +9,7 @@
 namespace enemy_test {
 namespace {
 
-using Archer = ShotWorld;
+using ArcherShots = ShotWorld;
 
 Arrrow* LastArrow() {
     const std::vector<VlyBullet*> live = ShotWorld::Live(kArrowBullet);
@@ -25,7 +25,7 @@ struct AimCase {
     bool aims;      // at the hero, else 6 ahead
 };
 
-TEST_F(Archer, ArrowsAimAtTheHeroOnlyWhenFacingItFromFarEnough) {
+TEST_F(ArcherShots, ArrowsAimAtTheHeroOnlyWhenFacingItFromFarEnough) {
     const AimCase cases[] = {
         {"facing the hero 8 away", 8.f, -1, true},
         {"facing the hero 5 away", 5.f, -1, false},
@@ -59,7 +59,7 @@ TEST_F(Archer, ArrowsAimAtTheHeroOnlyWhenFacingItFromFarEnough) {
     }
 }
 
-TEST_F(Archer, AnAimedArrowReachesTheHerosXThenKeepsDescending) {
+TEST_F(ArcherShots, AnAimedArrowReachesTheHerosXThenKeepsDescending) {
     // The hero stands high, so the arrow passes beneath it.
     hero->transform().setPosition({0.f, 3.f, 0.f});
     AbsEnemyController& archer = Spawn(kTinySpider, {8.f, 0.f, 0.f});
@@ -87,7 +87,7 @@ TEST_F(Archer, AnAimedArrowReachesTheHerosXThenKeepsDescending) {
     EXPECT_LT(arrow->transform().position().y, s.y);
 }
 
-TEST_F(Archer, AnAimedArrowHitsAStandingHero) {
+TEST_F(ArcherShots, AnAimedArrowHitsAStandingHero) {
     AbsEnemyController& archer = Spawn(kTinySpider, {8.f, 0.f, 0.f});
     Face(archer, -1);
     auto& shot = AddShot<VlyArcherShoot>(archer, {.bulletPrefab = kArrowBullet, .bulletNum = 1, .bulletSpeed = 4.f});
@@ -97,7 +97,7 @@ TEST_F(Archer, AnAimedArrowHitsAStandingHero) {
     EXPECT_TRUE(Live(kArrowBullet).empty());
 }
 
-TEST_F(Archer, EachArrowOfAVolleyAimsWhereTheHeroIsAtItsOwnLaunch) {
+TEST_F(ArcherShots, EachArrowOfAVolleyAimsWhereTheHeroIsAtItsOwnLaunch) {
     hero->transform().setPosition({0.f, 3.f, 0.f});
     AbsEnemyController& archer = Spawn(kTinySpider, {9.f, 0.f, 0.f});
     Face(archer, -1);
@@ -118,7 +118,7 @@ TEST_F(Archer, EachArrowOfAVolleyAimsWhereTheHeroIsAtItsOwnLaunch) {
     EXPECT_EQ(Live(kArrowBullet).size(), 3u);
 }
 
-TEST_F(Archer, AVolleyStopsWithItsArcherAndTheNextSpawnShootsAgain) {
+TEST_F(ArcherShots, AVolleyStopsWithItsArcherAndTheNextSpawnShootsAgain) {
     hero->transform().setPosition({0.f, 3.f, 0.f});
     AbsEnemyController& archer = Spawn(kTinySpider, {9.f, 0.f, 0.f});
     Face(archer, -1);
@@ -149,7 +149,7 @@ TEST(ArrowCurve, IsTheQuadraticBezierAndGoesOnPastItsEnd) {
     }
 }
 
-TEST_F(Archer, AFlightWithoutHorizontalRunIsLoggedAndTakesASecond) {
+TEST_F(ArcherShots, AFlightWithoutHorizontalRunIsLoggedAndTakesASecond) {
     engine::Object& o = engine::Object::create("Arrow");
     auto& arrow = o.addComponent<Arrrow>();
     engine::LogCapture capture;
@@ -162,7 +162,7 @@ TEST_F(Archer, AFlightWithoutHorizontalRunIsLoggedAndTakesASecond) {
     EXPECT_FLOAT_EQ(arrow.timeMove, 2.f);
 }
 
-TEST_F(Archer, BulletPicturesMirrorOnlyForLeftAndRight) {
+TEST_F(ArcherShots, BulletPicturesMirrorOnlyForLeftAndRight) {
     struct Case {
         BulletDirection::Direction dir;
         float scaleX;

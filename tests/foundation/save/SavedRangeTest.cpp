@@ -40,6 +40,8 @@ TEST_P(SavedValue, ReadsAsAPlayableValueWithAWarningNamingItsKey) {
 
 using D = const DataPlayer&;
 constexpr const char* kHero = "keyDataSimpleUserID_HERO_CURRENT";
+constexpr const char* kLoginDay = "keyDataSimpleUserLAST_DAY_REWARD_INDEX";
+constexpr const char* kLoginRound = "keyDataSimpleUserNUMBER_ROUND_LOGIN";
 
 // Hero 1 is the first of the shipped heroes; equipment 1 is a helmet, 5 a ring.
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +107,26 @@ INSTANTIATE_TEST_SUITE_P(
                        "equipment_hero_2_HELMET"},
         SavedValueCase{"EquipmentOfNoRecord", [](engine::Prefs& p) { p.setInt("equipment_hero_3_RING", 4000); },
                        [](D d) { EXPECT_EQ(d.equipSelect.get(3).get(EQUIPMENT_TYPE::RING), 4000); },
-                       "equipment_hero_3_RING"}),
+                       "equipment_hero_3_RING"},
+        // The shipped calendar has seven days: positions 0 to 6.
+        SavedValueCase{"LoginDayPastTheCalendar", [](engine::Prefs& p) { p.setInt(kLoginDay, 7); },
+                       [](D d) { EXPECT_EQ(d.indexDayRewardIndex, 0); }, kLoginDay},
+        SavedValueCase{"LoginDayNegative", [](engine::Prefs& p) { p.setInt(kLoginDay, -1); },
+                       [](D d) { EXPECT_EQ(d.indexDayRewardIndex, 0); }, kLoginDay},
+        SavedValueCase{"LoginRoundHuge",
+                       [](engine::Prefs& p) {
+                           p.setInt(kLoginDay, 3);
+                           p.setInt(kLoginRound, 2147483647);
+                       },
+                       [](D d) {
+                           EXPECT_EQ(d.numberRoundLogin, 0);
+                           EXPECT_EQ(d.indexDayRewardIndex, 3);
+                           // Kept as saved until a claim writes it.
+                           EXPECT_EQ(engine::Prefs::instance().getInt(kLoginRound, 0), 2147483647);
+                       },
+                       kLoginRound},
+        SavedValueCase{"LoginRoundNegative", [](engine::Prefs& p) { p.setInt(kLoginRound, -4); },
+                       [](D d) { EXPECT_EQ(d.numberRoundLogin, 0); }, kLoginRound}),
     [](const ::testing::TestParamInfo<SavedValueCase>& tp) { return std::string(tp.param.name); });
 
 } // namespace

@@ -144,7 +144,7 @@ TEST_F(MenuScene, TheEntryGateGivesTheTutorialOrTheStartUpPanels) {
 }
 
 TEST_F(MenuScene, TheDailyLoginIsOfferedOnceARunAndNewOnceAnInstallation) {
-    enter();
+    enter(&ReturningPlayer);
     EXPECT_TRUE(UISceneMenuController::showedDailyLogin());
     EXPECT_EQ(PlayerPrefManager::NewVersion(), GameConfig::Version::versionNew);
     runtime->scenes().loadNow(std::string(GameConst::GameScene::SCENE_NAME_MAIN_MENU));

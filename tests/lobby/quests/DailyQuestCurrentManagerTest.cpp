@@ -95,7 +95,7 @@ TEST_F(DailyQuestTest, ARedrawTakesAGroupNoneOfTheSevenHasAndStartsItAtZero) {
             PP::ResetAmountDailyQuest(q.QuestType);
             PP::SetAmountDailyQuest(q.QuestType, 3);
         }
-        manager.ResetQuest(row);
+        EXPECT_TRUE(manager.ResetQuest(row));
         const std::vector<int>& after = manager.GetIdQuests();
         ASSERT_EQ(after.size(), 7u);
         const DailyQuest& drawn = quest(after[static_cast<std::size_t>(row)]);
@@ -120,11 +120,11 @@ TEST_F(DailyQuestTest, ARedrawWithNoOtherGroupLeftChangesNothing) {
     const std::vector<int> before = manager.GetIdQuests();
     ASSERT_EQ(before.size(), 7u);
     PP::SetAmountDailyQuest(quest(before[2]).QuestType, 5);
-    manager.ResetQuest(2);
+    EXPECT_FALSE(manager.ResetQuest(2));
     EXPECT_EQ(manager.GetIdQuests(), before);
     EXPECT_EQ(PP::GetAmountDailyQuest(quest(before[2]).QuestType), 5);
     engine::LogCapture log;
-    manager.ResetQuest(7);
+    EXPECT_FALSE(manager.ResetQuest(7));
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "row 7"));
 }
 

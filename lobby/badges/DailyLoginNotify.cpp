@@ -1,0 +1,5 @@
+#include "lobby/badges/DailyLoginNotify.h"
+
+#include "foundation/save/PlayerPrefManager.h"
+
+bool DailyLoginNotify::CanShow() { return !PlayerPrefManager::ToDayClaimReward(); }
