@@ -108,7 +108,7 @@ TEST_F(BattleWindow, AResizedWindowKeepsTheControlsInShapeAndOnScreen) {
         int w, h;
     };
     // Wider, taller and smaller than the start, as a player drags the window's corner.
-    for (const Size size : {Size{1600, 720}, Size{1280, 1000}, Size{800, 450}, Size{1280, 720}}) {
+    for (const Size size : {Size{1600, 720}, Size{1280, 1000}, Size{720, 720}, Size{800, 450}, Size{1280, 720}}) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
         SDL_SetWindowSize(Window(), size.w, size.h);
         for (int i = 0; i < 120 && engine::Screen::width() != size.w; ++i) {
@@ -127,6 +127,20 @@ TEST_F(BattleWindow, AResizedWindowKeepsTheControlsInShapeAndOnScreen) {
         }
         const PixelRect now = Control(ButtonSkill::ATTACK_NORMAL_BUTTON);
         EXPECT_NEAR(now.shape(), now.layoutShape, 0.02f) << "the control is stretched";
+        // No control covers another, a square window too.
+        const ButtonSkill all[] = {ButtonSkill::GO_LEFT_BUTTON, ButtonSkill::GO_RIGHT_BUTTON,
+                                   ButtonSkill::ATTACK_NORMAL_BUTTON, ButtonSkill::DASH_BUTTON,
+                                   ButtonSkill::JUMP_BUTON, ButtonSkill::SLOT_SKILL_1,
+                                   ButtonSkill::SLOT_SKILL_2, ButtonSkill::SLOT_SKILL_3,
+                                   ButtonSkill::SLOT_SKILL_4, ButtonSkill::ITEM_HP,
+                                   ButtonSkill::ITEM_ATTACK, ButtonSkill::ITEM_DEFENSE};
+        for (std::size_t i = 0; i < std::size(all); ++i) {
+            for (std::size_t j = i + 1; j < std::size(all); ++j) {
+                const PixelRect a = Control(all[i]), b = Control(all[j]);
+                const bool apart = a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y;
+                EXPECT_TRUE(apart) << static_cast<int>(all[i]) << " covers " << static_cast<int>(all[j]);
+            }
+        }
         const auto picture = Shoot();
         ASSERT_TRUE(picture->valid());
         EXPECT_EQ(picture->width(), size.w);

@@ -3,6 +3,7 @@
 #include "battle/ui/controls/AbsSkillButtonManager.h"
 #include "battle/ui/controls/ActionButtonControllers.h"
 #include "battle/ui/controls/MoveButtonController.h"
+#include "battle/ui/hud/HudRowFit.h"
 #include "battle/ui/templates/BattleScreenParts.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/core/Object.h"
@@ -51,6 +52,9 @@ constexpr std::array<ButtonPlace, 12> kPlaces{{
     {"ItemAttack", "Sprites/Reward/DamageUp", {155.f, 180.f}, 110.f, Anchor::kBottomLeft},
     {"ItemDefense", "Sprites/Reward/ArmorUp", {280.f, 180.f}, 110.f, Anchor::kBottomLeft},
 }};
+
+// The clusters' reach from their corners (potions 390, skills 840) with a thumb's gap between.
+constexpr float kControlsWidth = 1290.f, kControlsHeight = 300.f;
 // A control's face: an opaque dark plate with a light rim, so its symbol reads whatever the zone
 // behind it. The face is the first child of the control; its symbol the face's first child.
 ui::Image& Face(engine::Object& root, const ButtonPlace& place) {
@@ -96,8 +100,12 @@ namespace BattleScreenParts {
 
 AbsSkillButtonManager& BuildControls(engine::Object& root) {
     AbsSkillButtonManager& manager = root.addComponent<AbsSkillButtonManager>();
+    // Both clusters on one row along the bottom: a screen narrower than the two side by side
+    // (below 4:3) shrinks them together instead of letting them overlap.
+    ui::RectTransform& row = createNode("Controls", root, {kControlsWidth, kControlsHeight}, {}, Anchor::kBottomLeft);
+    row.object().addComponent<HudRowFit>().naturalWidth = kControlsWidth;
     std::array<ui::Image*, 12> faces{};
-    for (std::size_t i = 0; i < kPlaces.size(); ++i) faces[i] = &Face(root, kPlaces[i]);
+    for (std::size_t i = 0; i < kPlaces.size(); ++i) faces[i] = &Face(row.object(), kPlaces[i]);
 
     auto move = [&](auto& button, std::size_t i) -> AbsSkillButtonController& {
         button.buttonIcon = faces[i]->object().children().front().get();
