@@ -45,6 +45,8 @@ protected:
     void SetUp() override {
         PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 2);
         PlayerPrefManager::SetIndexTUT(3);
+        // Today's login reward taken, so no daily login panel waits in front of the lobby.
+        PlayerPrefManager::SetToDayClaimReward(true);
         ASSERT_TRUE(player.pressStart(10.0));
         ASSERT_TRUE(player.playUntilLobby(10.0));
         press("Upgrade");
