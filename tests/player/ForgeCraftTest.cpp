@@ -34,7 +34,11 @@ constexpr int kRedI = 1, kWhiteI = 5;
 // test moves.
 class ForgeCraft : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Clocks::setTamperFree(clock); }
+    void SetUp() override {
+        engine::Clocks::setTamperFree(clock);
+        // Today's login reward taken, so no daily login panel waits in front of the lobby.
+        PlayerPrefManager::SetToDayClaimReward(true);
+    }
     void TearDown() override { engine::Clocks::reset(); }
 
     void openForge() {
