@@ -72,6 +72,11 @@ TEST(LobbyPlay, AReturningPlayerPlaysLevelTwoFromTheMapAndKeepsItsStars) {
     game.restart();
     ASSERT_TRUE(player.pressStart(10.0));
     ASSERT_TRUE(player.playUntilLobby(10.0));
+    // The panels offered on entering (the daily login) closed first.
+    for (int i = 0; i < 4 && !player.lobby().openPanels.empty(); ++i) {
+        player.back();
+        player.playUntil([](const BattleView&) { return false; }, 0.2, Tactic::StandStill);
+    }
     const int energy = game.profile().GetQuantitySimpleData(USER_DATA_SIMPLE::FUEL);
     ASSERT_TRUE(player.tapButton("Play"));
     ASSERT_TRUE(player.playUntil([&](const BattleView&) { return player.lobby().topPanel() == kSelectLevel; }, 2.0,

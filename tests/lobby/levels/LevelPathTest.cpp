@@ -46,7 +46,15 @@ protected:
         ReturningPlayer();
         PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
     }
+    // The panels a returning player is offered on entering (the daily login), closed.
+    void CloseStartUpPanels() {
+        for (int i = 0; i < 4 && !LobbyHands::OpenPanels().empty(); ++i) {
+            back();
+            frames(4);
+        }
+    }
     void OpenEndless() {
+        CloseStartUpPanels();
         ASSERT_TRUE(tap("Challenge"));
         frames(3);
         ASSERT_EQ(LobbyHands::TopPanel(), kChallenge);
@@ -202,6 +210,7 @@ TEST_F(LevelPath, TheEndlessCostIsFixedForTheSceneAndShortEnergyOffersTheEnergyS
 // The boss mode is not playable yet: its card always answers "Coming soon".
 TEST_F(LevelPath, TheBossModeIsComingSoon) {
     enter(&ChallengePlayer);
+    CloseStartUpPanels();
     ASSERT_TRUE(tap("Challenge"));
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(tap("BossMode"));
