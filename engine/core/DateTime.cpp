@@ -132,14 +132,17 @@ std::int64_t DateTime::toBinary() const {
 }
 
 DateTime DateTime::fromBinary(std::int64_t data) {
+    if (const std::optional<DateTime> time = tryFromBinary(data)) return *time;
+    Log::error("DateTime: bad binary date ", data);
+    return {};
+}
+
+std::optional<DateTime> DateTime::tryFromBinary(std::int64_t data) {
     const auto bits = static_cast<std::uint64_t>(data);
     auto ticks = static_cast<std::int64_t>(bits & kTicksMask);
     if ((bits & kLocalFlag) == 0) {
-        if (ticks > MaxTicks) {
-            Log::error("DateTime: bad binary date ", data);
-            return {};
-        }
-        return {ticks, (bits & kUtcFlag) != 0 ? DateTimeKind::Utc : DateTimeKind::Unspecified};
+        if (ticks > MaxTicks) return std::nullopt;
+        return DateTime{ticks, (bits & kUtcFlag) != 0 ? DateTimeKind::Utc : DateTimeKind::Unspecified};
     }
     if (ticks > kTicksCeiling - kTicksPerDay) ticks -= kTicksCeiling;
     // UTC ticks just outside the range take the offset at that end of it.
@@ -149,11 +152,8 @@ DateTime DateTime::fromBinary(std::int64_t data) {
     ticks += offset;
     // Wrapping times just before the first day keeps their time of day comparable.
     if (ticks < 0) ticks += kTicksPerDay;
-    if (ticks < 0 || ticks > MaxTicks) {
-        Log::error("DateTime: bad binary date ", data);
-        return {};
-    }
-    return {ticks, DateTimeKind::Local};
+    if (ticks < 0 || ticks > MaxTicks) return std::nullopt;
+    return DateTime{ticks, DateTimeKind::Local};
 }
 
 int DateTime::year() const { return civilOf(ticks).year; }

@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,6 +32,9 @@ struct DateTime {
                               DateTimeKind kind = DateTimeKind::Unspecified);
     // Logs an error and returns DateTime{} for data that is no valid binary form.
     static DateTime fromBinary(std::int64_t data);
+    // The same without the log line, for readers that name what they read: none for data that
+    // is no valid binary form.
+    static std::optional<DateTime> tryFromBinary(std::int64_t data);
 
     // Local times are converted to UTC first; Unspecified ones are taken as UTC.
     double toUnixSeconds() const;

@@ -172,13 +172,17 @@ TEST_F(EncodingsTest, DatesAreTheDecimalBinaryFormWithTheirKind) {
 }
 
 TEST_F(EncodingsTest, GarbageDateTextReadsAsTheDefaultAndStaysStored) {
-    const char* table[] = {"", "abc", "12abc", " 5", "1.5", "99999999999999999999", "3155378976000000000"};
+    // The last: a local date out of range (found by the profile fuzzer), read without a line of
+    // its own that would not name the key.
+    const char* table[] = {"", "abc", "12abc", " 5", "1.5", "99999999999999999999", "3155378976000000000",
+                           "-70000000000000000"};
     for (const char* bad : table) {
         EXPECT_FALSE(DateTimeText::parse(bad)) << bad;
         store().setString("date", bad);
         engine::LogCapture log;
         EXPECT_EQ(PlayerPrefsX::GetDateTime("date", now), now) << bad;
         EXPECT_TRUE(log.contains(LogLevel::Error, "\"date\"")) << bad;
+        for (const auto& line : log.lines()) EXPECT_NE(line.text.find("\"date\""), std::string::npos) << line.text;
         EXPECT_EQ(store().getString("date"), bad);
     }
     EXPECT_EQ(PlayerPrefsX::GetDateTime("absent", now), now);
