@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/CraftState.h"
@@ -36,8 +37,10 @@ class ForgeCraft : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Clocks::setTamperFree(clock);
-        // Today's login reward taken, so no daily login panel waits in front of the lobby.
+        // Today's login reward taken and the new-hero announcement seen, so no panel waits in front
+        // of the lobby.
         PlayerPrefManager::SetToDayClaimReward(true);
+        PlayerPrefManager::SetNewVersion(GameConfig::Version::versionNew);
     }
     void TearDown() override { engine::Clocks::reset(); }
 

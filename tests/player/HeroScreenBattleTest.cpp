@@ -3,6 +3,7 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/save/DataPlayer.h"
 #include "foundation/save/PlayerPrefManager.h"
@@ -45,8 +46,10 @@ protected:
     void SetUp() override {
         PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 2);
         PlayerPrefManager::SetIndexTUT(3);
-        // Today's login reward taken, so no daily login panel waits in front of the lobby.
+        // Today's login reward taken and the new-hero announcement seen, so no panel waits in front
+        // of the lobby.
         PlayerPrefManager::SetToDayClaimReward(true);
+        PlayerPrefManager::SetNewVersion(GameConfig::Version::versionNew);
         ASSERT_TRUE(player.pressStart(10.0));
         ASSERT_TRUE(player.playUntilLobby(10.0));
         press("Upgrade");

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/helpers/GameUtils.h"
 #include "foundation/data/GameDatabase.h"
@@ -58,8 +59,10 @@ protected:
     void SetUp() override {
         PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 2);
         PlayerPrefManager::SetIndexTUT(3);
-        // Today's login reward taken, so no daily login panel waits in front of the lobby.
+        // Today's login reward taken and the new-hero announcement seen, so no panel waits in front
+        // of the lobby.
         PlayerPrefManager::SetToDayClaimReward(true);
+        PlayerPrefManager::SetNewVersion(GameConfig::Version::versionNew);
         ASSERT_TRUE(player.pressStart(10.0));
         ASSERT_TRUE(player.playUntilLobby(10.0));
         pressNamed("Upgrade");
