@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "foundation/save/PlayerPrefManager.h"
+#include "hero_screens/upgrade/UpgradeController.h"
 #include "lobby/chest/ChestOpenController.h"
 #include "lobby/menu/UISceneMenuController.h"
 #include "lobby/widgets/CurrencyIcon.h"
@@ -218,8 +219,9 @@ TEST_F(MenuScene, TheNewHeroAnnouncementLeadsToItsHerosScreen) {
         this, [&asked](int index, bool, bool) { asked.push_back(index); });
     ASSERT_TRUE(tap("GetNow"));
     frames(2);
-    EXPECT_EQ(Context::idCurrentHero, 3) << "the hero screen opens on the archer";
-    Context::idCurrentHero = 0;
+    // The hero screen takes the announced hero as it opens and clears the request.
+    EXPECT_EQ(UpgradeController::IdHeroCurrent(), 3) << "the hero screen opens on the archer";
+    EXPECT_EQ(Context::idCurrentHero, 0);
     EXPECT_EQ(asked, std::vector<int>{kUpgrade});
     const auto open = LobbyHands::OpenPanels();
     EXPECT_EQ(std::count(open.begin(), open.end(), kNew), 0) << "the announcement closed";
