@@ -68,6 +68,10 @@ void UpgradeController::InitFirst() {
         listening_.on(*menu, menu->OnChangeHeroSelect, this, &UpgradeController::OnClickChangePanelHero);
     }
     Init();
+    if (Context::idCurrentHero != 0) {
+        ChangeViewedHero(Context::idCurrentHero);
+        Context::idCurrentHero = 0;
+    }
 }
 
 void UpgradeController::onDestroy() {
@@ -87,10 +91,7 @@ void UpgradeController::Refresh() {
         tabs->SetTapDefault();
         tabs->Refresh();
     }
-    // A hero another screen asked for (the new-hero announcement) is shown at this opening, else the
-    // battle's hero; taken here because every opening refreshes after the first set-up.
-    idHeroCurrent = Context::idCurrentHero != 0 ? Context::idCurrentHero : battleHero();
-    Context::idCurrentHero = 0;
+    idHeroCurrent = battleHero();
     ChangeViewedHero(idHeroCurrent);
 }
 
