@@ -68,10 +68,6 @@ void UpgradeController::InitFirst() {
         listening_.on(*menu, menu->OnChangeHeroSelect, this, &UpgradeController::OnClickChangePanelHero);
     }
     Init();
-    if (Context::idCurrentHero != 0) {
-        ChangeViewedHero(Context::idCurrentHero);
-        Context::idCurrentHero = 0;
-    }
 }
 
 void UpgradeController::onDestroy() {
@@ -91,12 +87,15 @@ void UpgradeController::Refresh() {
         tabs->SetTapDefault();
         tabs->Refresh();
     }
-    idHeroCurrent = battleHero();
+    // A hero another screen asked for (the new-hero announcement) is shown for this whole opening,
+    // however often it refreshes; the request ends when the screen closes.
+    idHeroCurrent = Context::idCurrentHero != 0 ? Context::idCurrentHero : battleHero();
     ChangeViewedHero(idHeroCurrent);
 }
 
 void UpgradeController::OnScreenDisable() {
     AbsExtraScreenController::OnScreenDisable();
+    Context::idCurrentHero = 0;
     if (!isChangeHero) return;
     // An unset callback calls nothing.
     EventGlobalManager::Instance().delegateShowHeroAppear();

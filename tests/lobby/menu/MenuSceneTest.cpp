@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "foundation/save/PlayerPrefManager.h"
+#include "hero_screens/upgrade/UpgradeController.h"
 #include "lobby/chest/ChestOpenController.h"
 #include "lobby/menu/UISceneMenuController.h"
 #include "lobby/widgets/CurrencyIcon.h"
@@ -214,15 +215,11 @@ TEST_F(MenuScene, TheNewHeroAnnouncementLeadsToItsHerosScreen) {
     ASSERT_EQ(LobbyHands::TopPanel(), kNew);
     EXPECT_EQ(LobbyHands::Text("Name"), "Daveva");
     std::vector<int> asked;
-    int heroAsked = 0;
-    EventMainMenuManager::instance()->delegateOnClickOpenExtraPanel.add(this, [&](int index, bool, bool) {
-        asked.push_back(index);
-        heroAsked = Context::idCurrentHero;
-    });
+    EventMainMenuManager::instance()->delegateOnClickOpenExtraPanel.add(
+        this, [&asked](int index, bool, bool) { asked.push_back(index); });
     ASSERT_TRUE(tap("GetNow"));
     frames(2);
-    EXPECT_EQ(heroAsked, 3) << "the hero screen is asked for the archer";
-    Context::idCurrentHero = 0;
+    EXPECT_EQ(UpgradeController::IdHeroCurrent(), 3) << "the hero screen opens on the archer";
     EXPECT_EQ(asked, std::vector<int>{kUpgrade});
     const auto open = LobbyHands::OpenPanels();
     EXPECT_EQ(std::count(open.begin(), open.end(), kNew), 0) << "the announcement closed";
