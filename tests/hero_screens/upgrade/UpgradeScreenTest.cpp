@@ -153,6 +153,10 @@ TEST_F(UpgradeScreen, ANewHeroAnnouncedBeforeTheFirstOpeningIsTheOneViewed) {
     UpgradeController& screenHub = open();
     EXPECT_EQ(UpgradeController::IdHeroCurrent(), 3);
     EXPECT_EQ(screenHub.detailHeroController->txtNameHero->text(), "Daveva");
+    // The request holds through the opening's refreshes and ends when the screen closes.
+    screenHub.Refresh();
+    EXPECT_EQ(UpgradeController::IdHeroCurrent(), 3);
+    screenHub.object().setActive(false);
     EXPECT_EQ(Context::idCurrentHero, 0);
 }
 
