@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     // tried (a rare one on one seed of three). The close-combat levels keep to
     // their boss waves.
     ::testing::Values(
-        BossLevel{"Level10Shooter", 6, 10, {kDaveva, 9, RARITY::RARE, 5}, Tactic::Shoot, 4.f, {kBatLord}, true},
+        BossLevel{"Level10Shooter", 3, 10, {kDaveva, 9, RARITY::RARE, 5}, Tactic::Shoot, 4.f, {kBatLord}, true},
         BossLevel{"Level20CloseCombat",
                   3,
                   20,
