@@ -17,6 +17,7 @@
 #include "lobby/chest/ChestOpenController.h"
 #include "lobby/levels/SelectLevelManager.h"
 #include "lobby/menu/UISceneMenuController.h"
+#include "lobby/tutorial/TUT_CanvasTut.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -101,6 +102,32 @@ void BM_FirstChestPanelForTenSuperChests(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstChestPanelForTenSuperChests)->Unit(benchmark::kMillisecond);
+
+// One tutorial step over the full lobby: the mark put on the lobby's Play, the search of the
+// scene's marks, the lift onto its own canvas, the catcher and the hand placed over it (the
+// stored index left out: the step is before the overlay's pass step). Target: under 0.5 ms.
+void BM_TutorialStepInTheFullLobby(benchmark::State& state) {
+    LobbyGame game;
+    game.enter();
+    engine::Object* made = engine::Templates::instantiate("Prefabs/Tutorial/TutLevel", engine::Vec3{});
+    TUT_CanvasTut* overlay = made ? made->getComponent<TUT_CanvasTut>() : nullptr;
+    if (!overlay) {
+        state.SkipWithError("no tutorial overlay");
+        return;
+    }
+    overlay->indexPass = overlay->maxTut + 1;
+    for (int i = 0; i < 30; ++i) game.runtime->step();
+    for (auto _ : state) {
+        overlay->indexTut = 0;
+        overlay->ShowObjectOnTut();
+        state.PauseTiming();
+        // The next step drops this lift; the frame's end removes it.
+        game.runtime->step();
+        state.ResumeTiming();
+    }
+    if (!overlay->currentObj) state.SkipWithError("the step found no target");
+}
+BENCHMARK(BM_TutorialStepInTheFullLobby)->Unit(benchmark::kMicrosecond);
 
 // A panel's first opening from the lobby: the panel made from its template, set up and filled
 // for a returning player at zone 1.

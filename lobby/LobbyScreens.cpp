@@ -16,6 +16,7 @@
 #include "lobby/quests/QuestTemplates.h"
 #include "lobby/shop/ShopTemplate.h"
 #include "lobby/start/StartTemplates.h"
+#include "lobby/tutorial/TutorialTemplate.h"
 
 #include <string>
 
@@ -47,6 +48,7 @@ void Register() {
     DailyLoginTemplate::Register();
     QuestTemplates::Register();
     DailyShopTemplate::Register();
+    TutorialTemplate::Register();
     // The lobby's screens, one line each: index, template, title, popup, hides the lobby. The
     // other layers add theirs; an index without a template is logged, never opened.
     ScreenTable::Add({

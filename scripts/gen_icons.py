@@ -259,6 +259,9 @@ def kit():
     # What a rewarded video offer costs: a screen with its play mark.
     k["Sprites/UI/Video"] = icon([rounded((0.04, 0.16, 0.96, 0.84), "#E5484D", 14, outline=WHITE, outlineWidth=6),
                                   poly([(0.38, 0.3), (0.72, 0.5), (0.38, 0.7)], fill=WHITE)])
+    # The tutorial's pointing hand: an arrow whose tip is the sprite's bottom-left corner.
+    hand = [(0, 0), (0.6, 0.12), (0.4, 0.3), (0.95, 0.85), (0.85, 0.95), (0.3, 0.4), (0.12, 0.6)]
+    k["Sprites/UI/TutHand"] = icon([poly(hand, fill=DARK), poly(hand, box=(0.07, 0.07, 0.93, 0.93), fill="#FFF4C2")])
     # The fly-in effect's sparkle, white so each reward tints it its own colour.
     k["Sprites/Fx/Sparkle"] = icon([poly(star_points(4, 0.28)), circle((0.38, 0.38, 0.62, 0.62), WHITE)], size=64)
     k["Sprites/UI/BadgeDot"] = icon([circle((0.05, 0.05, 0.95, 0.95), "#E5484D", outline=WHITE, outlineWidth=4)],

@@ -7,6 +7,7 @@
 #include "battle/ui/BattleScreenTemplates.h"
 #include "battle/ui/controls/AbsSkillButtonManager.h"
 #include "battle/ui/end/BattleRewardLedger.h"
+#include "battle/ui/tutorial/TUT_FirstTUT.h"
 #include "battle/world/EndlessWaveController.h"
 #include "battle/world/LevelController.h"
 #include "engine/camera/CameraRig2D.h"
@@ -20,6 +21,7 @@
 #include "foundation/core/enums/GameConst.h"
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -57,6 +59,7 @@ void BuildBattle(engine::Scene&) {
     scene.levelController = &level;
     scene.cam2D = &rig;
     if (screen) scene.skillButtonManager = screen->getComponentInChildren<AbsSkillButtonManager>(true);
+    if constexpr (std::is_same_v<Level, LevelController>) TUT_FirstTUT::AddToBattle();
 }
 
 } // namespace
@@ -67,6 +70,7 @@ void RegisterBattleScenes() {
     RegisterBattleTemplates();
     BattleScreenTemplates::Register();
     BattleRewardLedger::Register();
+    TUT_FirstTUT::Register();
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_PLAY_NAME),
                                         BuildBattle<LevelController>);
     engine::SceneManager::registerScene(std::string(GameConst::GameScene::SCENE_NAME_ENDLESS),

@@ -21,7 +21,9 @@
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
 #include "lobby/chest/ChestOpenController.h"
+#include "lobby/tutorial/TUT_PanelReward.h"
 #include "tests/player/driver/PlayerGame.h"
+#include "tests/player/driver/PlayerPath.h"
 #include "tests/player/driver/TestPlayer.h"
 
 #include <cstdio>
@@ -39,7 +41,8 @@ constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
     {"--screen", Kind::Text, "NAME",
      "lobby (default), new, settings, quit, freechest, chest, flyin, heroes, forge, start, loading, levels, "
-     "levelpopup, starclaim, shop, energy, challenge, endless, dailylogin, quests, dailyquests, dailyshop"},
+     "levelpopup, starclaim, shop, energy, challenge, endless, dailylogin, quests, dailyquests, dailyshop, "
+     "tut0, tutreward, tutlevel, tutmap, tutpanel, tutforge, tutcap, tutcraft"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
 };
 
@@ -91,6 +94,33 @@ std::vector<std::string> PathTo(const std::string& screen) {
     return {};
 }
 
+// The tutorial's steps: the highest level and tutorial index the player comes back with, and
+// the taps where the hand points (or on the reward's claim) before the picture.
+struct TutorialShot {
+    const char* screen;
+    int highest, index, taps;
+};
+constexpr TutorialShot kTutorialShots[] = {
+    {"tut0", 2, 0, 0},  {"tutreward", 2, 0, 1}, {"tutlevel", 2, 0, 2}, {"tutmap", 2, 0, 3},
+    {"tutpanel", 2, 0, 4}, {"tutforge", 3, 2, 0}, {"tutcap", 3, 2, 1}, {"tutcraft", 3, 2, 2},
+};
+const TutorialShot* TutorialShotOf(const std::string& screen) {
+    for (const TutorialShot& shot : kTutorialShots) {
+        if (screen == shot.screen) return &shot;
+    }
+    return nullptr;
+}
+
+// One tap where the tutorial asks for it: the reward's claim, else where the hand points.
+bool TapForTheTutorial(test_player::TestPlayer& player) {
+    if (TUT_PanelReward* reward = engine::findFirstObjectOfType<TUT_PanelReward>()) {
+        if (!player.click(reward->btnClaim.get())) return false;
+        player.playUntil([](const test_player::BattleView&) { return false; }, 0.5, test_player::Tactic::StandStill);
+        return true;
+    }
+    return test_player::PlayerPath::TapTheHandOnce(player);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +135,19 @@ int main(int argc, char** argv) {
     engine::Log::setStderrEnabled(false);
 
     test_player::PlayerGame session(7);
-    if (screen != "start") {
+    const TutorialShot* tutorial = TutorialShotOf(screen);
+    if (tutorial) {
+        // A new player back from its level 1 (or 2), today's login taken.
+        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, tutorial->highest);
+        PlayerPrefManager::SetIndexTUT(tutorial->index);
+        PlayerPrefManager::SetToDayClaimReward(true);
+        // Back for the forge, with the starter reward's stones and gold.
+        if (tutorial->index == 2) {
+            session.profile().UpdateCoinNormal(1500);
+            for (int stone : {1, 5}) session.profile().UpdateStone(stone, 4);
+        }
+        session.restart();
+    } else if (screen != "start") {
         // A player past the first level, tutorial done, with a free chest waiting and pieces for
         // the hero screen's list, one of them worn; the game starts again over that save.
         PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
@@ -144,6 +186,12 @@ int main(int argc, char** argv) {
         }
         if (screen == "flyin") {
             for (const REWARD reward : {REWARD::GOLD, REWARD::GEM, REWARD::FUEL}) RewardFlyIn::Fly(reward, flyInStart(), 10);
+        }
+        for (int tap = 0; tutorial && tap < tutorial->taps; ++tap) {
+            if (!TapForTheTutorial(player)) {
+                std::fprintf(stderr, "lobby_picture: the tutorial's step %d did not show\n", tap);
+                return 1;
+            }
         }
         for (const std::string& button : PathTo(screen)) {
             if (!player.tapButton(button)) {

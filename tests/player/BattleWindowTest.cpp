@@ -16,6 +16,7 @@
 #include "engine/ui/UISystem.h"
 #include "support/Picture.h"
 #include "support/WindowFixture.h"
+#include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
 #include "tests/player/driver/PlayerGame.h"
 
@@ -218,6 +219,8 @@ TEST_P(ZoneWindow, TheHudAndTheControlsReadOverTheZone) {
     game->profile().UnlockAllSkill();
     game->profile().SetSkillSelectDefault(game->profile().dataPlayer().idHeroCurrent);
     for (ITEM_TYPE potion : {ITEM_TYPE::HP, ITEM_TYPE::ATTACK, ITEM_TYPE::DEFENSE}) game->profile().UpdateItem(potion, 2);
+    // A player past the first battle, whose movement lesson shows the move buttons alone.
+    PlayerPrefManager::SetIndexTUT(3);
     ASSERT_TRUE(open({"--window", "1280x720"}, GetParam()));
     game->runtime().system<engine::RenderSystem>().setDrawInterval(30);
     frames(120);

@@ -11,6 +11,8 @@
 #include "battle/ui/end/PanelContinue.h"
 #include "battle/ui/end/PanelRewardEndgame.h"
 #include "battle/ui/hud/PanelLevelDetail.h"
+#include "battle/ui/tutorial/TUT_FirstTUT.h"
+#include "battle/ui/tutorial/TUT_ObjectMove.h"
 #include "battle/world/BackgroundMovingController.h"
 #include "battle/world/GroundController.h"
 #include "battle/world/LevelController.h"
@@ -29,6 +31,7 @@
 #include "foundation/core/helpers/SimplePool.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/data/Stone.h"
+#include "foundation/save/PlayerPrefManager.h"
 #include "support/AppRootFixture.h"
 
 #include <gtest/gtest.h>
@@ -260,4 +263,58 @@ TEST_F(GamePlaySceneTest, TheWavesNoticeShowsThenHidesItself) {
     EXPECT_EQ(gui->textLevelNotification->text(), "FIGHT!");
     seconds(2.f);
     EXPECT_FALSE(notice->activeSelf());
+}
+
+namespace {
+
+std::vector<TUT_ObjectMove*> Markers(bool includeHidden) { return engine::findObjectsOfType<TUT_ObjectMove>(includeHidden); }
+
+std::vector<int> ShownControls() {
+    std::vector<int> shown;
+    ScenePlayController& scene = *engine::findFirstObjectOfType<ScenePlayController>();
+    const auto& buttons = scene.skillButtonManager->buttonSkills;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i] && buttons[i]->object().activeSelf()) shown.push_back(static_cast<int>(i));
+    }
+    return shown;
+}
+
+} // namespace
+
+// The first battle's lesson: the move buttons alone, a marker, the next one when the hero gets
+// there, none after the second, and the whole set of controls back for the fight.
+TEST_F(GamePlaySceneTest, TheFirstBattleLeadsTheHeroToTwoMarkersWithTheMoveButtonsAlone) {
+    auto* hero = engine::findFirstObjectOfType<StandInHero>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(ShownControls(), (std::vector<int>{0, 1}));
+    for (int reached = 0; reached < 4; ++reached) {
+        SCOPED_TRACE("markers reached: " + std::to_string(reached));
+        const std::vector<TUT_ObjectMove*> shown = Markers(false);
+        EXPECT_EQ(shown.size(), reached < 2 ? 1u : 0u);
+        EXPECT_EQ(Markers(true).size(), static_cast<std::size_t>(std::min(reached + 1, 2))) << "at most two are made";
+        if (shown.empty()) {
+            hero->transform().setPosition(GameConst::PLAYER_START_POS);
+            seconds(0.2f);
+            continue;
+        }
+        const engine::Vec3 at = shown.front()->transform().position();
+        EXPECT_GT(at.x, GameConst::PLAYER_START_POS.x) << "on the way to the first wave";
+        EXPECT_LT(at.x, 0.f);
+        hero->transform().setPosition({at.x, GameConst::PLAYER_START_POS.y, 0.f});
+        seconds(0.2f);
+        EXPECT_FALSE(shown.front()->object().activeSelf()) << "taken when the hero gets there";
+    }
+    const std::vector<int> back = ShownControls();
+    for (int control : {2, 3, 4}) {
+        EXPECT_NE(std::find(back.begin(), back.end(), control), back.end()) << control << " is back for the fight";
+    }
+}
+
+TEST_F(GamePlaySceneTest, ABattleAfterTheFirstHasNoMovementLesson) {
+    PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 2);
+    ASSERT_TRUE(runtime->scenes().loadNow(std::string(GameConst::GameScene::SCENE_NAME_PLAY_NAME)));
+    seconds(0.1f);
+    EXPECT_EQ(engine::findFirstObjectOfType<TUT_FirstTUT>(true), nullptr);
+    EXPECT_TRUE(Markers(true).empty());
+    EXPECT_GT(ShownControls().size(), 2u);
 }
