@@ -3,20 +3,22 @@
 #include "lobby/menu/UISceneMenuController.h"
 
 // The chain a new player meets, by the lobby's gate (tutorial index, highest level won + 1):
-//   index 0, any level:   Tut0 (a greeting; done at its first step) -> the starter reward ->
-//                         the way to level 2 (Play, the level, its Play).
-//   index 1 or 2, level 3 (right after level 2 is won): the forge, to the first craft of the
-//                         Leather Cap. Index 1 there means the game stopped between Tut0's
-//                         greeting and the starter reward: Tut1 hands that reward out first.
-// Tut0 counts as done at its first step (indexPass 0): the gate's 1000 gold is paid again at
-// every lobby entry until then, and until then the overlay covers the whole lobby, so none of it
-// can be spent before the index is stored. The forge counts as done only once the craft is
-// pressed; a craft that runs makes the gate store it too.
+//   index 0, level 2 (right after level 1 is won): Tut0, a greeting over the gold the gate gave,
+//     then the starter reward, then the way to level 2 (Play, the level, its Play).
+//   index 2, level 3 (right after level 2 is won): the forge, to the first craft of the Leather
+//     Cap; done once the craft is pressed (a craft that runs makes the gate store it too).
+// Tut0 stores nothing: the reward's claim stores index 2 in the same write as its grant. From
+// the gate's 1000 gold to that claim the lobby is covered by Tut0 and then the reward panel, so
+// none of the gold can be spent while the gate would pay it again, and a game stopped before the
+// claim starts Tut0 again with the reward still to come. Index 1 is never stored, so the gate's
+// overlay for it has no template.
 namespace {
 
 constexpr const char* kLevelWay = "Prefabs/Tutorial/TutLevel";
 constexpr const char* kReward = "Prefabs/Tutorial/Reward";
 constexpr int kRedI = 1, kWhiteI = 5;
+// A pass step past every step: the overlay never stores the index.
+constexpr int kNever = 99;
 
 const char* tut(int index) { return UISceneMenuController::kTutorialTemplates[index]; }
 
@@ -26,7 +28,7 @@ namespace TutorialSteps {
 
 const std::vector<TutorialDef>& Overlays() {
     static const std::vector<TutorialDef> overlays{
-        {tut(0), 0, 0,
+        {tut(0), 0, kNever,
          {{{"Gold", "UpperBar", 0, true, true}, "Well fought, hero! The village sends you gold for your first victory.", false}},
          kReward},
         {kLevelWay, 1, 1,
@@ -46,7 +48,6 @@ const std::vector<TutorialDef>& Overlays() {
 const std::vector<TutorialRewardDef>& Rewards() {
     static const std::vector<TutorialRewardDef> rewards{
         {kReward, {{kRedI, 4}, {kWhiteI, 4}}, 500, 50, kLevelWay},
-        {tut(1), {{kRedI, 4}, {kWhiteI, 4}}, 500, 50, tut(2)},
     };
     return rewards;
 }

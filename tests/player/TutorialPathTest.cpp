@@ -12,6 +12,7 @@
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
 #include "lobby/tutorial/TUT_CanvasTut.h"
+#include "tests/player/driver/Journey.h"
 #include "tests/player/driver/PlayerGame.h"
 #include "tests/player/driver/PlayerPath.h"
 #include "tests/player/driver/TestPlayer.h"
@@ -63,7 +64,7 @@ TEST(TutorialPath, ANewPlayerIsGuidedFromTheFirstStartThroughTheFirstCraftToLeve
     ASSERT_TRUE(player.playUntil([](const BattleView&) { return MarkersTaken() == TUT_FirstTUT::kMarkers; }, 30.0,
                                  Tactic::Fight));
     EXPECT_TRUE(Shown(ButtonSkill::ATTACK_NORMAL_BUTTON));
-    ASSERT_TRUE(Path::WinTheBattle(player));
+    ASSERT_TRUE(WinAndLeaveByMenu(player));
 
     // The lobby after level 1: the greeting, with the gold to craft with.
     EXPECT_EQ(Overlay(), "Tut0");
@@ -76,7 +77,7 @@ TEST(TutorialPath, ANewPlayerIsGuidedFromTheFirstStartThroughTheFirstCraftToLeve
     EXPECT_FALSE(Context::IsPlayingTut) << "the back key works in the battle";
     EXPECT_EQ(PlayerPrefManager::IndexTUT(), 2);
     EXPECT_EQ(game.profile().dataPlayer().gem, gems + 50) << "the starter reward, once";
-    ASSERT_TRUE(Path::WinTheBattle(player));
+    ASSERT_TRUE(WinAndLeaveByMenu(player));
 
     // Level 2 won: the forge. The game stops once the forge is open, and starts the forge's
     // tutorial again from its first step.
@@ -97,7 +98,7 @@ TEST(TutorialPath, ANewPlayerIsGuidedFromTheFirstStartThroughTheFirstCraftToLeve
     // Back to the lobby by the back bar, level 3 from the map as a player would.
     ASSERT_TRUE(Path::BackToTheLobby(player));
     ASSERT_TRUE(Path::PlayLevelFromTheMap(player, 3));
-    ASSERT_TRUE(Path::WinTheBattle(player));
+    ASSERT_TRUE(WinAndLeaveByMenu(player));
     EXPECT_FALSE(Path::TutorialShowing());
     EXPECT_EQ(PlayerPrefManager::GetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL), 4);
 }

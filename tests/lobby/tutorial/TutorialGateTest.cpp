@@ -1,5 +1,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
@@ -22,6 +24,11 @@ std::string Showing() {
 
 class TutorialGate : public testing_support::MenuFixture {
 protected:
+    void TearDown() override {
+        MenuFixture::TearDown();
+        engine::Templates::clear();
+        engine::SceneManager::unregisterAll();
+    }
     static void NewPlayerAfterLevel(int highest, int index) {
         PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, highest);
         PlayerPrefManager::SetIndexTUT(index);
@@ -34,13 +41,14 @@ protected:
     }
 };
 
-// What the lobby starts for each saved index and highest level.
+// What the lobby starts for each saved index and highest level (index 1 is never stored: a save
+// that holds it gets no overlay).
 TEST_F(TutorialGate, StartsTheOverlayTheSavedIndexAndLevelCallFor) {
     struct Row {
         int highest, index;
         std::string showing;
     };
-    for (const Row& row : {Row{1, 0, ""}, Row{2, 0, "Tut0"}, Row{2, 1, ""}, Row{2, 2, ""}, Row{3, 1, "Tut1"},
+    for (const Row& row : {Row{1, 0, ""}, Row{2, 0, "Tut0"}, Row{2, 1, ""}, Row{2, 2, ""}, Row{3, 1, ""},
                            Row{3, 2, "Tut2"}, Row{3, 3, ""}, Row{4, 2, ""}}) {
         SCOPED_TRACE("level " + std::to_string(row.highest) + ", index " + std::to_string(row.index));
         close();
@@ -50,33 +58,33 @@ TEST_F(TutorialGate, StartsTheOverlayTheSavedIndexAndLevelCallFor) {
     }
 }
 
-// A game stopped before the greeting's step is stored starts it again; the gold it pays comes
-// once, as the overlay covers the lobby until the index is stored.
-TEST_F(TutorialGate, AStopBeforeTheFirstStepStartsOverlayZeroAgainWithoutPayingTwice) {
+// Until the starter reward is claimed the lobby stays covered and the index stays 0: a game
+// stopped on the greeting or on the reward starts the greeting again, without its gold a second
+// time; the claim grants and stores index 2 once.
+TEST_F(TutorialGate, AStopBeforeTheClaimStartsTheGreetingAgainAndTheClaimPaysOnce) {
     enterAt(2, 0);
     ASSERT_EQ(Showing(), "Tut0");
     const int gold = profile().dataPlayer().coin;
+    const int gems = profile().dataPlayer().gem;
     EXPECT_GE(gold, 1000);
+    frames(10, 0.05);
     tap("Shop");
     EXPECT_TRUE(testing_support::LobbyHands::OpenPanels().empty()) << "nothing under the overlay takes a tap";
-    restartAt(2);
-    EXPECT_EQ(Showing(), "Tut0") << "from its first step";
     EXPECT_EQ(PlayerPrefManager::IndexTUT(), 0);
-    EXPECT_EQ(profile().dataPlayer().coin, gold);
-    frames(20, 0.05);
-    EXPECT_EQ(PlayerPrefManager::IndexTUT(), 1) << "stored as its first step shows";
-}
-
-// After each piece of the chain, a restart resumes as the saved index says.
-TEST_F(TutorialGate, ARestartAfterEachPieceResumesAtTheRightPlace) {
-    enterAt(2, 0);
-    frames(20, 0.05);
-    ASSERT_EQ(PlayerPrefManager::IndexTUT(), 1);
     restartAt(2);
-    EXPECT_EQ(Showing(), "") << "index 1 waits for the forge's level";
-    restartAt(3);
-    ASSERT_EQ(Showing(), "Tut1") << "the starter reward missed by the stop";
-    const int gems = profile().dataPlayer().gem;
+    ASSERT_EQ(Showing(), "Tut0") << "from its first step";
+    EXPECT_EQ(profile().dataPlayer().coin, gold) << "the gate's gold once";
+    frames(10, 0.05);
+    engine::findFirstObjectOfType<TUT_CanvasTut>()->OnClickButton();
+    frames(10, 0.05);
+    ASSERT_EQ(Showing(), "Reward");
+    restartAt(2);
+    ASSERT_EQ(Showing(), "Tut0") << "the reward is still to come";
+    EXPECT_EQ(profile().dataPlayer().coin, gold);
+    EXPECT_EQ(profile().dataPlayer().gem, gems);
+    frames(10, 0.05);
+    engine::findFirstObjectOfType<TUT_CanvasTut>()->OnClickButton();
+    frames(10, 0.05);
     TUT_PanelReward* reward = engine::findFirstObjectOfType<TUT_PanelReward>();
     ASSERT_NE(reward, nullptr);
     const int granted = reward->gem;
@@ -84,10 +92,26 @@ TEST_F(TutorialGate, ARestartAfterEachPieceResumesAtTheRightPlace) {
     frames(2);
     EXPECT_EQ(PlayerPrefManager::IndexTUT(), 2);
     EXPECT_EQ(profile().dataPlayer().gem, gems + granted);
-    EXPECT_EQ(Showing(), "Tut2") << "the forge follows the reward";
+    EXPECT_EQ(Showing(), "TutLevel");
+    restartAt(2);
+    EXPECT_EQ(Showing(), "") << "claimed: the way to level 2 is not shown again";
+    EXPECT_EQ(profile().dataPlayer().gem, gems + granted) << "nor the reward paid again";
+}
+
+// The forge's tutorial starts again from its first step until its craft is pressed.
+TEST_F(TutorialGate, AStopInTheForgesTutorialStartsItAgain) {
+    enterAt(3, 2);
+    ASSERT_EQ(Showing(), "Tut2");
+    frames(10, 0.05);
+    TUT_CanvasTut* forge = engine::findFirstObjectOfType<TUT_CanvasTut>();
+    ASSERT_NE(forge, nullptr);
+    forge->OnClickButton();
+    frames(10, 0.05);
+    EXPECT_EQ(forge->indexTut, 2) << "the forge is open, its cap pointed at";
     restartAt(3);
-    EXPECT_EQ(Showing(), "Tut2") << "the forge starts again until its craft";
-    EXPECT_EQ(profile().dataPlayer().gem, gems + granted) << "the reward is not paid twice";
+    ASSERT_EQ(Showing(), "Tut2");
+    EXPECT_EQ(engine::findFirstObjectOfType<TUT_CanvasTut>()->indexTut, 0);
+    EXPECT_EQ(PlayerPrefManager::IndexTUT(), 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/Find.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +40,11 @@ protected:
         engine::Templates::add(kNext, [](engine::Object& root) { root.addComponent<TUT_CanvasTut>().maxTut = 0; });
         PlayerPrefManager::SetIndexTUT(0);
         holder = &engine::ui::createCanvas("Controls");
+    }
+    void TearDown() override {
+        MenuFixture::TearDown();
+        engine::Templates::clear();
+        engine::SceneManager::unregisterAll();
     }
 
     struct Control {

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "foundation/core/enums/EnumNames.h"
+#include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/enums/SceneConst.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/data/GameDatabase.h"
@@ -23,6 +24,7 @@
 #include "hero_screens/upgrade/UpgradeController.h"
 #include "lobby/menu/UISceneMenuController.h"
 #include "tests/player/driver/PlayerGame.h"
+#include "tests/player/driver/PlayerPath.h"
 #include "tests/player/driver/TestPlayer.h"
 #include "tests/support/LobbyHands.h"
 
@@ -57,6 +59,12 @@ std::string Scene() { return engine::Runtime::current().scenes().activeSceneName
 
 int HighestLevel(LEVEL_DIFFICULT difficult) { return PlayerPrefManager::GetMaxLevelPlayed(difficult); }
 
+std::string OpenPanels() {
+    std::string open;
+    for (int p : LobbyHands::OpenPanels()) open += " " + std::to_string(p);
+    return open + " in " + Scene();
+}
+
 // The soak's hero fights the battle in front to its win and leaves it by the win's Menu button.
 std::string WinAndLeave(Journey& journey) {
     TestPlayer& player = journey.player();
@@ -65,7 +73,7 @@ std::string WinAndLeave(Journey& journey) {
     const bool left = WinAndLeaveByMenu(player);
     player.setInvulnerable(false);
     if (!left) return "the battle was not won or its Menu button did not lead to the lobby";
-    return journey.toLobby() ? "" : "the lobby kept a panel open";
+    return journey.toLobby() ? "" : "the lobby kept a panel open:" + OpenPanels();
 }
 
 // The lobby's Play, the difficulty's button on the map, the level's button and the popup's Play,
@@ -104,9 +112,35 @@ UpgradeController* HeroScreen() {
 std::string FirstBattle(Journey& journey) {
     TestPlayer& player = journey.player();
     journey.reseed(0);
+    // The first day's login reward taken and the new-hero announcement seen: their popups come at
+    // the first lobby entry the tutorial leaves free, which after a kill is another step than in a
+    // clean journey.
+    PlayerPrefManager::SetToDayClaimReward(true);
+    PlayerPrefManager::SetNewVersion(GameConfig::Version::versionNew);
     if (!player.pressStart(10.0)) return "the start screen never let the player in";
     if (Scene() != kBattle) return "a new player did not start in the first battle";
     return WinAndLeave(journey);
+}
+
+// The tutorial after the first battle: the greeting, the starter reward and the way to level 2,
+// followed by taps where the hand points, then level 2 to its win. Stopped after the claim, the
+// tutorial is behind the player and level 2 is played from the map.
+std::string TutorialToLevelTwo(Journey& journey) {
+    if (!journey.toLobby()) return "no lobby:" + OpenPanels();
+    if (!PlayerPath::TutorialShowing()) return PlayLevel(journey, 2, LEVEL_DIFFICULT::NORMAL);
+    journey.reseed(2);
+    if (!PlayerPath::FollowTheHand(journey.player())) return "the tutorial did not end";
+    if (!journey.player().playUntil([](const BattleView&) { return Scene() == kBattle; }, 20.0, Tactic::StandStill)) {
+        return "the tutorial's last tap did not start level 2";
+    }
+    return WinAndLeave(journey);
+}
+
+// The forge's tutorial, back from level 2: the hand to the first craft, then back to the lobby.
+std::string FirstCraft(Journey& journey) {
+    if (!journey.toLobby()) return "no lobby";
+    if (PlayerPath::TutorialShowing() && !PlayerPath::FollowTheHand(journey.player())) return "the forge's tutorial did not end";
+    return journey.toLobby() ? "" : "the forge did not close";
 }
 
 std::string UpgradeHero(Journey& journey) {
@@ -116,10 +150,7 @@ std::string UpgradeHero(Journey& journey) {
     if (!journey.player().press(screen->statHeroController->statsHeroViewer->btnUpgradeHero->button.get())) {
         return "the hero's upgrade is not on screen";
     }
-    if (journey.toLobby()) return "";
-    std::string open;
-    for (int p : LobbyHands::OpenPanels()) open += " " + std::to_string(p);
-    return "the hero screen did not close:" + open;
+    return journey.toLobby() ? "" : "the hero screen did not close:" + OpenPanels();
 }
 
 std::string OpenFreeChest(Journey& journey) {
@@ -134,7 +165,10 @@ const std::vector<JourneyStep>& Steps() {
         std::vector<JourneyStep> s;
         s.push_back({.name = "first battle", .clockAt = 0.0, .drawsAtRandom = true,
                      .done = [] { return HighestLevel(LEVEL_DIFFICULT::NORMAL) > 1; }, .play = FirstBattle});
-        s.push_back(Level(2, LEVEL_DIFFICULT::NORMAL, 600.0));
+        s.push_back({.name = "tutorial to level 2", .clockAt = 600.0, .drawsAtRandom = true,
+                     .done = [] { return HighestLevel(LEVEL_DIFFICULT::NORMAL) > 2; }, .play = TutorialToLevelTwo});
+        s.push_back({.name = "first craft", .clockAt = 900.0,
+                     .done = [] { return PlayerPrefManager::IndexTUT() > 2; }, .play = FirstCraft});
         s.push_back({.name = "hero upgrade", .clockAt = 1200.0,
                      .done = [] { return Data().levelHeroes.get(Data().idHeroCurrent, 1) > 1; }, .play = UpgradeHero});
         s.push_back({.name = "free chest", .clockAt = 3600.0, .drawsAtRandom = true,

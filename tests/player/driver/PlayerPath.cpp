@@ -1,7 +1,5 @@
 #include "tests/player/driver/PlayerPath.h"
 
-#include "battle/ui/GUIManager.h"
-#include "battle/ui/end/PanelComplete.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -75,21 +73,6 @@ bool TapTheHandOnce(TestPlayer& player, double seconds) {
             return !now || !now->object().activeInHierarchy() || (now->indexTut > step && shown(now));
         },
         seconds, Tactic::StandStill);
-}
-
-bool WinTheBattle(TestPlayer& player, double seconds) {
-    const bool won = player.playUntil(
-        [&](const BattleView& v) {
-            if (v.panel == Panel::CardPick) player.claimCards();
-            player.closeAd();
-            return v.panel == Panel::Victory;
-        },
-        seconds, Tactic::Fight);
-    if (!won) return false;
-    PanelComplete& victory = *GUIManager::Instance().panelComplete;
-    return player.playUntil([&](const BattleView&) { return victory.buttonMenu->object().activeSelf(); }, 30.0,
-                            Tactic::StandStill) &&
-           player.click(victory.buttonMenu.get()) && player.playUntilLobby(10.0);
 }
 
 bool PlayLevelFromTheMap(TestPlayer& player, int level) {

@@ -20,9 +20,6 @@ bool FollowTheHand(TestPlayer& player, double seconds = 60.0);
 // One tap where the hand points, once it shows; true when the overlay then showed its next step
 // or ended.
 bool TapTheHandOnce(TestPlayer& player, double seconds = 10.0);
-// Fights the battle in front to its win, takes the cards and leaves by the win's Menu button to
-// the lobby.
-bool WinTheBattle(TestPlayer& player, double seconds = 300.0);
 // From the lobby: the lobby's Play, the level's button on the map, the level panel's Play, until
 // the battle has started.
 bool PlayLevelFromTheMap(TestPlayer& player, int level);
