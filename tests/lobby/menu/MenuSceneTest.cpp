@@ -10,6 +10,7 @@
 #include "foundation/core/ui/ConfirmBox.h"
 #include "foundation/core/ui/CurrencyFlyIn.h"
 #include "foundation/core/ui/RewardFlyIn.h"
+#include "foundation/core/ui/ScreenTable.h"
 #include "foundation/data/GameDatabase.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -110,6 +111,32 @@ TEST_F(MenuScene, TheCountersPlusButtonsOpenTheirShopsOverAnOpenPanel) {
     ASSERT_TRUE(tap("EnergyPlus"));
     EXPECT_EQ(LobbyHands::TopPanel(), static_cast<int>(IndexExtraUIObject::FUEL_PACK));
     EXPECT_FALSE(tap("GemPlus")) << "nothing sells gems";
+}
+
+// Each opening of a panel, its first included, shows it once: one Init, one open announced.
+TEST_F(MenuScene, EveryPanelIsShownOncePerOpening) {
+    enter();
+    int announced = 0;
+    EventGlobalManager::Instance().delegateExtraScreenOpen.add(this, [&announced](const std::string&, bool) { ++announced; });
+    for (int index = 0; index <= 17; ++index) {
+        const ScreenDef* def = ScreenTable::Find(index);
+        if (!def || !engine::Templates::has(def->templatePath)) continue;
+        if (index == kChest) ChestOpenController::OpenChest(ID_CHEST::COMMOND_CHEST, 1, true);
+        for (const char* opening : {"first", "again"}) {
+            announced = 0;
+            EventMainMenuManager::instance()->OnClickOpenExtraPanel(index, false, true);
+            frames(2);
+            EXPECT_EQ(announced, 1) << def->templatePath << ", " << opening << " opening";
+            if (AbsController* top = menu().GetExtraPanelTop()) top->SetActivePanel(false);
+            frames(2);
+            if (index == kChest) ChestOpenController::OpenChest(ID_CHEST::COMMOND_CHEST, 1, false);
+        }
+        while (AbsController* top = menu().GetExtraPanelTop()) {
+            top->SetActivePanel(false);
+            frames(1);
+        }
+    }
+    EventGlobalManager::Instance().delegateExtraScreenOpen.remove(this);
 }
 
 TEST_F(MenuScene, SettingsSwitchMusicAndSoundAndShowTheVersion) {
