@@ -357,7 +357,9 @@ const std::vector<JourneyStep>& Steps() {
         s.push_back(Level(3, LEVEL_DIFFICULT::NORMAL, 4200.0));
         s.push_back(Level(1, LEVEL_DIFFICULT::HARD, 4800.0));
         s.push_back({.name = "forge craft", .clockAt = 5400.0,
-                     .done = [] { return AnyCraft(CRAFT_STATE::RUNNING) || AnyCraft(CRAFT_STATE::OWNED); }, .play = StartCraft});
+                     // The tutorial's first craft counts: its wait is over by now.
+                     .done = [] { return AnyCraft(CRAFT_STATE::RUNNING) || AnyCraft(CRAFT_STATE::DONE) || AnyCraft(CRAFT_STATE::OWNED); },
+                     .play = StartCraft});
         // The clock moved on past any common piece's wait.
         s.push_back({.name = "forge claim", .clockAt = 5400.0 + 3.0 * 3600.0,
                      .done = [] { return AnyCraft(CRAFT_STATE::OWNED); }, .play = ClaimCraft});
