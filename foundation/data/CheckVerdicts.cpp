@@ -65,7 +65,8 @@ void AddAssets(Hash& hash) {
         // The walk's paths are the root's followed by the file's own.
         hash.Add(std::string_view(file.generic_string()).substr(rootName.size()));
         std::ifstream in(file, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        bytes.resize(static_cast<std::size_t>(fs::file_size(file, ec)));
+        if (ec || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
         hash.Add(bytes);
     }
 }
