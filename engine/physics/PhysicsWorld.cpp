@@ -144,8 +144,8 @@ void PhysicsWorld::buildFixture(Collider2D& c) {
     c.shapeDirty_ = false;
 }
 
-void PhysicsWorld::sync(Collider2D& c) {
-    BodyPlacement p = BodyPlacement::of(c.transform());
+void PhysicsWorld::sync(Collider2D& c, PlacementReader& reader) {
+    BodyPlacement p = reader.of(c.transform());
     if (!placementUsable(c, p)) return;
     if (!p.samePose(c.placement_)) c.body_->SetTransform(toB2(p.position), p.angle);
     c.placement_ = p;
@@ -165,9 +165,10 @@ void PhysicsWorld::refilter(Collider2D& c) {
 }
 
 void PhysicsWorld::syncTransforms() {
-    for (Collider2D* c : colliders_) sync(*c);
+    PlacementReader reader;
+    for (Collider2D* c : colliders_) sync(*c, reader);
     for (FastMovers::Entry& e : fast_.entries()) {
-        BodyPlacement p = BodyPlacement::of(e.collider->transform());
+        BodyPlacement p = reader.of(e.collider->transform());
         if (placementUsable(*e.collider, p)) FastMovers::place(e, p);
     }
 }

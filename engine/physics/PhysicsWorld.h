@@ -89,7 +89,7 @@ private:
     void retire(Collider2D& collider);
     // Takes the collider out of the lists and its body out of Box2D.
     void removeBody(Collider2D& collider);
-    void sync(Collider2D& collider);
+    void sync(Collider2D& collider, PlacementReader& reader);
     // Box2D must never see infinity or NaN; such a placement is refused with one warning.
     static bool placementUsable(Collider2D& collider, const BodyPlacement& placement);
     void buildFixture(Collider2D& collider);
