@@ -49,7 +49,7 @@ public:
 protected:
     Collider2D() = default;
     void onDestroyRequested() final;
-    void markShapeChanged() { shapeDirty_ = true; }
+    void markShapeChanged();
 
 private:
     friend class PhysicsWorld;
@@ -65,7 +65,8 @@ private:
     bool shapeDirty_ = true;
     bool warnedNotFinite_ = false;
     int layer_ = 0;
-    // As last synced: the body's placement, and the frame its fixture was built for.
+    // As last synced: the body's placement, and the frame its fixture was built for (a fast
+    // mover keeps these in its entry).
     BodyPlacement placement_{};
     BodyPlacement shapeFrame_{};
     b2Body* body_ = nullptr;

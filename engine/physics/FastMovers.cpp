@@ -70,22 +70,25 @@ bool FastMovers::remove(Collider2D& c) {
     return true;
 }
 
+void FastMovers::shapeChanged(const Collider2D& c) {
+    if (c.registryIndex_ < entries_.size() && entries_[c.registryIndex_].collider == &c) entries_[c.registryIndex_].shapeDirty = true;
+}
+
 void FastMovers::place(Entry& e, const BodyPlacement& p) {
-    Collider2D& c = *e.collider;
-    if (!e.shape || c.shapeDirty_ || !p.sameFrame(c.shapeFrame_)) {
-        e.shape = std::make_unique<Box2DShape>(c.outline(p));
-        c.shapeFrame_ = p;
-        c.shapeDirty_ = false;
+    if (!e.shape || e.shapeDirty || !p.sameFrame(e.shapeFrame)) {
+        e.shape = std::make_unique<Box2DShape>(e.collider->outline(p));
+        e.shapeFrame = p;
+        e.shapeDirty = false;
         const b2Shape& shape = e.shape->get();
         const bool circle = shape.GetType() == b2Shape::e_circle;
         e.circleCenter = circle ? static_cast<const b2CircleShape&>(shape).m_p : b2Vec2(0.f, 0.f);
         e.circleRadius = circle ? shape.m_radius : -1.f;
     }
     // Most bullets fly without turning: their rotation stays as it was.
-    if (!e.placed || p.angle != c.placement_.angle) e.xf.q.Set(p.angle);
+    if (!e.placed || p.angle != e.placement.angle) e.xf.q.Set(p.angle);
     e.xf.p = toB2(p.position);
     e.placed = true;
-    c.placement_ = p;
+    e.placement = p;
     if (e.circleRadius < 0.f) {
         e.shape->get().ComputeAABB(&e.box, e.xf, 0);
         return;

@@ -34,12 +34,20 @@ public:
         // no more than the entry; a negative radius for polygons.
         b2Vec2 circleCenter{0.f, 0.f};
         float circleRadius = -1.f;
+        // A mover's placement as last synced and the frame its shape was built for live here,
+        // not in its collider, so that a step reads and writes little beyond the entry.
+        BodyPlacement placement{};
+        BodyPlacement shapeFrame{};
+        bool shapeDirty = true;
+        bool warnedNotFinite = false;
         bool placed = false;
     };
 
     void add(Collider2D& collider, const BodyPlacement& placement);
     // False when the collider is not in the list.
     bool remove(Collider2D& collider);
+    // The collider's shape changed: its entry rebuilds it at the next placing.
+    void shapeChanged(const Collider2D& collider);
     // Brings an entry to a usable placement, rebuilding its shape when the scale changed.
     static void place(Entry& entry, const BodyPlacement& placement);
 
