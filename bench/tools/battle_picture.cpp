@@ -32,6 +32,7 @@ constexpr engine::CommandLine::Option kOptions[] = {
     {"--seed", Kind::Count, "N", "the battle's random seed (default 3)"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
     {"--at", Kind::Count, "S", "picture the battle after S seconds of play, whatever is on screen"},
+    {"--panel", Kind::Text, "NAME", "picture a battle panel instead: pause, revive, gameover, cards, victory or endless"},
 };
 
 // World units either side of the hero that the battle camera shows.
@@ -72,6 +73,40 @@ int EnemiesInView(const test_player::BattleView& view) {
     return count;
 }
 
+// Plays on to the battle panel asked for and a few seconds more, so that it has grown in and
+// counted or dealt what it shows; whether
+// it showed. The hero falls for the revive offer and the game-over panel (given up), and wins
+// with an end-game hero's blows for the cards and the victory.
+bool PlayToPanel(test_player::TestPlayer& player, const std::string& name) {
+    using test_player::Panel;
+    using test_player::Tactic;
+    const auto settle = [&] { player.playUntil([](const test_player::BattleView&) { return false; }, 3.0, Tactic::StandStill); };
+    if (name == "pause") {
+        player.playUntil([](const test_player::BattleView&) { return false; }, 3.0, Tactic::StandStill);
+        player.tapButton("ButtonPause");
+        settle();
+        return player.view().panel == Panel::Pause;
+    }
+    const bool falls = name == "revive" || name == "gameover" || name == "endless";
+    player.setInvulnerable(!falls);
+    player.setMight(falls ? 0 : 5000);
+    const Panel want = name == "revive"     ? Panel::Revive
+                       : name == "gameover" ? Panel::GameOver
+                       : name == "cards"    ? Panel::CardPick
+                       : name == "endless"  ? Panel::EndlessResult
+                                            : Panel::Victory;
+    const bool shown = player.playUntil(
+        [&](const test_player::BattleView& v) {
+            if (v.panel == Panel::Revive && want != Panel::Revive) player.giveUp();
+            if (v.panel == Panel::CardPick && want != Panel::CardPick) player.claimCards();
+            player.closeAd();
+            return v.panel == want;
+        },
+        300.0, falls ? Tactic::StandStill : Tactic::Fight);
+    settle();
+    return shown;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,7 +145,19 @@ int main(int argc, char** argv) {
     player.setInvulnerable(true);
     const bool archer = hero == 3;
     if (archer) player.setReach(4.f);
-    session.startBattle({level, LEVEL_DIFFICULT::NORMAL});
+    const auto panel = args.value("--panel");
+    session.startBattle({level, LEVEL_DIFFICULT::NORMAL, panel && *panel == "endless"});
+    if (panel) {
+        if (!PlayToPanel(player, *panel)) {
+            std::fprintf(stderr, "battle_picture: the %s panel never showed\n", panel->c_str());
+            return 1;
+        }
+        bool written = false;
+        render.requestScreenshot(*out, 1, [&](bool ok) { written = ok; });
+        session.frame();
+        std::printf("battle_picture: the %s panel written to %s\n", panel->c_str(), out->c_str());
+        return written ? 0 : 1;
+    }
 
     const auto at = args.intValue("--at");
     const double patience = at ? *at + 1.0 : kPatience;
