@@ -6,22 +6,40 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UIFactory.h"
+#include "foundation/core/enums/GameConfig.h"
+#include "foundation/core/ui/AbsNotify.h"
 #include "foundation/core/ui/ScaleToFit.h"
 #include "hero_screens/HeroScreenTemplates.h"
 #include "hero_screens/equipment/EquipItemTemplate.h"
 #include "hero_screens/equipment/EquipmentTemplate.h"
 #include "hero_screens/equipment/EquipmentViewer.h"
+#include "hero_screens/equipment/PanelDetailEquipController.h"
+#include "hero_screens/equipment/PanelDetailEquipViewer.h"
+#include "hero_screens/forge/CombineController.h"
+#include "hero_screens/forge/CombineDetailController.h"
 #include "hero_screens/forge/CraftController.h"
+#include "hero_screens/forge/CraftDirectionController.h"
+#include "hero_screens/forge/CraftEquipmentController.h"
+#include "hero_screens/forge/EquipAndStoneToggleManager.h"
+#include "hero_screens/forge/StoneController.h"
+#include "hero_screens/forge/StoneTemplate.h"
+#include "hero_screens/forge/StoneToggle.h"
+#include "hero_screens/forge/ToggleItem.h"
+#include "hero_screens/forge/ToggleManager.h"
 #include "hero_screens/forge/CraftDetailController.h"
 #include "hero_screens/forge/CraftDetailViewer.h"
 #include "hero_screens/forge/CraftFilterController.h"
 #include "hero_screens/forge/CraftProcessing.h"
 #include "hero_screens/forge/EquipCraftItem.h"
 #include "hero_screens/forge/MaterialCraft.h"
+#include "hero_screens/upgrade/ButtonUpgrade.h"
 #include "hero_screens/upgrade/UpgradeParts.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace ui = engine::ui;
@@ -114,6 +132,42 @@ CraftDetailController& Detail(engine::Object& parent) {
     return root.addComponent<CraftDetailController>();
 }
 
+// An owned piece's detail: its stats and upgrade; no equip or remove, which would act on the
+// hero screen's viewed hero.
+PanelDetailEquipController& OwnedDetail(engine::Object& parent) {
+    engine::Object& root = ui::createUIObject("EquipDetail", parent).object();
+    PanelDetailEquipViewer& viewer = root.addComponent<PanelDetailEquipViewer>();
+    engine::Object& body = EquipmentTemplate::BuildDetailView(root, viewer, {1000.f, 820.f});
+    viewer.btnUpgrade = &UpgradeParts::UpgradeButton(body, {0.f, 60.f}, ui::Anchor::kBottom);
+    return root.addComponent<PanelDetailEquipController>();
+}
+
+struct TabDef {
+    const char* caption;
+    AbsController* panel;
+    bool stones;
+};
+
+// A bar of two tabs along the top of its column, each over its panel.
+void Tabs(engine::Object& column, ToggleManager& manager, std::initializer_list<TabDef> tabs) {
+    engine::Object& row = ui::createNode("Tabs", column, {760.f, 84.f}, {0.f, -8.f}, ui::Anchor::kTop).object();
+    ui::ToggleGroup& group = row.addComponent<ui::ToggleGroup>();
+    float x = -130.f;
+    for (const TabDef& def : tabs) {
+        ui::Text* label = nullptr;
+        ui::Toggle& toggle = UpgradeParts::Tab(row, def.caption, x, group, label);
+        ToggleItem& tab = def.stones ? static_cast<ToggleItem&>(toggle.object().addComponent<StoneToggle>())
+                                     : toggle.object().addComponent<ToggleItem>();
+        tab.btnTap = &toggle;
+        tab.txtTap = label;
+        tab.tapController = def.panel;
+        tab.colorTextOn = Color::white();
+        tab.colorTextOff = Color{0.8f, 0.83f, 0.9f, 1.f};
+        manager.toggleController.emplace_back(&tab);
+        x += 260.f;
+    }
+}
+
 } // namespace
 
 namespace CraftTemplate {
@@ -123,17 +177,44 @@ void Build(engine::Object& root) {
     ui::createBox("Background", root, {}, Color{0.07f, 0.08f, 0.11f, 1.f}).rectTransform().stretchToParent();
     engine::Object& body = ui::createNode("Body", root, {1920.f, 900.f}).object();
     body.addComponent<ScaleToFit>();
-    engine::Object& column = ui::createBox("CraftColumn", body, {800.f, 900.f}, ui::Palette::kPanel).object();
-
     CraftController& hub = root.addComponent<CraftController>();
-    CraftProcessing& bar = Bar(column);
-    EquipmentViewer& list = EquipmentTemplate::BuildListView(column, std::string(HeroScreenTemplates::EQUIP_CRAFT_ITEM), 500.f);
-    ui::place(ui::rectTransformOf(list.object()), {0.f, -210.f}, ui::Anchor::kTop);
+
+    // Left: the craft list with the running craft's bar, or the combine detail.
+    engine::Object& left = ui::createBox("CraftColumn", body, {800.f, 900.f}, ui::Palette::kPanel, {-540.f, 0.f}).object();
+    ToggleManager& craftBar = left.addComponent<ToggleManager>();
+    engine::Object& craftTab = ui::createNode("CraftTab", left, {800.f, 800.f}, {0.f, -100.f}, ui::Anchor::kTop).object();
+    CraftProcessing& bar = Bar(craftTab);
+    EquipmentViewer& list = EquipmentTemplate::BuildListView(craftTab, std::string(HeroScreenTemplates::EQUIP_CRAFT_ITEM), 480.f);
+    ui::place(ui::rectTransformOf(list.object()), {0.f, -200.f}, ui::Anchor::kTop);
     CraftFilterController& filter = list.object().addComponent<CraftFilterController>();
     filter.craftProcessing = &bar;
     hub.craftFilterController = &filter;
-    // The popup last: it draws over the list.
+    CombineController* catalogue = nullptr;
+    CombineDetailController& combine = StoneTemplate::BuildCombineDetail(left, catalogue);
+    hub.combineDetailController = &combine;
+    hub.stoneCatalogue = catalogue;
+    hub.toggleCraftAndCombine = &craftBar;
+    Tabs(left, craftBar, {{"CRAFT", &craftTab.addComponent<AbsController>(), false}, {"COMBINE", &combine, false}});
+
+    // Right: the owned pieces, or the stones with where to get more.
+    engine::Object& right = ui::createBox("InventoryColumn", body, {1040.f, 900.f}, ui::Palette::kPanel, {420.f, 0.f}).object();
+    EquipAndStoneToggleManager& inventoryBar = right.addComponent<EquipAndStoneToggleManager>();
+    EquipmentViewer& owned = EquipmentTemplate::BuildListView(right, std::string(HeroScreenTemplates::EQUIP_EVENTORY_ITEM), 660.f);
+    ui::place(ui::rectTransformOf(owned.object()), {0.f, -100.f}, ui::Anchor::kTop);
+    CraftEquipmentController& ownedList = owned.object().addComponent<CraftEquipmentController>();
+    StoneController& stones = StoneTemplate::BuildStones(right);
+    hub.toggleStoneAndEquip = &inventoryBar;
+    Tabs(right, inventoryBar, {{"EQUIPMENT", &ownedList, false}, {"STONES", &stones, true}});
+    if (ToggleItem* equipmentTab = inventoryBar.Tab(0)) {
+        if (AbsNotify* badge = UpgradeParts::TabBadge(GameConfig::GamePath::NOTIFY_EQUIP_INVENTORY, equipmentTab->object())) {
+            inventoryBar.notifies.emplace_back(badge);
+        }
+    }
+
+    // The popups last: they draw over both columns.
+    hub.detailEquipController = &OwnedDetail(root);
     hub.craftDetailController = &Detail(root);
+    hub.craftDirectionController = &StoneTemplate::BuildDirection(root);
 }
 
 void BuildCraftCell(engine::Object& root) {
