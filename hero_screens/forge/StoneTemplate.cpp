@@ -64,7 +64,7 @@ void BuildCell(engine::Object& root, StoneItem& cell) {
 
 // A filter row: "ALL" and a button per colour showing the colour's tier-I stone.
 void Filters(engine::Object& parent, CombineViewer& viewer, float width) {
-    engine::Object& row = ui::createNode("Filters", parent, {width, kFilter}, {0.f, 0.f}, ui::Anchor::kTop).object();
+    engine::Object& row = ui::createNode("Filters", parent, {width, kFilter}, {0.f, 0.f}, ui::Anchor::kTopLeft).object();
     viewer.spriteOn = std::string(UpgradeParts::kTabOn);
     viewer.spriteOff = std::string(UpgradeParts::kTabOff);
     viewer.colorIconOff = Color{0.75f, 0.78f, 0.85f, 1.f};
@@ -84,13 +84,14 @@ void Filters(engine::Object& parent, CombineViewer& viewer, float width) {
     }
 }
 
-CombineViewer& StoneGrid(engine::Object& parent, const std::string& name, Vec2 size, std::string_view cellTemplate, int columns) {
-    engine::Object& root = ui::createNode(name, parent, size, {0.f, 0.f}, ui::Anchor::kTop).object();
+// A stone list on `parent`'s whole area, its filters and grid `width` wide along its left side.
+CombineViewer& StoneGrid(engine::Object& root, float width, std::string_view cellTemplate, int columns) {
+    const Vec2 size = ui::rectTransformOf(root).sizeDelta();
     CombineViewer& viewer = root.addComponent<CombineViewer>();
-    Filters(root, viewer, size.x);
+    Filters(root, viewer, width);
     viewer.transElementParent = &ui::createScrollGrid("Cells", root,
-                                                      {{size.x, size.y - kFilter - 10.f}, {kCell, kCell}, columns, true, {14.f, 14.f}, 10.f},
-                                                      {0.f, -kFilter - 10.f}, ui::Anchor::kTop);
+                                                      {{width, size.y - kFilter - 10.f}, {kCell, kCell}, columns, true, {14.f, 14.f}, 10.f},
+                                                      {0.f, -kFilter - 10.f}, ui::Anchor::kTopLeft);
     viewer.stoneItemPrefab = std::string(cellTemplate);
     return viewer;
 }
@@ -163,23 +164,22 @@ CombineDetailController& BuildCombineDetail(engine::Object& parent, CombineContr
 
     // The catalogue: a tap on a stone asks where to get it.
     engine::Object& shelf = ui::createNode("Catalogue", root, {760.f, 250.f}, {0.f, -555.f}, ui::Anchor::kTop).object();
-    CombineViewer& list = StoneGrid(shelf, "List", {760.f, 250.f}, HeroScreenTemplates::STONE_COMBINE_ITEM, 5);
+    CombineViewer& list = StoneGrid(shelf, 760.f, HeroScreenTemplates::STONE_COMBINE_ITEM, 5);
     catalogue = &list.object().addComponent<CombineController>();
     return root.addComponent<CombineDetailController>();
 }
 
 StoneController& BuildStones(engine::Object& parent) {
     engine::Object& root = ui::createNode("Stones", parent, {1000.f, 790.f}, {0.f, -100.f}, ui::Anchor::kTop).object();
-    CombineViewer& viewer = StoneGrid(root, "List", {620.f, 790.f}, HeroScreenTemplates::STONE_INVENTORY_ITEM, 4);
-    ui::place(ui::rectTransformOf(viewer.object()), {0.f, 0.f}, ui::Anchor::kTopLeft);
-    StoneController& stones = viewer.object().addComponent<StoneController>();
+    CombineViewer& viewer = StoneGrid(root, 620.f, HeroScreenTemplates::STONE_INVENTORY_ITEM, 4);
+    StoneController& stones = root.addComponent<StoneController>();
 
     ui::Image& more = ui::createBox("GetMoreStone", root, {340.f, 520.f}, ui::Palette::kPanelLight, {0.f, 0.f}, ui::Anchor::kTopRight);
     viewer.panelGetMoreStone = &more.object();
     PanelGetMoreStone& panel = more.object().addComponent<PanelGetMoreStone>();
     UpgradeParts::Label("Title", more.object(), {320.f, 60.f}, 38.f, "GET MORE STONES", ui::Palette::kTitle, {0.f, 220.f});
     panel.btnOpenChests = &RouteButton(more.object(), "OpenChests", "CHESTS", ui::ButtonRole::kGem, {0.f, -90.f});
-    panel.btnCollectNormal = &RouteButton(more.object(), "CollectNormal", "PLAY LEVELS", ui::ButtonRole::kPrimary, {0.f, -200.f});
+    panel.btnCollectNormal = &RouteButton(more.object(), "CollectNormal", "LEVELS", ui::ButtonRole::kPrimary, {0.f, -200.f});
     engine::Object& daily = ui::createNode("DailyShop", more.object(), {300.f, 90.f}, {0.f, -310.f}, ui::Anchor::kTop).object();
     panel.buttonDailyShop = &UpgradeParts::Button("Button", daily, {300.f, 90.f}, ui::ButtonRole::kGold, "DAILY SHOP");
     panel.goDailyShop = &daily;

@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/helpers/Context.h"
@@ -9,11 +10,16 @@
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "hero_screens/HeroScreenTemplates.h"
+#include "hero_screens/equipment/EquipmentViewer.h"
 #include "hero_screens/forge/CombineDetailController.h"
 #include "hero_screens/forge/CombineDetailViewer.h"
 #include "hero_screens/forge/CombineViewer.h"
 #include "hero_screens/forge/CraftController.h"
 #include "hero_screens/forge/CraftDirectionController.h"
+#include "hero_screens/forge/CraftFilterController.h"
+#include "hero_screens/forge/CraftProcessing.h"
+#include "hero_screens/forge/CraftPurchase.h"
+#include "hero_screens/forge/EquipCraftItem.h"
 #include "hero_screens/forge/PanelGetMoreStone.h"
 #include "hero_screens/forge/StoneController.h"
 #include "hero_screens/forge/StoneInventoryItem.h"
@@ -23,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,13 +52,13 @@ protected:
     // The player quits and comes back to the forge.
     void reopen() {
         engine::Templates::clear();
+        requested.clear();
         restart();
         RegisterFoundationTemplates();
         HeroScreenTemplates::Register();
         menu = &engine::Object::create("Menu").addComponent<EventMainMenuManager>();
         menu->Init();
         canvas = &engine::ui::createCanvas("Canvas").object();
-        requested.clear();
         open();
     }
 
@@ -229,6 +236,7 @@ TEST_F(ForgeScreens, TheRoutesLeadToTheShopsAndLevelsAndTheDailyShopFromLevelSix
         bool dailyShop;
     };
     PanelGetMoreStone& panel = *stones().combineViewer->panelGetMoreStone->getComponent<PanelGetMoreStone>();
+    showStones();
     for (const Case c : {Case{5, false}, Case{6, true}}) {
         PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, c.level);
         menu->OnClickOpenCraftDirection.dispatch(StoneInfo{&stone(STONE_TYPE::RED, RARITY::RARE), 1});
@@ -269,6 +277,78 @@ TEST_F(ForgeScreens, TheDifficultyRoutesReloadTheLobbyOnTheRoutesDifficultyWhenI
         EXPECT_TRUE(Context::IsShowLevelPanel) << c.name;
         EXPECT_EQ(PlayerPrefManager::CurrentSelectDifficult(), c.stored) << c.name;
     }
+}
+
+TEST_F(ForgeScreens, TheCraftListLeavesOutOwnedAndRunningPiecesAndPutsLockedZonesLast) {
+    own(2);
+    PlayerPrefManager::SetTimeStartCraft(3, tamperFree->now());
+    PlayerPrefManager::SetTimeStartCraft(4, tamperFree->now().addSeconds(-400.0));
+    struct Row {
+        int highest, locked;
+        const char* firstLockedZone;
+    };
+    for (const Row row : {Row{1, 18, "Zone 2"}, Row{10, 18, "Zone 2"}, Row{11, 12, "Zone 3"}, Row{21, 6, "Zone 4"}}) {
+        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, row.highest);
+        profile().UpdateLevelMaxPlayed(LEVEL_DIFFICULT::NORMAL, row.highest);
+        forge->craftFilterController->OpenFilter(EQUIPMENT_TYPE::NONE);
+        std::vector<EquipCraftItem*> cells;
+        for (const auto& cell : forge->craftFilterController->equipmentViewer->equipItems) {
+            if (cell && cell->object().activeSelf()) cells.push_back(dynamic_cast<EquipCraftItem*>(cell.get()));
+        }
+        ASSERT_EQ(cells.size(), 22u) << "owned and running out, done in";
+        std::vector<int> ids;
+        int locked = 0;
+        for (EquipCraftItem* cell : cells) {
+            ids.push_back(cell->idEquip);
+            if (cell->panelLock->activeSelf()) ++locked;
+        }
+        EXPECT_EQ(locked, row.locked) << row.highest;
+        EXPECT_FALSE(cells[cells.size() - row.locked - 1]->panelLock->activeSelf()) << "the open zones' pieces first";
+        EXPECT_EQ(cells[cells.size() - row.locked]->textZoneUnlock->text(), row.firstLockedZone) << row.highest;
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 2), 0);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 3), 0);
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 4), 1);
+    }
+}
+
+TEST_F(ForgeScreens, TheBarShowsTheRunningCraftPastADoneOneAndStillAfterThatOnesClaim) {
+    PlayerPrefManager::SetTimeStartCraft(4, tamperFree->now().addSeconds(-400.0));
+    PlayerPrefManager::SetTimeStartCraft(5, tamperFree->now());
+    reopen();
+    CraftProcessing& bar = *forge->craftFilterController->craftProcessing;
+    ASSERT_TRUE(bar.object().activeSelf());
+    ASSERT_NE(bar.equipment, nullptr);
+    EXPECT_EQ(bar.equipment->ID, 5) << "the running craft, not the done one before it";
+    ASSERT_EQ(CraftPurchase::Claim(*GameDatabase::Instance().equipConfigManager.GetEquipmentByID(4)), CRAFT_RESULT::DONE);
+    ASSERT_TRUE(bar.object().activeSelf());
+    EXPECT_EQ(bar.equipment->ID, 5);
+}
+
+TEST_F(ForgeScreens, ACellsBadgeAsksForEveryMaterialAndAnOpenZoneAndItsFillCountsEachUpToItsNeed) {
+    const auto cellOfPiece = [this](int id) -> EquipCraftItem* {
+        for (const auto& cell : forge->craftFilterController->equipmentViewer->equipItems) {
+            if (cell && cell->object().activeSelf() && cell->idEquip == id) return dynamic_cast<EquipCraftItem*>(cell.get());
+        }
+        return nullptr;
+    };
+    setCount(stone(STONE_TYPE::RED, RARITY::COMMON), 9);
+    setCount(stone(STONE_TYPE::WHITE, RARITY::COMMON), 4);
+    setCount(stone(STONE_TYPE::PURPLE, RARITY::COMMON), 2);
+    setCount(stone(STONE_TYPE::RED, RARITY::RARE), 3);
+    setCount(stone(STONE_TYPE::WHITE, RARITY::RARE), 3);
+    forge->craftFilterController->OpenFilter(EQUIPMENT_TYPE::NONE);
+    EquipCraftItem* cap = cellOfPiece(1);
+    EquipCraftItem* ring = cellOfPiece(5);
+    EquipCraftItem* helm = cellOfPiece(7);
+    ASSERT_TRUE(cap && ring && helm);
+    EXPECT_TRUE(cap->notify->activeSelf()) << "every material on hand, zone open";
+    EXPECT_FALSE(cap->panelProcess->activeSelf());
+    EXPECT_FALSE(ring->notify->activeSelf());
+    EXPECT_TRUE(ring->panelProcess->activeSelf());
+    EXPECT_FLOAT_EQ(ring->processBar->fillAmount(), 0.75f) << "2 of 4 purple and 4 of 4 red, the red above the need not counted";
+    EXPECT_FALSE(helm->notify->activeSelf()) << "its zone is locked";
+    setCount(stone(STONE_TYPE::PURPLE, RARITY::COMMON), 4);
+    EXPECT_TRUE(ring->notify->activeSelf()) << "a stone count change re-tests the cell";
 }
 
 } // namespace
