@@ -109,20 +109,22 @@ CraftProcessing& Bar(engine::Object& column) {
 CraftDetailController& Detail(engine::Object& parent) {
     engine::Object& root = ui::createUIObject("CraftDetail", parent).object();
     CraftDetailViewer& viewer = root.addComponent<CraftDetailViewer>();
-    engine::Object& body = EquipmentTemplate::BuildDetailView(root, viewer, {1000.f, 1000.f});
+    // Below the top bar at every window size: the materials under the piece's level, the time
+    // beside them and the buttons below.
+    engine::Object& body = EquipmentTemplate::BuildDetailView(root, viewer, {1000.f, 860.f});
 
-    engine::Object& craft = ui::createNode("Craft", body, {960.f, 440.f}, {0.f, 20.f}, ui::Anchor::kBottom).object();
+    engine::Object& craft = ui::createNode("Craft", body, {960.f, 347.f}, {0.f, 10.f}, ui::Anchor::kBottom).object();
     viewer.panelCraft = &craft;
-    viewer.transElementParent = &ui::createScrollList("Materials", craft, {{900.f, 160.f}, false, 24.f, 4.f}, {0.f, -5.f},
-                                                      ui::Anchor::kTop);
+    viewer.transElementParent = &ui::createScrollList("Materials", craft, {{300.f, 134.f}, false, 16.f, 2.f}, {20.f, -48.f},
+                                                      ui::Anchor::kTopLeft);
     viewer.materialCraft = &CraftTemplate::BuildMaterialCell;
-    viewer.txtProcessingTime = &UpgradeParts::Label("TimeCaption", craft, {420.f, 50.f}, 36.f, "", ui::Palette::kTitle, {0.f, -40.f});
-    viewer.txtTimeCraft = &UpgradeParts::Label("Time", craft, {420.f, 60.f}, 46.f, "", Color::white(), {0.f, -95.f});
+    viewer.txtProcessingTime = &UpgradeParts::Label("TimeCaption", craft, {420.f, 40.f}, 34.f, "", ui::Palette::kTitle, {200.f, 45.f});
+    viewer.txtTimeCraft = &UpgradeParts::Label("Time", craft, {420.f, 46.f}, 40.f, "", Color::white(), {200.f, 0.f});
     viewer.btnCraft = &PriceButton(craft, "Craft", ui::ButtonRole::kGold, "CRAFT", std::string(UpgradeParts::kGoldIcon),
-                                   {-170.f, 10.f}, viewer.txtPriceCraft);
+                                   {-170.f, 8.f}, viewer.txtPriceCraft);
     viewer.btnCraftNow = &PriceButton(craft, "CraftNow", ui::ButtonRole::kGem, "CRAFT NOW", "Sprites/Currency/Gem",
-                                      {170.f, 10.f}, viewer.txtPriceCraftNow);
-    viewer.btnClaim = &UpgradeParts::Button("Claim", craft, {300.f, 120.f}, ui::ButtonRole::kPrimary, "CLAIM", {0.f, 10.f},
+                                      {170.f, 8.f}, viewer.txtPriceCraftNow);
+    viewer.btnClaim = &UpgradeParts::Button("Claim", craft, {300.f, 120.f}, ui::ButtonRole::kPrimary, "CLAIM", {0.f, 8.f},
                                             ui::Anchor::kBottom);
 
     ui::Image& lock = ui::createBox("LockZone", body, {900.f, 160.f}, ui::Palette::kPanelLight, {0.f, 120.f}, ui::Anchor::kBottom);
@@ -236,21 +238,21 @@ void BuildCraftCell(engine::Object& root) {
 }
 
 MaterialCraft& BuildMaterialCell(engine::Object& parent) {
-    engine::Object& root = ui::createNode("MaterialCraft", parent, {150.f, 150.f}).object();
+    engine::Object& root = ui::createNode("MaterialCraft", parent, {130.f, 130.f}).object();
     MaterialCraft& cell = root.addComponent<MaterialCraft>();
-    ui::Image& frame = ui::createSpriteImage("Frame", root, {120.f, 120.f}, "Sprites/UI/FrameEmpty");
+    ui::Image& frame = ui::createSpriteImage("Frame", root, {94.f, 94.f}, "Sprites/UI/FrameEmpty");
     ui::place(frame.rectTransform(), {0.f, 0.f}, ui::Anchor::kTop);
     cell.i_Frame = &frame;
     cell.btnAdd = &frame.object().addComponent<ui::Button>();
-    ui::Image& stone = ui::createImage("Stone", frame.object(), {90.f, 90.f});
+    ui::Image& stone = ui::createImage("Stone", frame.object(), {70.f, 70.f});
     stone.setPreserveAspect(true);
     stone.setRaycastTarget(false);
     cell.i_Stone = &stone;
-    ui::Text& plus = UpgradeParts::Label("Add", frame.object(), {50.f, 50.f}, 48.f, "+", kShort);
+    ui::Text& plus = UpgradeParts::Label("Add", frame.object(), {44.f, 44.f}, 44.f, "+", kShort);
     ui::place(plus.rectTransform(), {-4.f, -4.f}, ui::Anchor::kTopRight);
     plus.setRaycastTarget(false);
     cell.go_AddStone = &plus.object();
-    cell.txtStone = &UpgradeParts::Label("Count", root, {150.f, 40.f}, 36.f, "", Color::white(), {0.f, 0.f});
+    cell.txtStone = &UpgradeParts::Label("Count", root, {130.f, 36.f}, 34.f, "", Color::white(), {0.f, 0.f});
     ui::place(cell.txtStone->rectTransform(), {0.f, 0.f}, ui::Anchor::kBottom);
     return cell;
 }

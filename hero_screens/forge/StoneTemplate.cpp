@@ -163,7 +163,7 @@ CombineDetailController& BuildCombineDetail(engine::Object& parent, CombineContr
     viewer.btnCombine = &combine;
 
     // The catalogue: a tap on a stone asks where to get it.
-    engine::Object& shelf = ui::createNode("Catalogue", root, {760.f, 250.f}, {0.f, -555.f}, ui::Anchor::kTop).object();
+    engine::Object& shelf = ui::createNode("Catalogue", root, {760.f, 240.f}, {0.f, -540.f}, ui::Anchor::kTop).object();
     CombineViewer& list = StoneGrid(shelf, 760.f, HeroScreenTemplates::STONE_COMBINE_ITEM, 5);
     catalogue = &list.object().addComponent<CombineController>();
     return root.addComponent<CombineDetailController>();
@@ -199,7 +199,7 @@ StoneController& BuildStones(engine::Object& parent) {
 
 CraftDirectionController& BuildDirection(engine::Object& parent) {
     engine::Object& root = ui::createUIObject("CraftDirection", parent).object();
-    engine::Object& body = ui::createWindow(root, {1000.f, 760.f}, "WHERE TO GET");
+    engine::Object& body = ui::createWindow(root, {1000.f, 620.f}, "WHERE TO GET");
     CraftDirectionController& popup = root.addComponent<CraftDirectionController>();
     ui::Button& close = ui::createCloseButton("Close", body, 90.f);
     ui::place(ui::rectTransformOf(close.object()), {-20.f, -20.f}, ui::Anchor::kTopRight);
