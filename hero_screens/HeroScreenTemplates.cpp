@@ -8,6 +8,9 @@
 #include "hero_screens/equipment/EquipItemTemplate.h"
 #include "hero_screens/equipment/EquipSelectedItem.h"
 #include "hero_screens/forge/CraftTemplate.h"
+#include "hero_screens/forge/StoneCombineItem.h"
+#include "hero_screens/forge/StoneInventoryItem.h"
+#include "hero_screens/forge/StoneTemplate.h"
 #include "hero_screens/heroes/HeroItem.h"
 #include "hero_screens/heroes/HeroPanelsTemplate.h"
 #include "hero_screens/skills/SkillItem.h"
@@ -47,6 +50,8 @@ void Register() {
     engine::Templates::add(std::string(UPGRADE), &UpgradeTemplate::Build);
     engine::Templates::add(std::string(EQUIP_CRAFT_ITEM), &CraftTemplate::BuildCraftCell);
     engine::Templates::add(std::string(CRAFT), &CraftTemplate::Build);
+    RegisterBuilt<StoneInventoryItem, &StoneTemplate::BuildInventoryCell>(STONE_INVENTORY_ITEM);
+    RegisterBuilt<StoneCombineItem, &StoneTemplate::BuildCatalogueCell>(STONE_COMBINE_ITEM);
     // The hero screens' lines of the screen table: index, template, title, popup, hides the lobby.
     ScreenTable::Add({
         {static_cast<int>(IndexExtraUIObject::UPGRADE), std::string(UPGRADE), "HEROES", false, true},

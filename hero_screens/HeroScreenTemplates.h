@@ -14,6 +14,8 @@ inline constexpr std::string_view SKILL_SWAP_READY = "Prefabs/HeroScreen/SkillSw
 inline constexpr std::string_view SKIN_ITEM = "Prefabs/HeroScreen/SkinItem";
 inline constexpr std::string_view ITEM_EQUIP_COLLECT = "Prefabs/HeroScreen/ItemEquipCollect";
 inline constexpr std::string_view EQUIP_CRAFT_ITEM = "Prefabs/Forge/EquipCraftItem";
+inline constexpr std::string_view STONE_INVENTORY_ITEM = "Prefabs/Forge/StoneInventoryItem";
+inline constexpr std::string_view STONE_COMBINE_ITEM = "Prefabs/Forge/StoneCombineItem";
 // The hero screen, the lobby's extra panel UPGRADE.
 inline constexpr std::string_view UPGRADE = "Prefabs/ExtraUI/Upgrade";
 // The forge, the lobby's extra panel CRAFT.

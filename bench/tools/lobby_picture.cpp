@@ -18,10 +18,15 @@
 #include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/events/EventMainMenuManager.h"
+#include "foundation/data/GameDatabase.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
+#include "hero_screens/forge/CraftController.h"
+#include "hero_screens/forge/ToggleItem.h"
+#include "hero_screens/forge/ToggleManager.h"
 #include "lobby/chest/ChestOpenController.h"
 #include "lobby/tutorial/TUT_PanelReward.h"
+#include "lobby/menu/UISceneMenuController.h"
 #include "tests/player/driver/PlayerGame.h"
 #include "tests/player/driver/PlayerPath.h"
 #include "tests/player/driver/TestPlayer.h"
@@ -41,8 +46,9 @@ constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
     {"--screen", Kind::Text, "NAME",
      "lobby (default), new, settings, quit, freechest, chest, chestopening, flyin, heroes, forge, start, loading, levels, "
-     "levelpopup, starclaim, shop, energy, challenge, endless, dailylogin, quests, dailyquests, dailyshop, "
-     "tut0, tutreward, tutlevel, tutmap, tutpanel, tutforge, tutcap, tutcraft"},
+     "levelpopup, starclaim, shop, energy, challenge, endless, dailylogin, quests, dailyquests, dailyshop, forgepopup, "
+     "forgedetail, forgestones, forgecombine, forgewhere, tut0, tutreward, tutlevel, tutmap, tutpanel, tutforge, tutcap, "
+     "tutcraft"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
     {"--hero", Kind::Count, "ID", "the hero chosen (default 1): the heroes screen shows it"},
 };
@@ -84,7 +90,7 @@ std::vector<std::string> PathTo(const std::string& screen) {
     if (screen == "settings") return {"Setting"};
     if (screen == "freechest") return {"FreeChest"};
     if (screen == "heroes") return {"Upgrade"};
-    if (screen == "forge") return {"Craft"};
+    if (screen.starts_with("forge")) return {"Craft"};
     if (screen == "quests") return {"Quest"};
     if (screen == "dailyquests") return {"DailyQuest"};
     if (screen == "dailyshop") return {"DailyShop"};
@@ -122,6 +128,22 @@ bool TapForTheTutorial(test_player::TestPlayer& player) {
         return true;
     }
     return test_player::PlayerPath::TapTheHandOnce(player);
+}
+
+// The forge's popups and tabs, opened as their cells and buttons open them (through the menu's
+// relays, as a tap on the cell raises them).
+void OpenForgePart(const std::string& screen) {
+    EventMainMenuManager* menu = EventMainMenuManager::instance();
+    const StoneManager& stones = GameDatabase::Instance().stoneManager;
+    if (!menu) return;
+    if (screen == "forgepopup") menu->OnSelectCraftEquipment.dispatch(4);
+    if (screen == "forgedetail") menu->OnOpenDetailEquipEventory.dispatch(7);
+    if (screen == "forgestones") {
+        auto* forge = dynamic_cast<CraftController*>(UISceneMenuController::instance()->stack().Panel(static_cast<int>(IndexExtraUIObject::CRAFT)));
+        if (ToggleItem* tab = forge ? forge->toggleStoneAndEquip->Tab(1) : nullptr) tab->SetTrue();
+    }
+    if (screen == "forgecombine") menu->OnSelectStoneToCombine.dispatch(stones.GetStoneByTypeAndRarity(STONE_TYPE::BLUE, RARITY::COMMON));
+    if (screen == "forgewhere") menu->OnClickOpenCraftDirection.dispatch(StoneInfo{stones.GetStoneByTypeAndRarity(STONE_TYPE::RED, RARITY::RARE), 8});
 }
 
 } // namespace
@@ -204,6 +226,7 @@ int main(int argc, char** argv) {
             }
             player.playUntil([](const test_player::BattleView&) { return false; }, 0.5, test_player::Tactic::StandStill);
         }
+        OpenForgePart(screen);
     }
     // Ten super chests deal about twenty cards, one each half second, before the buttons show.
     const double settle = screen == "loading" ? kLoadingShown

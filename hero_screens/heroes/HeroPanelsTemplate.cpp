@@ -38,26 +38,9 @@ namespace {
 
 constexpr Vec2 kCard{160.f, 190.f};
 
-// A tab: its face, its highlight while on and its label.
-ui::Toggle& Tab(engine::Object& bar, const std::string& caption, float x, ui::ToggleGroup& group, ui::Text*& label) {
-    ui::Image& face = ui::createBox(caption, bar, {236.f, 84.f}, ui::Palette::kPanelLight, {x, 0.f});
-    face.setRaycastTarget(true);
-    ui::Image& on = ui::createBox("On", face.object(), {236.f, 84.f}, ui::Palette::kGood);
-    ui::Toggle& toggle = face.object().addComponent<ui::Toggle>();
-    toggle.setGraphic(&on);
-    toggle.setGroup(&group);
-    label = &UpgradeParts::Label("Label", face.object(), {226.f, 80.f}, 36.f, caption);
-    return toggle;
-}
-
-// A tab's badge in its top-right corner. A screen built without the lobby (in a test) has none.
+// A tab's badge, kept with the bar's badges.
 void TabBadge(std::string_view path, engine::Object& on, SkillAndInventoryController& tabs) {
-    if (!engine::Templates::has(path)) return;
-    engine::Object* made = engine::Templates::instantiate(path, &on);
-    if (!made) return;
-    ui::place(ui::rectTransformOf(*made), {-4.f, -4.f}, ui::Anchor::kTopRight);
-    made->transform().setLocalScale({0.8f, 0.8f, 1.f});
-    if (AbsNotify* notify = made->getComponent<AbsNotify>()) tabs.notifies.emplace_back(notify);
+    if (AbsNotify* notify = UpgradeParts::TabBadge(path, on)) tabs.notifies.emplace_back(notify);
 }
 
 } // namespace
@@ -157,11 +140,11 @@ SkillAndInventoryController& BuildTabs(engine::Object& parent, PanelSkillControl
     ui::ToggleGroup& group = root.addComponent<ui::ToggleGroup>();
     SkillAndInventoryController& tabs = root.addComponent<SkillAndInventoryController>();
     ui::Text* label = nullptr;
-    tabs.btnSkill = &Tab(root, "SKILLS", -250.f, group, label);
+    tabs.btnSkill = &UpgradeParts::Tab(root, "SKILLS", -250.f, group, label);
     tabs.textSkill = label;
-    tabs.btnInventory = &Tab(root, "EQUIPMENT", 0.f, group, label);
+    tabs.btnInventory = &UpgradeParts::Tab(root, "EQUIPMENT", 0.f, group, label);
     tabs.textInventory = label;
-    tabs.btnSkin = &Tab(root, "SKINS", 250.f, group, label);
+    tabs.btnSkin = &UpgradeParts::Tab(root, "SKINS", 250.f, group, label);
     tabs.textSkin = label;
     tabs.colorTextOn = Color::white();
     tabs.colorTextOff = Color{0.8f, 0.83f, 0.9f, 1.f};

@@ -1,10 +1,14 @@
 #include "hero_screens/upgrade/UpgradeParts.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "foundation/core/ui/AbsNotify.h"
 #include "foundation/data/GameDatabase.h"
 #include "hero_screens/upgrade/ButtonUpgrade.h"
 #include "hero_screens/upgrade/InfoUpgradeItem.h"
@@ -55,6 +59,26 @@ engine::Object& Badge(engine::Object& parent, float size, engine::Vec2 pos) {
     badge.setRaycastTarget(false);
     badge.object().setActive(false);
     return badge.object();
+}
+
+ui::Toggle& Tab(engine::Object& bar, const std::string& caption, float x, ui::ToggleGroup& group, ui::Text*& label) {
+    ui::Image& face = ui::createBox(caption, bar, {236.f, 84.f}, ui::Palette::kPanelLight, {x, 0.f});
+    face.setRaycastTarget(true);
+    ui::Image& on = ui::createBox("On", face.object(), {236.f, 84.f}, ui::Palette::kGood);
+    ui::Toggle& toggle = face.object().addComponent<ui::Toggle>();
+    toggle.setGraphic(&on);
+    toggle.setGroup(&group);
+    label = &Label("Label", face.object(), {226.f, 80.f}, 36.f, caption);
+    return toggle;
+}
+
+AbsNotify* TabBadge(std::string_view path, engine::Object& tab) {
+    if (!engine::Templates::has(path)) return nullptr;
+    engine::Object* made = engine::Templates::instantiate(path, &tab);
+    if (!made) return nullptr;
+    ui::place(ui::rectTransformOf(*made), {-4.f, -4.f}, ui::Anchor::kTopRight);
+    made->transform().setLocalScale({0.8f, 0.8f, 1.f});
+    return made->getComponent<AbsNotify>();
 }
 
 ButtonUpgrade& UpgradeButton(engine::Object& parent, engine::Vec2 pos, engine::Vec2 anchor) {

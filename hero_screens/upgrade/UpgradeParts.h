@@ -10,7 +10,11 @@
 namespace engine {
 class Object;
 }
+namespace engine::ui {
+class ToggleGroup;
+}
 
+class AbsNotify;
 class ButtonUpgrade;
 class InfoUpgradeItem;
 
@@ -40,5 +44,11 @@ InfoUpgradeItem& StatRow(engine::Object& parent, const std::string& name, engine
 ButtonUpgrade& UpgradeButton(engine::Object& parent, engine::Vec2 pos, engine::Vec2 anchor = engine::ui::Anchor::kCenter);
 // A small red badge at a corner of its parent, hidden.
 engine::Object& Badge(engine::Object& parent, float size, engine::Vec2 pos);
+// A tab of a bar: its face, its highlight while on and its caption, in the bar's group.
+engine::ui::Toggle& Tab(engine::Object& bar, const std::string& caption, float x, engine::ui::ToggleGroup& group,
+                        engine::ui::Text*& label);
+// A tab's badge from its template, in the tab's top-right corner; null when the template is not
+// registered (a screen built without the lobby, in a test).
+AbsNotify* TabBadge(std::string_view path, engine::Object& tab);
 
 } // namespace UpgradeParts

@@ -8,6 +8,7 @@
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/data/GameDatabase.h"
+#include "foundation/save/CraftState.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
@@ -65,7 +66,6 @@ void DailyShopController::SetUpData() {
     DailyShopViewer* viewer = dailyShopViewer.get();
     if (!viewer) return;
     const GameDatabase& db = GameDatabase::Instance();
-    const DataPlayer& player = DataController::Instance()->UserProfile().dataPlayer();
     const auto& slots = db.dailyShopManager.GetAllDataDailyShop();
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
         const DailyShop& slot = slots[static_cast<std::size_t>(i)];
@@ -73,7 +73,7 @@ void DailyShopController::SetUpData() {
         const std::string* icon = nullptr;
         if (slot.typeShop == TYPE_DAILY_SHOP::EQUIPMENT) {
             const Equipment* piece = db.equipConfigManager.GetEquipmentByID(id);
-            const bool gone = piece && (player.stateEquip.get(id, false) || PP::DidCountDownCraftEquipment(id));
+            const bool gone = piece && CraftState::Of(*piece) != CRAFT_STATE::IDLE;
             if (piece && !gone) icon = &piece->icon;
         } else if (const Stone* stone = db.stoneManager.GetStoneByID(id)) {
             icon = &stone->icon;

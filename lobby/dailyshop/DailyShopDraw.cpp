@@ -4,6 +4,7 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/core/helpers/MzU.h"
 #include "foundation/data/GameDatabase.h"
+#include "foundation/save/CraftState.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
@@ -21,7 +22,8 @@ const Equipment* RandomEquipmentShop(RARITY rarity, int current) {
     int candidates = 0;
     const Equipment* only = nullptr;
     for (const Equipment* piece : list) {
-        if (player.stateEquip.get(piece->ID, false) || PP::DidCountDownCraftEquipment(piece->ID) || piece->ZoneUnlock > zone) {
+        // Owned, or crafted or being crafted in the forge.
+        if (CraftState::Of(*piece) != CRAFT_STATE::IDLE || piece->ZoneUnlock > zone) {
             continue;
         }
         ++candidates;

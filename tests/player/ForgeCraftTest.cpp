@@ -8,11 +8,18 @@
 #include "foundation/save/UserProfileController.h"
 #include "hero_screens/equipment/EquipItem.h"
 #include "hero_screens/equipment/EquipmentViewer.h"
+#include "hero_screens/forge/CombineDetailController.h"
+#include "hero_screens/forge/CombineDetailViewer.h"
+#include "hero_screens/forge/CombineViewer.h"
 #include "hero_screens/forge/CraftController.h"
 #include "hero_screens/forge/CraftDetailController.h"
 #include "hero_screens/forge/CraftDetailViewer.h"
 #include "hero_screens/forge/CraftFilterController.h"
 #include "hero_screens/forge/CraftProcessing.h"
+#include "hero_screens/forge/StoneController.h"
+#include "hero_screens/forge/StoneItem.h"
+#include "hero_screens/forge/ToggleItem.h"
+#include "hero_screens/forge/ToggleManager.h"
 #include "tests/player/driver/PlayerGame.h"
 #include "tests/player/driver/ReturningPlayer.h"
 #include "tests/player/driver/TestPlayer.h"
@@ -20,12 +27,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace test_player {
 namespace {
 
 constexpr int kCap = 1; // Leather Cap: 600 gold, 4 red I and 4 white I, 300 s
 constexpr int kRedI = 1, kWhiteI = 5;
+constexpr int kRedII = 7;
 
 // The forge as a returning player uses it, every press a mouse click, on a tamper-free clock the
 // test moves.
@@ -93,6 +102,29 @@ TEST_F(ForgeCraft, ACommonHelmetIsCraftedOnTheClockThroughARestartAndClaimed) {
     EXPECT_TRUE(data().stateEquip.get(kCap, false));
     EXPECT_FALSE(bar().object().activeSelf());
     EXPECT_EQ(listed(kCap), nullptr) << "owned";
+
+    // Four red stones of tier I into one of tier II, through the stone tab and the combine tab.
+    game.profile().UpdateStone(kRedI, 4);
+    ASSERT_TRUE(player.click(forge->toggleStoneAndEquip->Tab(1)->btnTap.get()));
+    player.play(Tactic::StandStill);
+    player.play(Tactic::StandStill);
+    StoneController& stones = *forge->toggleStoneAndEquip->Tab(1)->tapController->getComponent<StoneController>();
+    ASSERT_TRUE(stones.panelCombineInstruction->activeSelf()) << "the first stone list explains combining";
+    press(engine::Ref<engine::ui::Button>(stones.panelCombineInstruction->getComponentInChildren<engine::ui::Button>()));
+    EXPECT_FALSE(stones.panelCombineInstruction->activeSelf());
+    const std::vector<StoneItem*> held = stones.combineViewer->ShownCells();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0]->idStone, kRedI);
+    press(held[0]->btnStone);
+    CombineDetailController& combine = *forge->combineDetailController;
+    ASSERT_TRUE(combine.object().activeInHierarchy()) << "the stone chosen opens the combine tab";
+    EXPECT_EQ(combine.combineDetailViewer->txtStoneCurrent->text(), "4/4");
+    EXPECT_EQ(combine.combineDetailViewer->txtPriceToCombine->text(), "50");
+    const int gold = data().coin;
+    press(combine.combineDetailViewer->btnCombine);
+    EXPECT_EQ(data().stones.get(kRedI, -1), 0);
+    EXPECT_EQ(data().stones.get(kRedII, -1), 1);
+    EXPECT_EQ(data().coin, gold - 50);
 }
 
 } // namespace

@@ -43,7 +43,18 @@ RARITY GameUtils::GetRarityHigh(RARITY rarity) {
     }
 }
 
+namespace {
+
+// A run still going on the same text would write its older target over the new one when it
+// ends later: the new run replaces it.
+void StopCountOn(const engine::TweenTarget& target) {
+    if (target.bound()) engine::Tweens::killAll(target);
+}
+
+} // namespace
+
 engine::TweenHandle GameUtils::ChangeText(TextSetter text, int start, int end, float duration, engine::TweenTarget target) {
+    StopCountOn(target);
     return engine::Tweens::value<float>(static_cast<float>(start), static_cast<float>(end), duration,
                                         [text = std::move(text)](float value) {
                                             if (text) text(std::to_string(static_cast<int>(value)));
@@ -54,6 +65,7 @@ engine::TweenHandle GameUtils::ChangeText(TextSetter text, int start, int end, f
 
 engine::TweenHandle GameUtils::ChangeText(TextSetter text, int start, int end, int max, float duration,
                                           engine::TweenTarget target) {
+    StopCountOn(target);
     return engine::Tweens::value<float>(static_cast<float>(start), static_cast<float>(end), duration,
                                         [text = std::move(text), max](float value) {
                                             if (text) text(formatText(GameString::PercentString, static_cast<int>(value), max));

@@ -47,7 +47,8 @@ public:
 
     // Counts a number up (or down) from start to end over duration seconds of real time,
     // writing the whole part at each step, the last being end. With max, each step reads
-    // "{0}/{1}". Give the text's owner as target so the count stops with it.
+    // "{0}/{1}". Give the text's owner as target so the count stops with it; a count started
+    // on a target replaces the one still running on it.
     static engine::TweenHandle ChangeText(TextSetter text, int start, int end, float duration,
                                           engine::TweenTarget target = {});
     static engine::TweenHandle ChangeText(TextSetter text, int start, int end, int max, float duration,

@@ -160,10 +160,7 @@ public:
                 ++result_.missed;
                 std::fclose(child.reports);
                 checkSteps();
-                if (end != "done") {
-                    fail("the journey failed after a restart: " + end);
-                    return;
-                }
+                if (end != "done") fail("the journey failed after a restart: " + end);
                 finish();
                 return;
             } else {

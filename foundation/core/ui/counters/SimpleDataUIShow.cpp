@@ -1,6 +1,5 @@
 #include "foundation/core/ui/counters/SimpleDataUIShow.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/helpers/GameUtils.h"
 #include "foundation/save/PlayerPrefManager.h"
@@ -31,8 +30,6 @@ SimpleDataUIShow::~SimpleDataUIShow() { PlayerPrefManager::UpdateData.remove(thi
 void SimpleDataUIShow::CountUp(const engine::Ref<engine::ui::Text>& text, int from, int to, std::optional<int> max) {
     if (!text) return;
     const float seconds = std::clamp(static_cast<float>(std::abs(to - from)) * 0.05f, 0.f, 1.f);
-    // A run still going would write its older target over this one when it ends later.
-    engine::Tweens::killAll(text);
     // The tween stops with the text, so the writer never outlives it.
     GameUtils::TextSetter write = [text](const std::string& shown) {
         if (engine::ui::Text* t = text.get()) t->setText(shown);

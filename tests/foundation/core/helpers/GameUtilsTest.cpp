@@ -74,6 +74,19 @@ TEST(GameUtilsCountUp, WithAMaximumEachStepReadsValueOverMaximum) {
     EXPECT_EQ(shown.front().substr(shown.front().find('/')), "/150");
 }
 
+// 100 to 1100, then 1105 asked for halfway: the text ends on 1105, the first run stopped.
+TEST(GameUtilsCountUp, ACountStartedDuringAnotherOnTheSameTextReplacesIt) {
+    std::vector<std::string> shown;
+    engine::Runtime runtime;
+    engine::Object& label = engine::Object::create("Label");
+    const auto write = [&](const std::string& text) { shown.push_back(text); };
+    GameUtils::ChangeText(write, 100, 1100, 1.f, label);
+    runtime.runFrames(15);
+    GameUtils::ChangeText(write, std::stoi(shown.back()), 1105, 0.25f, label);
+    runtime.runFrames(120);
+    EXPECT_EQ(shown.back(), "1105");
+}
+
 TEST(GameUtilsCountUp, StopsWithTheTextsOwner) {
     std::vector<std::string> shown;
     engine::Runtime runtime;
