@@ -16,10 +16,12 @@ float flipOf(float degrees) {
     return 0.f;
 }
 
-// Quarter turns give exact axes, as Transform's own matrices do.
+// Quarter turns give exact axes, as Transform's own matrices do. A cosine or sine is within
+// -1..1, so the whole numbers it can be near are -1, 0 and 1.
 float snap(float v) {
-    float r = std::round(v);
-    return std::fabs(v - r) < 1e-6f ? r : v;
+    if (std::fabs(v) < 1e-6f) return 0.f;
+    if (std::fabs(std::fabs(v) - 1.f) < 1e-6f) return std::copysign(1.f, v);
+    return v;
 }
 
 bool local(const Transform& t, Affine2D& out) {
@@ -35,6 +37,12 @@ bool local(const Transform& t, Affine2D& out) {
     }
     out.axisX = {fx * c * s.x, fy * sn * s.x};
     out.axisY = {-fx * sn * s.y, fy * c * s.y};
+    // axisX points along (fx cos z, fy sin z), reversed by a negative x scale.
+    float turn = fy < 0.f ? -e.z : e.z;
+    if (fx < 0.f) turn = 180.f - turn;
+    if (s.x < 0.f) turn += 180.f;
+    out.turn = turn;
+    out.turnKnown = s.x != 0.f && std::fabs(s.x) == std::fabs(s.y);
     Vec3 p = t.localPosition();
     out.origin = {p.x, p.y};
     return true;
@@ -46,13 +54,13 @@ Affine2D Affine2D::of(const Transform& transform) {
     Affine2D world;
     if (!local(transform, world)) {
         Transform::Matrix m = transform.worldMatrix();
-        return {{m.m[0][0], m.m[1][0]}, {m.m[0][1], m.m[1][1]}, {m.t.x, m.t.y}};
+        return {{m.m[0][0], m.m[1][0]}, {m.m[0][1], m.m[1][1]}, {m.t.x, m.t.y}, 0.f, false};
     }
     for (const Transform* p = transform.parent(); p; p = p->parent()) {
         Affine2D parent;
         if (!local(*p, parent)) {
             Transform::Matrix m = p->worldMatrix();
-            return Affine2D{{m.m[0][0], m.m[1][0]}, {m.m[0][1], m.m[1][1]}, {m.t.x, m.t.y}} * world;
+            return Affine2D{{m.m[0][0], m.m[1][0]}, {m.m[0][1], m.m[1][1]}, {m.t.x, m.t.y}, 0.f, false} * world;
         }
         world = parent * world;
     }

@@ -17,6 +17,17 @@ Vec2 pivotOffset(const Sprite& sprite, Vec2 size) {
     return {(0.5f - sprite.pivot.x) * size.x, (0.5f - sprite.pivot.y) * size.y};
 }
 
+// The angle of the unmirrored facing, -180..180 as atan2 gives it: from the chain's own angles
+// where they tell it, else from the axis (upright sprites need no atan2 either).
+float facingDegrees(const Affine2D& m, Vec2 facing, bool mirrored) {
+    if (m.turnKnown) {
+        float degrees = std::remainder(m.turn + (mirrored ? 180.f : 0.f), 360.f);
+        return degrees == -180.f ? 180.f : degrees;
+    }
+    if (facing.y == 0.f) return facing.x >= 0.f ? 0.f : 180.f;
+    return std::atan2(facing.y, facing.x) * kRad2Deg;
+}
+
 } // namespace
 
 void SpriteRenderer::setSprite(const std::string& name) { sprite_ = Sprites::get(name); }
@@ -60,9 +71,7 @@ void SpriteRenderer::submit(DrawList& list, const RenderView& view) {
     cmd.sprite = sprite_;
     cmd.center = center;
     cmd.size = pixels;
-    // Most sprites stand upright: no need for atan2 then.
-    float worldRotation = facing.y == 0.f ? (facing.x >= 0.f ? 0.f : 180.f) : std::atan2(facing.y, facing.x) * kRad2Deg;
-    cmd.rotation = view.screenRotation(worldRotation);
+    cmd.rotation = view.screenRotation(facingDegrees(m, facing, mirrored));
     cmd.flipX = flipX != mirrored;
     cmd.flipY = flipY;
     // A sliced sprite stretches its middle instead of repeating.

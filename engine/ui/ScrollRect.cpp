@@ -57,13 +57,14 @@ Rect ScrollRect::contentBounds() const {
     }
     Rect bounds = Rect::fromMinMax(lo, hi);
     // Content smaller than the view counts as view-sized, placed by its pivot, so that it
-    // rests where its pivot puts it instead of sliding to an edge.
+    // rests where its pivot puts it (or in the middle) instead of sliding to an edge.
     Rect view = viewBounds();
     Vec2 pivot = c->pivot();
     for (int axis = 0; axis < 2; ++axis) {
         float excess = axisOf(view.size(), axis) - axisOf(bounds.size(), axis);
         if (excess <= 0.f) continue;
-        float centre = axisOf(bounds.center(), axis) - excess * (axisOf(pivot, axis) - 0.5f);
+        const float rest = centreShort_ ? 0.5f : axisOf(pivot, axis);
+        float centre = axisOf(bounds.center(), axis) - excess * (rest - 0.5f);
         float size = axisOf(view.size(), axis);
         if (axis == 0) {
             bounds.x = centre - size * 0.5f;

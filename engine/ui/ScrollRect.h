@@ -44,6 +44,9 @@ public:
     void setVertical(bool value) { vertical_ = value; }
     MovementType movementType() const { return movementType_; }
     void setMovementType(MovementType type) { movementType_ = type; }
+    // Content shorter than the view rests in the view's middle instead of where its pivot puts it.
+    bool centreShortContent() const { return centreShort_; }
+    void setCentreShortContent(bool value) { centreShort_ = value; }
     bool inertia() const { return inertia_; }
     void setInertia(bool value) { inertia_ = value; }
     float decelerationRate() const { return decelerationRate_; }
@@ -91,6 +94,7 @@ private:
     bool vertical_ = true;
     MovementType movementType_ = MovementType::Clamped;
     bool inertia_ = true;
+    bool centreShort_ = false;
     float decelerationRate_ = 0.135f;
     float scrollSensitivity_ = 40.f;
 

@@ -206,6 +206,7 @@ RectTransform& scrollView(const std::string& name, Object& parent, Vec2 size, bo
 
 Object& createScrollList(const std::string& name, Object& parent, const ScrollListDef& def, Vec2 pos, Vec2 anchor) {
     RectTransform& content = scrollView(name, parent, def.size, def.vertical, pos, anchor);
+    content.parentRect()->object().getComponent<ScrollRect>()->setCentreShortContent(def.centreShort);
     HorizontalOrVerticalLayoutGroup& layout =
         def.vertical ? static_cast<HorizontalOrVerticalLayoutGroup&>(content.object().addComponent<VerticalLayoutGroup>())
                      : content.object().addComponent<HorizontalLayoutGroup>();

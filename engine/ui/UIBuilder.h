@@ -125,6 +125,8 @@ struct ScrollListDef {
     bool vertical = true;
     float spacing = 16.f;
     float padding = 16.f;
+    // Fewer cells than fill the view sit in its middle rather than at its start.
+    bool centreShort = false;
 };
 Object& createScrollList(const std::string& name, Object& parent, const ScrollListDef& def, Vec2 pos = {},
                          Vec2 anchor = Anchor::kCenter);

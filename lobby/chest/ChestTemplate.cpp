@@ -64,7 +64,7 @@ void BuildChestOpen(engine::Object& root) {
 
     RectTransform& rewards = createNode("PanelReward", root, {kRowWidth, 300.f}, {0.f, -110.f}, Anchor::kCenter);
     viewer.panelReward = &rewards.object();
-    engine::Object& cards = createScrollList("Cards", rewards.object(), {{kRowWidth, 300.f}, false, 24.f, 20.f});
+    engine::Object& cards = createScrollList("Cards", rewards.object(), {{kRowWidth, 300.f}, false, 24.f, 20.f, true});
     viewer.transElementParent = &cards;
     viewer.rewardElement = BuildCard;
 

@@ -70,7 +70,7 @@ void ClaimDailyLoginController::HandleShowResult(ShowResult result) {
     ClaimDailyLoginViewer* viewer = claimViewer.get();
     if (!viewer) return;
     const engine::Object* from = viewer->transReward.get();
-    RewardFlyIn::Fly(day.RewardType, from ? from->transform().position() : transform().position(), day.Amount);
+    RewardFlyIn::Fly(day.RewardType, RewardFlyIn::PointOf(from, *this), day.Amount);
     engine::Ref<engine::ui::Text> amount = viewer->txtAmountReward;
     GameUtils::ChangeText([amount](const std::string& text) { ScreenParts::SetText(amount, text); }, day.Amount,
                           2 * day.Amount, 1.f, amount);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/core/ui/ScreenParts.h"
 #include "foundation/core/ui/TextFormat.h"
 #include "lobby/dailylogin/DailyLoginController.h"
@@ -36,4 +37,4 @@ void DailyItem::SetStateClaim(bool claimable) {
     ScreenParts::Show(go_TodayClaim, claimable);
 }
 
-engine::Vec3 DailyItem::GetTransform() const { return transform().position(); }
+engine::Vec3 DailyItem::GetTransform() const { return RewardFlyIn::PointOf(nullptr, *this); }

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/core/ui/ScreenParts.h"
 #include "lobby/dailylogin/ClaimDailyLoginController.h"
 #include "lobby/dailylogin/DailyItem.h"
@@ -54,7 +55,7 @@ void DailyLoginViewer::SetStateClaim(int index, bool claimable) {
 
 engine::Vec3 DailyLoginViewer::GetTransform(int index) const {
     if (DailyItem* cell = Cell(index)) return cell->GetTransform();
-    return transform().position();
+    return RewardFlyIn::PointOf(nullptr, *this);
 }
 
 void DailyLoginViewer::SetClaimable(bool claimable) {

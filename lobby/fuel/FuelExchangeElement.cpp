@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/enums/GameConst.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "lobby/fuel/FuelPackController.h"
 #include "lobby/widgets/FreeVideoWait.h"
@@ -51,8 +52,7 @@ void FuelExchangeElement::SetFrame(const std::string& sprite) {
 }
 
 engine::Vec3 FuelExchangeElement::GetTranReward() const {
-    if (engine::Object* from = tranReward.get()) return from->transform().position();
-    return transform().position();
+    return RewardFlyIn::PointOf(tranReward.get(), *this);
 }
 
 void FuelExchangeFreeElement::Init(int packId) {

@@ -7,6 +7,7 @@
 #include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/sound/AudioAssistant.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/UserProfileController.h"
@@ -78,16 +79,13 @@ void FuelPackController::OnClickVideoRewardFuel(int index, int id) {
 
 engine::Vec3 FuelPackController::FlyInTarget() const {
     engine::Transform* counter = EventGlobalManager::Instance().OnGetRewardTransform(REWARD::FUEL);
-    return counter ? counter->position() : transform().position();
+    return RewardFlyIn::PointOf(counter ? &counter->object() : nullptr, *this);
 }
 
 void FuelPackController::SetUpFx(int indexFuel, int numberReward) {
-    DataController* data = DataController::Instance();
-    FuelPackViewer* viewer = fuelViewer.get();
-    if (!data || !viewer) return;
-    const DataResource& look = GameDatabase::Instance().dataResource;
-    data->SpawnCurrency(REWARD::FUEL, look.GetRewardIcon(REWARD::FUEL), look.GetFxIconReward(REWARD::FUEL),
-                        viewer->GetTranformReward(indexFuel), FlyInTarget(), numberReward);
+    if (FuelPackViewer* viewer = fuelViewer.get()) {
+        RewardFlyIn::FlyTo(REWARD::FUEL, viewer->GetTranformReward(indexFuel), FlyInTarget(), numberReward);
+    }
 }
 
 void FuelPackController::UpdateDataSimple(USER_DATA_SIMPLE kind) {

@@ -1,6 +1,7 @@
 #include "lobby/fuel/FuelPackInGameController.h"
 
 #include "engine/core/Object.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/core/ui/counters/SimpleDataUIShow.h"
 #include "foundation/data/GameDatabase.h"
 
@@ -10,6 +11,5 @@ void FuelPackInGameController::InitFirst() {
 }
 
 engine::Vec3 FuelPackInGameController::FlyInTarget() const {
-    if (engine::Object* target = transFuel.get()) return target->transform().position();
-    return transform().position();
+    return RewardFlyIn::PointOf(transFuel.get(), *this);
 }

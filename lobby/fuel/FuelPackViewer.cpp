@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "lobby/fuel/FuelExchangeElement.h"
 #include "lobby/fuel/FuelPackController.h"
 #include "lobby/widgets/ClockText.h"
@@ -40,7 +41,7 @@ void FuelPackViewer::SetFrame(int index, const std::string& sprite) {
 
 engine::Vec3 FuelPackViewer::GetTranformReward(int index) const {
     if (FuelExchangeElement* cell = Cell(index)) return cell->GetTranReward();
-    return transform().position();
+    return RewardFlyIn::PointOf(nullptr, *this);
 }
 
 void FuelPackViewer::SetTimeRecover(engine::TimeSpan span) {

@@ -7,6 +7,7 @@
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/sound/AudioAssistant.h"
 #include "foundation/core/ui/BackKey.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/DataController.h"
 #include "foundation/save/UserProfileController.h"
@@ -101,9 +102,6 @@ void RewardStarClaim::SetContent(int stars) {
 }
 
 void RewardStarClaim::SetUpFx(REWARD kind, int amount) {
-    DataController* data = DataController::Instance();
-    if (!data) return;
-    const DataResource& look = GameDatabase::Instance().dataResource;
-    const engine::Vec3 from = iIcon ? iIcon->transform().position() : transform().position();
-    data->SpawnCurrencyToCounter(kind, look.GetRewardIcon(kind), look.GetFxIconReward(kind), from, amount);
+    engine::ui::Image* icon = iIcon.get();
+    RewardFlyIn::Fly(kind, RewardFlyIn::PointOf(icon ? &icon->object() : nullptr, *this), amount);
 }

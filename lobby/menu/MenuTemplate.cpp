@@ -15,6 +15,7 @@
 #include "lobby/lobbyscreen/LobbyScreenTemplate.h"
 #include "lobby/menu/BackController.h"
 #include "lobby/menu/UISceneMenuController.h"
+#include "lobby/widgets/GoToShopButton.h"
 
 #include <string>
 
@@ -30,18 +31,25 @@ Canvas& layer(engine::Object& root, const char* name) {
     return canvas;
 }
 
-// One currency counter of the upper bar: its icon, its number, and the place fly-ins land on.
+// One currency counter of the upper bar: its icon, its number, the place fly-ins land on, and a
+// "+" at its right end when a shop sells that currency (returned through `plus`).
 template <typename Counter>
 Counter& counter(engine::Object& bar, const char* name, const std::string& icon, float x, USER_DATA_SIMPLE kind,
-                 engine::Ref<engine::Object>& landing) {
+                 engine::Ref<engine::Object>& landing, engine::Object** plus = nullptr) {
     Image& plate = createBox(name, bar, {300.f, 84.f}, Palette::kPanel, {x, -24.f}, Anchor::kTopRight);
     Image& picture = createSpriteImage("Icon", plate.object(), {72.f, 72.f}, icon);
     picture.setType(ImageType::Simple);
     picture.setPreserveAspect(true);
     place(picture.rectTransform(), {6.f, 0.f}, Anchor::kLeft);
-    Text& value = createText("Value", plate.object(), {200.f, 64.f}, 46.f, "0", Color::white(), {-16.f, 0.f},
+    const float room = plus ? 76.f : 0.f;
+    Text& value = createText("Value", plate.object(), {200.f - room, 64.f}, 46.f, "0", Color::white(), {},
                              engine::TextAlign::MiddleRight);
-    place(value.rectTransform(), {-16.f, 0.f}, Anchor::kRight);
+    place(value.rectTransform(), {-16.f - room, 0.f}, Anchor::kRight);
+    if (plus) {
+        Button& more = createTextButton(std::string(name) + "Plus", plate.object(), {68.f, 68.f}, ButtonRole::kPrimary, "+",
+                                        {-8.f, 0.f}, Anchor::kRight);
+        *plus = &more.object();
+    }
     Counter& shown = value.object().addComponent<Counter>();
     shown.typeShow = kind;
     landing = &picture.object();
@@ -74,14 +82,22 @@ void BuildMenuRoot(engine::Object& root) {
     RectTransform& bar = createUIObject("UpperBar", upper.object());
     bar.stretchToParent();
     menu.upperCanvasGroup = &bar.object().addComponent<CanvasGroup>();
+    // The shop sells gold and the energy shop energy; nothing sells gems for gems.
+    engine::Object* goldShop = nullptr;
+    engine::Object* energyShop = nullptr;
     auto& gold = counter<SimpleDataUIShowNormal>(bar.object(), "Gold", "icon_gold", -24.f, USER_DATA_SIMPLE::COIN,
-                                                 menu.transCoin);
+                                                 menu.transCoin, &goldShop);
     auto& gem = counter<SimpleDataUIShowNormal>(bar.object(), "Gem", "icon_gem", -344.f, USER_DATA_SIMPLE::GEM,
                                                 menu.transGem);
     auto& fuel = counter<SimpleDataUIShowWithMax>(bar.object(), "Energy", "icon_energy", -664.f, USER_DATA_SIMPLE::FUEL,
-                                                  menu.transFuel);
+                                                  menu.transFuel, &energyShop);
     fuel.typeMax = USER_DATA_SIMPLE::MAX_FUEL;
     menu.listUIShow = {&gold, &gem, &fuel};
+    GoToShopButton& toGold = goldShop->addComponent<GoToShopButton>();
+    toGold.btnGotoShop = goldShop->getComponent<Button>();
+    toGold.tapShop = TAP_SHOP::COIN_PACK;
+    menu.listButtonGoToShop = {&toGold};
+    energyShop->addComponent<GoToFuelButton>().btnGotoShop = energyShop->getComponent<Button>();
 
     // The back bar over full-screen panels, in the place of the hero info.
     RectTransform& backBar = createNode("BackBar", bar.object(), {760.f, 96.f}, {24.f, -18.f}, Anchor::kTopLeft);

@@ -15,6 +15,7 @@
 #include "foundation/core/events/EventGlobalManager.h"
 #include "foundation/core/events/EventMainMenuManager.h"
 #include "foundation/core/ui/AbsController.h"
+#include "foundation/core/ui/BackKey.h"
 #include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/core/ui/AbsMainMenuController.h"
 #include "foundation/core/ui/counters/SimpleDataUIShow.h"
@@ -74,6 +75,13 @@ void UISceneMenuController::Init(engine::Camera* camera) {
     for (const auto& counter : listUIShow) {
         if (SimpleDataUIShow* c = counter.get()) c->Init(GameDatabase::Instance());
     }
+    // Over an open panel the back key closes the top one (a popup's own close comes first); the
+    // scene's quit panel is for the bare lobby.
+    BackKey::Listen(*this, BackKey::Layer::Panel, [this] {
+        if (!stack_.Top()) return false;
+        CloseExtraPanel();
+        return true;
+    });
     if (TutorialGate()) QueueStartUpPanels();
     if (BackController* back = backController.get()) back->Init(*this);
     isInit = true;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/sound/AudioAssistant.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/core/ui/ScreenParts.h"
 #include "foundation/data/GameDatabase.h"
 #include "lobby/quests/DailyQuestController.h"
@@ -54,5 +55,5 @@ void DailyQuestElement::SetStateComplete(bool claimed) {
 
 engine::Vec3 DailyQuestElement::GetTranReward() const {
     const engine::ui::Image* icon = iReward.get();
-    return icon ? icon->transform().position() : transform().position();
+    return RewardFlyIn::PointOf(icon ? &icon->object() : nullptr, *this);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/core/ui/ScreenParts.h"
 #include "foundation/data/GameDatabase.h"
 #include "lobby/quests/QuestController.h"
@@ -58,5 +59,5 @@ bool QuestElement::claimShown() const {
 
 engine::Vec3 QuestElement::GetTranReward() const {
     const engine::ui::Image* icon = iReward.get();
-    return icon ? icon->transform().position() : transform().position();
+    return RewardFlyIn::PointOf(icon ? &icon->object() : nullptr, *this);
 }

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/core/sound/AudioAssistant.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/core/ui/ShopTab.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/DataController.h"
@@ -170,8 +171,5 @@ void ShopController::OnClickBuyItem(int id, int indexPrice) {
 }
 
 void ShopController::SetUpFx(engine::Vec3 from, REWARD reward, int numberReward) {
-    DataController* data = DataController::Instance();
-    if (!data) return;
-    const DataResource& look = GameDatabase::Instance().dataResource;
-    data->SpawnCurrencyToCounter(reward, look.GetRewardIcon(reward), look.GetFxIconReward(reward), from, numberReward);
+    RewardFlyIn::Fly(reward, from, numberReward);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/core/ui/counters/SimpleDataUIShow.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/DataController.h"
@@ -26,8 +27,8 @@ void ShopInGameViewer::Init(TAP_SHOP) { ShopViewer::Init(TAP_SHOP::COIN_PACK); }
 
 engine::Vec3 ShopInGameViewer::GetRewardTransf(REWARD reward) const {
     const engine::Ref<engine::Object>& target = reward == REWARD::GEM ? transGem : transCoin;
-    if (engine::Object* t = target.get(); t && (reward == REWARD::GEM || reward == REWARD::GOLD)) return t->transform().position();
-    return transform().position();
+    const bool shown = reward == REWARD::GEM || reward == REWARD::GOLD;
+    return RewardFlyIn::PointOf(shown ? target.get() : nullptr, *this);
 }
 
 void ShopInGameController::onEnable() {
@@ -47,10 +48,5 @@ void ShopInGameController::onDisable() {
 void ShopInGameController::OnPopUpHide() { delegateOnPopUpHide(); }
 
 void ShopInGameController::SetUpFx(engine::Vec3 from, REWARD reward, int numberReward) {
-    DataController* data = DataController::Instance();
-    ShopInGameViewer* view = shopInGameViewer.get();
-    if (!data || !view) return;
-    const DataResource& look = GameDatabase::Instance().dataResource;
-    data->SpawnCurrency(reward, look.GetRewardIcon(reward), look.GetFxIconReward(reward), from,
-                        view->GetRewardTransf(reward), numberReward);
+    if (ShopInGameViewer* view = shopInGameViewer.get()) RewardFlyIn::FlyTo(reward, from, view->GetRewardTransf(reward), numberReward);
 }

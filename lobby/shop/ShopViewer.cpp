@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/core/ui/RewardFlyIn.h"
 #include "foundation/data/ShopRecords.h"
 #include "lobby/shop/ShopController.h"
 #include "lobby/shop/ShopOneOptionElements.h"
@@ -73,8 +74,8 @@ void ShopViewer::InitItemPack(const std::vector<ShopItem>& packs) {
 
 engine::Vec3 ShopViewer::GetTranformGoldPack(int index) const {
     const auto i = static_cast<std::size_t>(index);
-    if (index >= 0 && i < lsGoldPacks.size() && lsGoldPacks[i]) return lsGoldPacks[i]->transform().position();
-    return transform().position();
+    const bool shown = index >= 0 && i < lsGoldPacks.size() && lsGoldPacks[i];
+    return RewardFlyIn::PointOf(shown ? &lsGoldPacks[i]->object() : nullptr, *this);
 }
 
 TAP_SHOP ShopViewer::shownTab() const {

@@ -1,11 +1,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "foundation/core/enums/GameConfig.h"
+#include "engine/ui/Text.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/save/CraftState.h"
-#include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
 #include "hero_screens/equipment/EquipItem.h"
 #include "hero_screens/equipment/EquipmentViewer.h"
@@ -14,20 +13,17 @@
 #include "hero_screens/forge/CraftDetailViewer.h"
 #include "hero_screens/forge/CraftFilterController.h"
 #include "hero_screens/forge/CraftProcessing.h"
-#include "lobby/menu/UISceneMenuController.h"
 #include "tests/player/driver/PlayerGame.h"
+#include "tests/player/driver/ReturningPlayer.h"
 #include "tests/player/driver/TestPlayer.h"
-#include "tests/support/LobbyHands.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string_view>
 
 namespace test_player {
 namespace {
 
-constexpr int kCraft = static_cast<int>(IndexExtraUIObject::CRAFT);
 constexpr int kCap = 1; // Leather Cap: 600 gold, 4 red I and 4 white I, 300 s
 constexpr int kRedI = 1, kWhiteI = 5;
 
@@ -37,26 +33,18 @@ class ForgeCraft : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Clocks::setTamperFree(clock);
-        // Today's login reward taken and the new-hero announcement seen, so no panel waits in front
-        // of the lobby.
-        PlayerPrefManager::SetToDayClaimReward(true);
-        PlayerPrefManager::SetNewVersion(GameConfig::Version::versionNew);
+        SetReturningPlayer();
     }
     void TearDown() override { engine::Clocks::reset(); }
 
     void openForge() {
-        ASSERT_TRUE(player.pressStart(10.0));
-        ASSERT_TRUE(player.playUntilLobby(10.0));
-        press("Craft");
-        ASSERT_EQ(player.lobby().topPanel(), kCraft);
-        forge = dynamic_cast<CraftController*>(UISceneMenuController::instance()->stack().Panel(kCraft));
+        forge = dynamic_cast<CraftController*>(OpenLobbyPanel(player, "Craft", IndexExtraUIObject::CRAFT));
         ASSERT_NE(forge, nullptr);
     }
     void press(const engine::Ref<engine::ui::Button>& button) {
         ASSERT_TRUE(button) << "no such button";
         ASSERT_TRUE(player.press(button.get())) << button->object().name() << " is not on screen";
     }
-    void press(std::string_view name) { press(engine::Ref<engine::ui::Button>(testing_support::LobbyHands::Button(name))); }
     EquipItem* listed(int id) {
         for (const auto& cell : forge->craftFilterController->equipmentViewer->equipItems) {
             if (cell && cell->object().activeSelf() && cell->idEquip == id) return cell.get();
@@ -75,8 +63,6 @@ protected:
 };
 
 TEST_F(ForgeCraft, ACommonHelmetIsCraftedOnTheClockThroughARestartAndClaimed) {
-    PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 2);
-    PlayerPrefManager::SetIndexTUT(3);
     game.profile().UpdateCoinNormal(1'000 - data().coin);
     game.profile().UpdateStone(kRedI, 4);
     game.profile().UpdateStone(kWhiteI, 4);

@@ -3,10 +3,8 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/save/DataPlayer.h"
-#include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
 #include "hero_screens/equipment/AutoEquipmentController.h"
 #include "hero_screens/equipment/AutoEquipmentViewer.h"
@@ -24,37 +22,24 @@
 #include "hero_screens/upgrade/UpgradeController.h"
 #include "heroes/hero/AbsHeroController.h"
 #include "heroes/hero/HeroParameter.h"
-#include "lobby/menu/UISceneMenuController.h"
-#include "tests/support/LobbyHands.h"
 #include "tests/player/driver/PlayerGame.h"
+#include "tests/player/driver/ReturningPlayer.h"
 #include "tests/player/driver/TestPlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 namespace test_player {
 namespace {
-
-constexpr int kUpgrade = static_cast<int>(IndexExtraUIObject::UPGRADE);
 
 // The hero screen as a returning player opens it: the start screen, the lobby, its HEROES
 // button; every press after that is a mouse click at a button's screen centre.
 class HeroScreenBattle : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 2);
-        PlayerPrefManager::SetIndexTUT(3);
-        // Today's login reward taken and the new-hero announcement seen, so no panel waits in front
-        // of the lobby.
-        PlayerPrefManager::SetToDayClaimReward(true);
-        PlayerPrefManager::SetNewVersion(GameConfig::Version::versionNew);
-        ASSERT_TRUE(player.pressStart(10.0));
-        ASSERT_TRUE(player.playUntilLobby(10.0));
-        press("Upgrade");
-        ASSERT_EQ(player.lobby().topPanel(), kUpgrade);
-        screen = dynamic_cast<UpgradeController*>(UISceneMenuController::instance()->stack().Panel(kUpgrade));
+        SetReturningPlayer();
+        screen = OpenHeroScreen(player);
         ASSERT_NE(screen, nullptr);
     }
 
@@ -62,7 +47,6 @@ protected:
         ASSERT_TRUE(button) << "no such button";
         ASSERT_TRUE(player.press(button.get())) << button->object().name() << " is not on screen";
     }
-    void press(std::string_view name) { press(engine::Ref<engine::ui::Button>(testing_support::LobbyHands::Button(name))); }
 
     StatsHeroViewer& stats() { return *screen->statHeroController->statsHeroViewer; }
     EquipmentViewer& list() { return *screen->skillAndInventoryController->equipController->equipmentViewer; }

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Toggle.h"
-#include "foundation/core/enums/GameConfig.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/helpers/GameUtils.h"
 #include "foundation/data/GameDatabase.h"
@@ -33,8 +32,8 @@
 #include "hero_screens/upgrade/UpgradeController.h"
 #include "heroes/hero/AbsHeroController.h"
 #include "lobby/lobbyscreen/LobbyScreenUIController.h"
-#include "lobby/menu/UISceneMenuController.h"
 #include "tests/player/driver/PlayerGame.h"
+#include "tests/player/driver/ReturningPlayer.h"
 #include "tests/player/driver/TestPlayer.h"
 #include "tests/support/LobbyHands.h"
 
@@ -50,24 +49,13 @@
 namespace test_player {
 namespace {
 
-constexpr int kUpgrade = static_cast<int>(IndexExtraUIObject::UPGRADE);
-
 // The skill and skin tabs as a returning player uses them: every press is a mouse click at the
 // button's screen centre, and the next battle is the proof.
 class SkillsAndSkinsBattle : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 2);
-        PlayerPrefManager::SetIndexTUT(3);
-        // Today's login reward taken and the new-hero announcement seen, so no panel waits in front
-        // of the lobby.
-        PlayerPrefManager::SetToDayClaimReward(true);
-        PlayerPrefManager::SetNewVersion(GameConfig::Version::versionNew);
-        ASSERT_TRUE(player.pressStart(10.0));
-        ASSERT_TRUE(player.playUntilLobby(10.0));
-        pressNamed("Upgrade");
-        ASSERT_EQ(player.lobby().topPanel(), kUpgrade);
-        screen = dynamic_cast<UpgradeController*>(UISceneMenuController::instance()->stack().Panel(kUpgrade));
+        SetReturningPlayer();
+        screen = OpenHeroScreen(player);
         ASSERT_NE(screen, nullptr);
     }
 

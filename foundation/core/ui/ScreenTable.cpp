@@ -21,7 +21,7 @@ void ScreenTable::Add(const std::vector<ScreenDef>& added) {
         const auto it = std::find_if(all.begin(), all.end(), [&def](const ScreenDef& d) { return d.index == def.index; });
         if (it == all.end()) {
             all.push_back(def);
-        } else {
+        } else if (*it != def) {
             engine::Log::warning("screens: panel ", def.index, " declared again (", it->templatePath, ", then ",
                                  def.templatePath, "); the last one counts");
             *it = def;

@@ -17,6 +17,8 @@ struct ScreenDef {
     bool isPopUp = false;
     // Whether the lobby's main screen is switched off while this one is open.
     bool hidesLobby = true;
+
+    bool operator==(const ScreenDef&) const = default;
 };
 
 // Every screen of the game by index: each layer adds its table once at start-up, and Check()
@@ -24,7 +26,8 @@ struct ScreenDef {
 // asked for, never crashed on.
 class ScreenTable final {
 public:
-    // A second definition of an index replaces the first, with a warning.
+    // A different second definition of an index replaces the first, with a warning; the same
+    // one again (each new runtime registers the game anew) changes nothing.
     static void Add(const std::vector<ScreenDef>& screens);
     // Null for an index no table declares.
     static const ScreenDef* Find(int index);

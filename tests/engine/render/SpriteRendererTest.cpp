@@ -82,6 +82,58 @@ TEST_F(RenderFixture, MirroringParentFlipsTheChild) {
     EXPECT_FALSE(list.commands()[0].flipX) << "the renderer's flip and the mirror cancel out";
 }
 
+// A turned child under a turned, mirrored or unevenly scaled parent: the drawn rotation and flip
+// are those of the world matrix's own x axis, as the backend turns the quad by them.
+struct ChainCase {
+    const char* name;
+    Vec3 parentEuler;
+    Vec3 parentScale;
+    Vec3 childEuler;
+    Vec3 childScale;
+};
+
+class TurnedChain : public RenderFixture, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(TurnedChain, DrawsAtTheWorldAxisAngle) {
+    const ChainCase& c = GetParam();
+    Object& parent = Object::create("parent");
+    parent.transform().setLocalEulerAngles(c.parentEuler);
+    parent.transform().setLocalScale(c.parentScale);
+    Object& child = Object::create("child", &parent);
+    child.transform().setLocalPosition({0.5f, 0.25f, 0});
+    child.transform().setLocalEulerAngles(c.childEuler);
+    child.transform().setLocalScale(c.childScale);
+    child.addComponent<SpriteRenderer>(square());
+
+    const auto& list = frame();
+    ASSERT_EQ(list.size(), 1u);
+    const DrawCommand& d = list.commands()[0];
+    const engine::Transform::Matrix m = child.transform().worldMatrix();
+    const Vec2 axisX{m.m[0][0], m.m[1][0]};
+    const Vec2 axisY{m.m[0][1], m.m[1][1]};
+    const bool mirrored = axisX.x * axisY.y - axisX.y * axisY.x < 0.f;
+    const Vec2 facing = mirrored ? Vec2{-axisX.x, -axisX.y} : axisX;
+    EXPECT_NEAR(std::remainder(d.rotation - std::atan2(facing.y, facing.x) * engine::kRad2Deg, 360.f), 0.f, 1e-3f);
+    EXPECT_EQ(d.flipX, mirrored);
+    EXPECT_TRUE(near(d.center, Vec2{640.f + m.t.x * 72.f, 360.f + m.t.y * 72.f}, 0.01f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TurnedChain,
+    ::testing::Values(ChainCase{"BothTurned", {0, 0, 30}, {1, 1, 1}, {0, 0, 100}, {1, 1, 1}},
+                      ChainCase{"PastAHalfTurn", {0, 0, 170}, {2, 2, 1}, {0, 0, 45}, {1, 1, 1}},
+                      ChainCase{"NegativeAngles", {0, 0, -400}, {1, 1, 1}, {0, 0, -75}, {0.5f, 0.5f, 1}},
+                      ChainCase{"MirroredParent", {0, 0, 20}, {-1, 1, 1}, {0, 0, 35}, {1, 1, 1}},
+                      ChainCase{"MirroredChild", {0, 0, 20}, {1, 1, 1}, {0, 0, 35}, {1, -1, 1}},
+                      ChainCase{"BothMirrored", {0, 0, -60}, {-1, 1, 1}, {0, 0, 10}, {-2, 2, 1}},
+                      ChainCase{"ParentTurnedAboutY", {0, 180, 25}, {1, 1, 1}, {0, 0, 40}, {1, 1, 1}},
+                      ChainCase{"ChildTurnedAboutX", {0, 0, 25}, {1, 1, 1}, {180, 0, 40}, {1, 1, 1}},
+                      ChainCase{"UnevenParentSkewsTheChild", {0, 0, 15}, {3, 1, 1}, {0, 0, 50}, {1, 1, 1}},
+                      ChainCase{"UnevenChild", {0, 0, 15}, {1, 1, 1}, {0, 0, 50}, {1, 2, 1}},
+                      ChainCase{"TiltedPastAFlip", {0, 30, 0}, {1, 1, 1}, {0, 0, 50}, {1, 1, 1}},
+                      ChainCase{"UprightHalfTurn", {0, 0, 90}, {1, 1, 1}, {0, 0, 90}, {1, 1, 1}}),
+    [](const ::testing::TestParamInfo<ChainCase>& tp) { return std::string(tp.param.name); });
+
 TEST_F(RenderFixture, DrawnOnlyWhileActiveAndEnabled) {
     Object& parent = Object::create("parent");
     Object& o = Object::create("sprite", &parent);

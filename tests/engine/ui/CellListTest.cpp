@@ -58,4 +58,26 @@ TEST(CellList, AVerticalListStacksItsCellsFromTheTopAndScrolls) {
     EXPECT_NE(content.parent()->getComponent<engine::ui::ScrollRect>(), nullptr);
 }
 
+// A row asked to centre its short content sits in the view's middle; once it is longer than
+// the view it starts at the view's left end, as every list does.
+TEST(CellList, AShortCentredRowSitsInTheMiddleAndALongOneStartsAtTheLeft) {
+    const struct {
+        int count;
+        float firstLeft;  // screen x of the first cell's left edge
+    } cases[] = {{1, 960.f - 100.f}, {2, 960.f - 210.f}, {8, 960.f - 500.f}};
+    for (const auto& c : cases) {
+        ui_test::UIScene scene;
+        engine::Object& content =
+            engine::ui::createScrollList("Row", scene.root(), {{1000.f, 120.f}, false, 20.f, 0.f, true});
+        CellList<Text> cells;
+        cells.init(content, makeCell);
+        cells.refill(c.count, {});
+        scene.runtime.step();
+        scene.runtime.step();
+        const float centre = engine::ui::screenCenterOf(engine::ui::rectTransformOf(cells.at(0)->object())).x;
+        EXPECT_NEAR(centre - 100.f, c.firstLeft, 0.5f) << c.count << " cells";
+    }
+}
+
 } // namespace
+

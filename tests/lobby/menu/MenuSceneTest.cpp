@@ -19,6 +19,7 @@
 #include "hero_screens/upgrade/UpgradeController.h"
 #include "lobby/chest/ChestOpenController.h"
 #include "lobby/menu/UISceneMenuController.h"
+#include "lobby/shop/ShopController.h"
 #include "lobby/widgets/CurrencyIcon.h"
 #include "lobby/widgets/FlyInFx.h"
 #include "support/MenuFixture.h"
@@ -65,6 +66,24 @@ TEST_F(MenuScene, TheBackKeyAsksForTheQuitPanelWhichTheBackKeyClosesAndLeaveQuit
     EXPECT_TRUE(engine::Application::quitRequested());
 }
 
+// A full-screen panel has no close of its own on the key: the lobby closes the top panel, and
+// only a bare lobby asks for the quit panel.
+TEST_F(MenuScene, TheBackKeyClosesTheTopFullScreenPanelThenAsksToQuit) {
+    enter();
+    ChestOpenController::OpenChest(ID_CHEST::COMMOND_CHEST, 1, false);
+    frames(2);
+    EventMainMenuManager::instance()->OnClickOpenExtraPanel(kUpgrade, false, true);
+    frames(2);
+    ASSERT_EQ(LobbyHands::OpenPanels(), (std::vector<int>{kUpgrade, kChest}));
+    back();
+    EXPECT_EQ(LobbyHands::OpenPanels(), std::vector<int>{kChest});
+    back();
+    EXPECT_TRUE(LobbyHands::OpenPanels().empty());
+    EXPECT_TRUE(menu().stack().WaitingNormal().empty()) << "no quit panel waits behind them";
+    back();
+    EXPECT_EQ(LobbyHands::TopPanel(), kQuit);
+}
+
 TEST_F(MenuScene, TheBackKeyWaitsBehindAnOpenPanelAndIsIgnoredDuringTheTutorial) {
     enter();
     ASSERT_TRUE(tap("Setting"));
@@ -79,6 +98,18 @@ TEST_F(MenuScene, TheBackKeyWaitsBehindAnOpenPanelAndIsIgnoredDuringTheTutorial)
     back();
     EXPECT_FALSE(box.object().activeSelf());
     EXPECT_EQ(LobbyHands::TopPanel(), kSetting);
+}
+
+// The upper bar's "+" opens the shop that sells that currency, over whatever is open.
+TEST_F(MenuScene, TheCountersPlusButtonsOpenTheirShopsOverAnOpenPanel) {
+    enter();
+    ASSERT_TRUE(tap("Setting"));
+    ASSERT_TRUE(tap("GoldPlus"));
+    EXPECT_EQ(LobbyHands::TopPanel(), static_cast<int>(IndexExtraUIObject::SHOP));
+    EXPECT_EQ(ShopController::TapShop(), TAP_SHOP::COIN_PACK);
+    ASSERT_TRUE(tap("EnergyPlus"));
+    EXPECT_EQ(LobbyHands::TopPanel(), static_cast<int>(IndexExtraUIObject::FUEL_PACK));
+    EXPECT_FALSE(tap("GemPlus")) << "nothing sells gems";
 }
 
 TEST_F(MenuScene, SettingsSwitchMusicAndSoundAndShowTheVersion) {

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/UIFactory.h"
@@ -160,6 +161,17 @@ TEST_F(PanelStackTest, TheTableNamesEveryScreenWithoutATemplate) {
     const auto missing = ScreenTable::Check();
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing[0]->index, 5);
+}
+
+// Every new runtime registers the game again: the same table again says nothing, a different
+// definition of an index is named.
+TEST_F(PanelStackTest, TheSameTableAgainIsSilentAndAChangedLineIsNamed) {
+    engine::LogCapture log;
+    ScreenTable::Add({{1, "Test/Panel1", "ONE"}, {2, "Test/Panel2", "TWO"}});
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
+    ScreenTable::Add({{2, "Test/Panel4", "TWO"}});
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "panel 2 declared again"));
+    EXPECT_EQ(ScreenTable::Find(2)->templatePath, "Test/Panel4");
 }
 
 } // namespace
