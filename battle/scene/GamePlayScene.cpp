@@ -2,6 +2,7 @@
 
 #include "battle/pickups/PoolObjectManager.h"
 #include "battle/scene/BattleBackgrounds.h"
+#include "battle/scene/BattleCameraFraming.h"
 #include "battle/scene/BattleTemplates.h"
 #include "battle/scene/ScenePlayController.h"
 #include "battle/ui/BattleScreenTemplates.h"
@@ -23,12 +24,6 @@
 
 namespace {
 
-// The view's lowest edge, 3 units under the ground's surface (at -1.22): the ground line stands
-// 30 % up the screen, and the strip under it holds the on-screen controls (up to 290 of the
-// screen's 1080 canvas units), so the fighters, standing on the ground or above it, never pass
-// behind a control.
-constexpr float kViewBottom = -4.2f;
-
 template <typename Level>
 void BuildBattle(engine::Scene&) {
     engine::Object& eye = engine::Object::create("Main Camera");
@@ -39,8 +34,9 @@ void BuildBattle(engine::Scene&) {
     bounds.useLeft = bounds.useRight = bounds.useBottom = true;
     bounds.left = ArenaBorders::kDefaultLeft - LevelController::kViewPastBorder;
     bounds.right = ArenaBorders::kDefaultRight + LevelController::kViewPastBorder;
-    bounds.bottom = kViewBottom;
+    bounds.bottom = BattleCameraFraming::ViewBottom(BattleCameraFraming::kHalfHeight);
     auto& rig = eye.addComponent<engine::CameraRig2D>();
+    eye.addComponent<BattleCameraFraming>();
 
     // The stone table is loaded by now, so its pickups can have their templates.
     RegisterStoneTemplates();

@@ -9,11 +9,13 @@
 #include "engine/sdl/SdlApp.h"
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/save/UserProfileController.h"
+#include "tests/player/driver/BossFight.h"
 #include "tests/player/driver/PlayerGame.h"
 #include "tests/player/driver/TestPlayer.h"
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 // A picture of a battle in full swing, drawn by the game in its window: a story level played by
@@ -32,6 +34,7 @@ constexpr engine::CommandLine::Option kOptions[] = {
     {"--seed", Kind::Count, "N", "the battle's random seed (default 3)"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
     {"--at", Kind::Count, "S", "picture the battle after S seconds of play, whatever is on screen"},
+    {"--boss", Kind::Count, "S", "keep only the level's boss waves; picture the boss S seconds after it shows"},
 };
 
 // World units either side of the hero that the battle camera shows.
@@ -110,9 +113,18 @@ int main(int argc, char** argv) {
     player.setInvulnerable(true);
     const bool archer = hero == 3;
     if (archer) player.setReach(4.f);
+    const auto boss = args.intValue("--boss");
+    if (boss) test_player::KeepBossWaves(level, {test_player::kBatLord, test_player::kSkeletonKing, test_player::kAnubis});
     session.startBattle({level, LEVEL_DIFFICULT::NORMAL});
+    if (boss) {
+        if (!player.playUntil([](const test_player::BattleView&) { return !test_player::LiveBosses().empty(); }, kPatience,
+                              test_player::Tactic::Fight)) {
+            std::fprintf(stderr, "battle_picture: level %d shows no boss within %.0f s\n", level, kPatience);
+            return 1;
+        }
+    }
 
-    const auto at = args.intValue("--at");
+    const auto at = boss ? std::optional<int>(static_cast<int>(player.playedSeconds()) + *boss) : args.intValue("--at");
     const double patience = at ? *at + 1.0 : kPatience;
     const bool found = player.playUntil(
         [archer, at, &player](const test_player::BattleView& view) {
