@@ -31,6 +31,7 @@ constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
     {"--level", Kind::Count, "N", "story level 1..40 (default 2, whose big bats shoot)"},
     {"--hero", Kind::Count, "ID", "hero id (default 3, the archer)"},
+    {"--hero-level", Kind::Count, "N", "the hero's level, which unlocks its skill slots (default 1)"},
     {"--seed", Kind::Count, "N", "the battle's random seed (default 3)"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
     {"--at", Kind::Count, "S", "picture the battle after S seconds of play, whatever is on screen"},
@@ -104,9 +105,7 @@ int main(int argc, char** argv) {
 
     const int hero = args.intValue("--hero").value_or(3);
     UserProfileController& profile = session.profile();
-    profile.UpdateHeroSelect(hero);
-    profile.UnlockAllSkill();
-    profile.SetSkillSelectDefault(hero);
+    test_player::Apply(profile, {hero, args.intValue("--hero-level").value_or(1)});
     // A few of each potion, so their buttons are in the picture.
     for (ITEM_TYPE potion : {ITEM_TYPE::HP, ITEM_TYPE::ATTACK, ITEM_TYPE::DEFENSE}) profile.UpdateItem(potion, 3);
     test_player::TestPlayer player(session);

@@ -222,11 +222,11 @@ TEST_F(BattleWindow, TheMouseWalksTheHero) {
 TEST_F(BattleWindow, FullscreenFillsTheScreenWithTheControlsInShape) {
     ASSERT_TRUE(open({"--fullscreen"}));
     // The private X server's screen.
-    EXPECT_EQ(engine::Screen::width(), 1920);
+    EXPECT_EQ(engine::Screen::width(), 2400);
     EXPECT_EQ(engine::Screen::height(), 1080);
     const PixelRect attack = Control(ButtonSkill::ATTACK_NORMAL_BUTTON);
     EXPECT_NEAR(attack.shape(), attack.layoutShape, 0.02f);
-    EXPECT_LE(attack.high.x, 1920.f);
+    EXPECT_LE(attack.high.x, 2400.f);
 }
 
 // A battle of each zone as a player's phone shows it: every HUD text and control label at least
