@@ -1,13 +1,11 @@
-#include "battle/ui/GUIManager.h"
-#include "battle/ui/end/PanelComplete.h"
 #include "engine/core/Runtime.h"
-#include "engine/ui/Button.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/core/enums/SceneConst.h"
 #include "foundation/core/enums/UiEnums.h"
 #include "foundation/core/helpers/Context.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
+#include "tests/player/driver/Journey.h"
 #include "tests/player/driver/PlayerGame.h"
 #include "tests/player/driver/TestPlayer.h"
 
@@ -19,31 +17,14 @@
 namespace {
 
 using test_player::BattleView;
-using test_player::Panel;
 using test_player::PlayerGame;
 using test_player::Tactic;
+using test_player::WinAndLeaveByMenu;
 using test_player::TestPlayer;
 
 const std::string kBattle(GameConst::GameScene::SCENE_NAME_PLAY_NAME);
 const std::string kMenu(GameConst::GameScene::SCENE_NAME_MAIN_MENU);
 constexpr int kSelectLevel = static_cast<int>(IndexExtraUIObject::SELECT_LEVEL);
-
-// Fights the battle to its win, takes the cards, and leaves by the win's Menu button; whether
-// the lobby showed.
-bool WinAndLeaveByMenu(TestPlayer& player) {
-    const bool won = player.playUntil(
-        [&](const BattleView& v) {
-            if (v.panel == Panel::CardPick) player.claimCards();
-            player.closeAd();
-            return v.panel == Panel::Victory;
-        },
-        300.0, Tactic::Fight);
-    if (!won) return false;
-    PanelComplete& victory = *GUIManager::Instance().panelComplete;
-    return player.playUntil([&](const BattleView&) { return victory.buttonMenu->object().activeSelf(); }, 30.0,
-                            Tactic::StandStill) &&
-           player.click(victory.buttonMenu.get()) && player.playUntilLobby(10.0);
-}
 
 // Through the real UI: the start screen sends a new player into level 1, the win's Menu button
 // leads to the lobby, and the next start opens the lobby.

@@ -23,7 +23,16 @@
 namespace test_player {
 namespace {
 
-std::filesystem::path MakeFolder() {
+// A fresh registry each boot, filled as the executable fills it.
+void RegisterFreshGame() {
+    engine::Templates::clear();
+    engine::SceneManager::unregisterAll();
+    RegisterGame();
+}
+
+} // namespace
+
+std::filesystem::path PlayerGame::NewFolder() {
     static std::atomic<int> counter{0};
     auto folder = std::filesystem::temp_directory_path() /
                   ("zh-player-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -35,17 +44,13 @@ std::filesystem::path MakeFolder() {
     return folder;
 }
 
-// A fresh registry each boot, filled as the executable fills it.
-void RegisterFreshGame() {
-    engine::Templates::clear();
-    engine::SceneManager::unregisterAll();
-    RegisterGame();
+PlayerGame::PlayerGame(std::uint32_t seed, double frameSeconds)
+    : seed_(seed), frameSeconds_(frameSeconds), folder_(NewFolder()) {
+    boot();
 }
 
-} // namespace
-
-PlayerGame::PlayerGame(std::uint32_t seed, double frameSeconds)
-    : seed_(seed), frameSeconds_(frameSeconds), folder_(MakeFolder()) {
+PlayerGame::PlayerGame(std::uint32_t seed, std::filesystem::path folder)
+    : seed_(seed), frameSeconds_(kFrameSeconds), folder_(std::move(folder)), ownsFolder_(false) {
     boot();
 }
 
@@ -57,7 +62,7 @@ PlayerGame::~PlayerGame() {
     engine::Time::setTimeScale(1.f);
     engine::Application::resetForTests();
     std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
+    if (ownsFolder_) std::filesystem::remove_all(folder_, ec);
 }
 
 void PlayerGame::boot() {

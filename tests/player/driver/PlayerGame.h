@@ -31,6 +31,10 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     explicit PlayerGame(std::uint32_t seed = 1, double frameSeconds = kFrameSeconds);
+    // A fresh data folder as the game's own start makes it; the caller removes it.
+    static std::filesystem::path NewFolder();
+    // Over a folder that another run left behind (a killed one): it stays when the game quits.
+    PlayerGame(std::uint32_t seed, std::filesystem::path folder);
     ~PlayerGame();
     PlayerGame(const PlayerGame&) = delete;
     PlayerGame& operator=(const PlayerGame&) = delete;
@@ -54,6 +58,7 @@ private:
     std::uint32_t seed_;
     double frameSeconds_;
     std::filesystem::path folder_;
+    bool ownsFolder_ = true;
     std::unique_ptr<engine::Runtime> runtime_;
 };
 
