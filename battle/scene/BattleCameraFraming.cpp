@@ -69,6 +69,10 @@ void BattleCameraFraming::update() {
     offsetX_ += (goal - offsetX_) * ease;
     const float room = std::max(0.f, halfWidth - kHeroReach);
     offsetX_ = std::clamp(offsetX_, -room, room);
-    rig->addTarget(&hero->object(), 1.f, 1.f, 0.f, {offsetX_, 0.f});
+    // Height: the ground line where it belongs; only a hero leaping out of the top lifts the view.
+    const float heroY = hero->mTrans().position().y;
+    const float size = camera->orthographicSize;
+    const float y = std::max(ViewBottom(size) + size, heroY + kHeroHeight - size);
+    rig->addTarget(&hero->object(), 1.f, 1.f, 0.f, {offsetX_, y - heroY});
     if (auto* bounds = getComponent<engine::NumericBoundaries>()) bounds->bottom = ViewBottom(camera->orthographicSize);
 }

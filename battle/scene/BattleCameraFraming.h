@@ -4,7 +4,8 @@
 
 // Frames the battle for the window's shape, next to the camera rig it steers (on the camera's
 // object, whose rig follows the hero). The ground line stays at the same height up the screen
-// whatever the zoom, so the fight keeps clear of the controls under it. A screen narrower than
+// whatever the zoom and however the hero jumps (unless it would leave the view's top), so the fight
+// keeps clear of the controls under it. A screen narrower than
 // 4:3 (a square window) zooms out to keep a 4:3 width of the arena in view. A boss in the arena
 // is framed with the hero: the view pans between the two and zooms out as far as kMostHalfHeight
 // to show both whole; past that the hero keeps its place in view and the boss may leave it.
@@ -21,6 +22,8 @@ public:
     static constexpr float kUnderGround = 0.298f;
     // How far either side of its feet the hero's body and a margin reach, in world units.
     static constexpr float kHeroReach = 1.2f;
+    // How far above its feet the hero's head and a margin reach.
+    static constexpr float kHeroHeight = 3.f;
     // Seconds of game time the view takes to settle on a boss coming or going.
     static constexpr float kSettle = 0.2f;
 

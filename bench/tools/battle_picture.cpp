@@ -105,7 +105,11 @@ int main(int argc, char** argv) {
 
     const int hero = args.intValue("--hero").value_or(3);
     UserProfileController& profile = session.profile();
-    test_player::Apply(profile, {hero, args.intValue("--hero-level").value_or(1)});
+    profile.UpdateHeroSelect(hero);
+    for (int level = 1; level < args.intValue("--hero-level").value_or(1); ++level) profile.UpdateLevelHero(hero);
+    // What the lobby does after an upgrade: the skills the hero's level reaches, the first selected.
+    profile.UnlockAllSkill();
+    profile.SetSkillSelectDefault(hero);
     // A few of each potion, so their buttons are in the picture.
     for (ITEM_TYPE potion : {ITEM_TYPE::HP, ITEM_TYPE::ATTACK, ITEM_TYPE::DEFENSE}) profile.UpdateItem(potion, 3);
     test_player::TestPlayer player(session);
