@@ -150,6 +150,47 @@ def chest(body, band):
                  rounded((0.42, 0.36, 0.58, 0.6), band, 4, outline=DARK, outlineWidth=3)])
 
 
+def sized(layers, width, height):
+    """A sprite of its own proportions (drawn stretched over a skeleton's bone)."""
+    return {"kind": "rect", "fill": "#00000000", "size": [width, height], "layers": layers}
+
+
+# The chest skeletons' parts (scripts/gen_chest_skeletons.py), in greys and white: each bone
+# tints its part the chest's own colour, so one set of parts serves every chest.
+def chest_parts():
+    rim = {"outline": "#2A2A2A", "outlineWidth": 6}
+    rivet = "#FFFFFF"
+    corners = []
+    for x0, x1 in ((0.0, 0.1), (0.9, 1.0)):
+        for y0, y1 in ((0.0, 0.2), (0.8, 1.0)):
+            corners.append(rounded((x0, y0, x1, y1), "#8A8A8A", 6, outline="#2A2A2A", outlineWidth=3))
+            corners.append(circle((x0 + 0.03, y0 + 0.06, x0 + 0.07, y0 + 0.14), rivet))
+    planks = [layer("rect", [0.03, y, 0.97, y + 0.035], "#A8A8A8") for y in (0.33, 0.64)]
+    dome = [(0.0, 0.0), (1.0, 0.0)] + [(0.5 + 0.5 * math.cos(a), 0.45 + 0.55 * math.sin(a))
+                                       for a in (i * math.pi / 12 for i in range(13))]
+    rays = [poly([(0.5, 0.5), (0.5 + 0.5 * math.cos(a - 0.12), 0.5 + 0.5 * math.sin(a - 0.12)),
+                  (0.5 + 0.5 * math.cos(a + 0.12), 0.5 + 0.5 * math.sin(a + 0.12))], fill="#FFFFFF66", softness=3)
+            for a in (i * math.pi / 4 for i in range(8))]
+    return {
+        "Sprites/Chest/Parts/Box": sized([rounded((0, 0, 1, 1), "#DADADA", 14, **rim)] + planks + corners, 300, 140),
+        "Sprites/Chest/Parts/Lid": sized([poly(dome, fill="#E8E8E8", **rim),
+                                          poly([(0.08, 0.3), (0.92, 0.3), (0.8, 0.72), (0.2, 0.72)], fill="#FFFFFF40")],
+                                         300, 72),
+        "Sprites/Chest/Parts/Strap": sized([rounded((0, 0, 1, 1), "#D0D0D0", 3, outline="#2A2A2A", outlineWidth=3)]
+                                           + [circle((x - 0.02, 0.3, x + 0.02, 0.7), rivet) for x in (0.08, 0.5, 0.92)],
+                                           200, 24),
+        "Sprites/Chest/Parts/Lock": sized([rounded((0.05, 0.0, 0.95, 0.8), "#F4F4F4", 10, outline="#3A3000",
+                                                   outlineWidth=4),
+                                           circle((0.36, 0.38, 0.64, 0.62), "#1B1F2B"),
+                                           poly([(0.44, 0.14), (0.56, 0.14), (0.53, 0.44), (0.47, 0.44)], fill="#1B1F2B"),
+                                           circle((0.2, 0.8, 0.8, 1.0), "#00000000", outline="#F4F4F4", outlineWidth=6)],
+                                          64, 80),
+        "Sprites/Chest/Parts/Glow": sized([circle((0.08, 0.1, 0.92, 0.9), "#FFFFFFDD", softness=28)], 160, 96),
+        "Sprites/Chest/Parts/Rays": sized(rays, 256, 256),
+        "Sprites/Chest/Parts/Shadow": sized([circle((0.04, 0.15, 0.96, 0.85), "#00000088", softness=10)], 200, 40),
+    }
+
+
 def key():
     gold = "#F2C230"
     return icon([circle((0.06, 0.5, 0.46, 0.9), gold, outline="#8A6A00", outlineWidth=5),
@@ -279,6 +320,7 @@ def kit():
     bodies = ["#8B5A2B", "#6E7C8C", "#3E8EF7", "#9B5DE5", "#C9A227", "#3DBE5A"]
     for name, body in zip(chest_names(), bodies):
         k[f"Sprites/Chest/{name}"] = chest(body, "#F2C230")
+    k.update(chest_parts())
     for hero, colour in HERO.items():
         k[f"Sprites/Hero/{hero}/Avatar"] = portrait(colour)
         k[f"Sprites/Hero/{hero}/Weapon"] = framed(colour, "sword")

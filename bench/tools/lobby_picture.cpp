@@ -38,7 +38,7 @@ using Kind = engine::CommandLine::Kind;
 constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
     {"--screen", Kind::Text, "NAME",
-     "lobby (default), new, settings, quit, freechest, chest, flyin, heroes, forge, start, loading, levels, "
+     "lobby (default), new, settings, quit, freechest, chest, chestopening, flyin, heroes, forge, start, loading, levels, "
      "levelpopup, starclaim, shop, energy, challenge, endless, dailylogin, quests, dailyquests, dailyshop"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
 };
@@ -48,6 +48,8 @@ constexpr double kSettle = 10.0;
 // The loading scene holds for 2 s before the battle: taken halfway. Fly-ins are taken in flight.
 constexpr double kLoadingShown = 1.0;
 constexpr double kInFlight = 0.6;
+// The chest panel is also taken as its chest opens, the lid tipping back.
+constexpr double kChestOpening = 0.45;
 
 // Where the fly-ins start: the lobby's free-chest button, a reward's usual place on screen.
 engine::Vec3 flyInStart() {
@@ -137,7 +139,7 @@ int main(int argc, char** argv) {
         }
         player.playUntil([](const test_player::BattleView&) { return false; }, 2.0, test_player::Tactic::StandStill);
         if (screen == "quit") player.back();
-        if (screen == "chest") ChestOpenController::OpenChest(ID_CHEST::SUPER_CHEST, 10, false);
+        if (screen == "chest" || screen == "chestopening") ChestOpenController::OpenChest(ID_CHEST::SUPER_CHEST, 10, false);
         if (screen == "energy") EventMainMenuManager::instance()->OnClickOpenExtraPanel(static_cast<int>(IndexExtraUIObject::FUEL_PACK), false, true);
         if (screen == "loading") {
             runtime.scenes().loadAsync(std::string(GameConst::GameScene::SCENE_NAME_LOADING));
@@ -156,6 +158,7 @@ int main(int argc, char** argv) {
     // Ten super chests deal about twenty cards, one each half second, before the buttons show.
     const double settle = screen == "loading" ? kLoadingShown
                           : screen == "flyin" ? kInFlight
+                          : screen == "chestopening" ? kChestOpening
                           : screen == "chest" ? 2 * kSettle
                                               : kSettle;
     player.playUntil([](const test_player::BattleView&) { return false; }, settle, test_player::Tactic::StandStill);

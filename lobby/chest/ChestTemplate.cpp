@@ -41,10 +41,16 @@ ChestRewardElement& BuildCard(engine::Object& parent) {
     return card;
 }
 
-// A gem button with its price under the caption.
+// A gem button with its price under the caption: the gem, then the amount.
 Button& priceButton(engine::Object& parent, const char* name, const char* caption, float x, engine::Ref<Text>& price) {
     Button& button = createTextButton(name, parent, {300.f, 120.f}, ButtonRole::kGem, caption, {x, 0.f});
-    price = &createText("Price", button.object(), {260.f, 46.f}, 38.f, "", Color::white(), {0.f, -84.f});
+    Image& gem = createSpriteImage("Gem", button.object(), {48.f, 48.f}, "icon_gem");
+    gem.setType(ImageType::Simple);
+    gem.setPreserveAspect(true);
+    place(gem.rectTransform(), {-40.f, -86.f}, Anchor::kCenter);
+    price = &createText("Price", button.object(), {150.f, 46.f}, 38.f, "", Color::white(), {},
+                        engine::TextAlign::MiddleLeft);
+    place(price->rectTransform(), {50.f, -86.f}, Anchor::kCenter);
     return button;
 }
 
@@ -56,9 +62,9 @@ void BuildChestOpen(engine::Object& root) {
     controller.chestOpenViewer = &viewer;
 
     // The chest above the row of cards, the buttons under it: nothing overlaps at any width.
-    RectTransform& box = createNode("Box", root, {420.f, 300.f}, {0.f, 180.f}, Anchor::kCenter);
+    RectTransform& box = createNode("Box", root, {420.f, 300.f}, {0.f, 70.f}, Anchor::kCenter);
     SkeletonGraphic& chest = box.object().addComponent<SkeletonGraphic>();
-    chest.scale = 220.f;
+    chest.scale = 190.f;
     chest.useUnscaledTime = true;
     viewer.aniBox = &chest;
 

@@ -36,18 +36,22 @@ Canvas& layer(engine::Object& root, const char* name) {
 template <typename Counter>
 Counter& counter(engine::Object& bar, const char* name, const std::string& icon, float x, USER_DATA_SIMPLE kind,
                  engine::Ref<engine::Object>& landing, engine::Object** plus = nullptr) {
-    Image& plate = createBox(name, bar, {300.f, 84.f}, Palette::kPanel, {x, -24.f}, Anchor::kTopRight);
+    Image& plate = createBox(name, bar, {340.f, 84.f}, Palette::kPanel, {x, -24.f}, Anchor::kTopRight);
     Image& picture = createSpriteImage("Icon", plate.object(), {72.f, 72.f}, icon);
     picture.setType(ImageType::Simple);
     picture.setPreserveAspect(true);
     place(picture.rectTransform(), {6.f, 0.f}, Anchor::kLeft);
     const float room = plus ? 76.f : 0.f;
-    Text& value = createText("Value", plate.object(), {200.f - room, 64.f}, 46.f, "0", Color::white(), {},
+    Text& value = createText("Value", plate.object(), {240.f - room, 64.f}, 46.f, "0", Color::white(), {},
                              engine::TextAlign::MiddleRight);
     place(value.rectTransform(), {-16.f - room, 0.f}, Anchor::kRight);
     if (plus) {
+        Text* sign = nullptr;
         Button& more = createTextButton(std::string(name) + "Plus", plate.object(), {68.f, 68.f}, ButtonRole::kPrimary, "+",
-                                        {-8.f, 0.f}, Anchor::kRight);
+                                        {-8.f, 0.f}, Anchor::kRight, &sign);
+        // The caption's padding is for words; the sign takes the whole face.
+        sign->rectTransform().stretchToParent();
+        sign->setFontSize(56.f);
         *plus = &more.object();
     }
     Counter& shown = value.object().addComponent<Counter>();
@@ -87,9 +91,9 @@ void BuildMenuRoot(engine::Object& root) {
     engine::Object* energyShop = nullptr;
     auto& gold = counter<SimpleDataUIShowNormal>(bar.object(), "Gold", "icon_gold", -24.f, USER_DATA_SIMPLE::COIN,
                                                  menu.transCoin, &goldShop);
-    auto& gem = counter<SimpleDataUIShowNormal>(bar.object(), "Gem", "icon_gem", -344.f, USER_DATA_SIMPLE::GEM,
+    auto& gem = counter<SimpleDataUIShowNormal>(bar.object(), "Gem", "icon_gem", -384.f, USER_DATA_SIMPLE::GEM,
                                                 menu.transGem);
-    auto& fuel = counter<SimpleDataUIShowWithMax>(bar.object(), "Energy", "icon_energy", -664.f, USER_DATA_SIMPLE::FUEL,
+    auto& fuel = counter<SimpleDataUIShowWithMax>(bar.object(), "Energy", "icon_energy", -744.f, USER_DATA_SIMPLE::FUEL,
                                                   menu.transFuel, &energyShop);
     fuel.typeMax = USER_DATA_SIMPLE::MAX_FUEL;
     menu.listUIShow = {&gold, &gem, &fuel};

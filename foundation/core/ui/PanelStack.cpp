@@ -43,7 +43,9 @@ void PanelStack::Open(int index) {
         if (!panel) return;
         open_.push_back(index);
         panel->InitFirst();
-        panel->Init();
+        // Most set-ups end with their first show; that one is not shown twice.
+        const auto* extra = dynamic_cast<const AbsExtraScreenController*>(panel);
+        if (panel->object().activeSelf() && !(extra && extra->announcedOpen())) panel->Init();
     }
     // A panel that closed itself while opening (nothing to show) has already left the stack.
     if (!panel->object().activeSelf()) return;

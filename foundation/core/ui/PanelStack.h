@@ -27,7 +27,8 @@ struct ScreenDef;
 //      EventMainMenuManager::instance()->OnClickOpenExtraPanel(index, isHighPreority, isParallel).
 // The stack makes the panel on its first request, then calls InitFirst once (set-up: find the
 // viewer, wire buttons, hook listeners with engine::Listening) and Init on every show, the
-// first included: Init refreshes what it shows and must not assume a fresh panel. A panel
+// first included (once: a set-up that ends with Init has shown it): Init refreshes what it
+// shows and must not assume a fresh panel. A panel
 // closes by hiding itself (SetActivePanel(false), or a PnTop or BackObj on its root).
 // UpdateState and UpdateEachSecond run while it is on top. An index without a template is
 // logged and ignored, so a screen can be asked for before it is built.

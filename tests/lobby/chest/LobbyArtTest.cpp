@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonDataCache.h"
+#include "engine/render/Sprites.h"
 #include "foundation/core/enums/EconomyConst.h"
 #include "foundation/data/GameDatabase.h"
 
@@ -23,6 +24,20 @@ TEST(LobbyArt, EverySkinAndChestSkeletonHasTheAnimationsTheLobbyPlays) {
     for (const Chest& chest : db.chestConfigManager.listChest) {
         EXPECT_TRUE(has(chest.aniDataAsset, GameConst::Chest::ANI_CHEST_OPEN)) << chest.aniDataAsset;
         EXPECT_TRUE(has(chest.aniDataAsset, GameConst::Chest::ANI_CHEST_IDLE)) << chest.aniDataAsset;
+    }
+}
+
+// A chest is drawn from the icon kit's parts: a part missing from the kit would draw as a
+// placeholder.
+TEST(LobbyArt, EveryChestPartIsInTheIconKit) {
+    for (const Chest& chest : GameDatabase::Instance().chestConfigManager.listChest) {
+        int parts = 0;
+        for (const engine::BoneData& bone : engine::SkeletonDataCache::get(chest.aniDataAsset)->bones) {
+            if (bone.sprite.empty()) continue;
+            ++parts;
+            EXPECT_TRUE(engine::Sprites::exists(bone.sprite)) << chest.aniDataAsset << " " << bone.name << " " << bone.sprite;
+        }
+        EXPECT_GE(parts, 4) << chest.aniDataAsset << " is drawn from the kit, not as plain boxes";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/core/ui/ConfirmBox.h"
 #include "foundation/core/ui/CurrencyFlyIn.h"
 #include "foundation/core/ui/RewardFlyIn.h"
+#include "foundation/core/ui/ScreenTable.h"
 #include "foundation/data/GameDatabase.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,8 +19,13 @@
 #include "foundation/save/PlayerPrefManager.h"
 #include "hero_screens/upgrade/UpgradeController.h"
 #include "lobby/chest/ChestOpenController.h"
+#include "lobby/fuel/FuelExchangeElement.h"
+#include "lobby/fuel/FuelPackController.h"
+#include "lobby/fuel/FuelPackViewer.h"
 #include "lobby/menu/UISceneMenuController.h"
 #include "lobby/shop/ShopController.h"
+#include "lobby/shop/ShopOneOptionElements.h"
+#include "lobby/shop/ShopViewer.h"
 #include "lobby/widgets/CurrencyIcon.h"
 #include "lobby/widgets/FlyInFx.h"
 #include "support/MenuFixture.h"
@@ -27,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -112,6 +119,32 @@ TEST_F(MenuScene, TheCountersPlusButtonsOpenTheirShopsOverAnOpenPanel) {
     EXPECT_FALSE(tap("GemPlus")) << "nothing sells gems";
 }
 
+// Each opening of a panel, its first included, shows it once: one Init, one open announced.
+TEST_F(MenuScene, EveryPanelIsShownOncePerOpening) {
+    enter();
+    int announced = 0;
+    EventGlobalManager::Instance().delegateExtraScreenOpen.add(this, [&announced](const std::string&, bool) { ++announced; });
+    for (int index = 0; index <= 17; ++index) {
+        const ScreenDef* def = ScreenTable::Find(index);
+        if (!def || !engine::Templates::has(def->templatePath)) continue;
+        if (index == kChest) ChestOpenController::OpenChest(ID_CHEST::COMMOND_CHEST, 1, true);
+        for (const char* opening : {"first", "again"}) {
+            announced = 0;
+            EventMainMenuManager::instance()->OnClickOpenExtraPanel(index, false, true);
+            frames(2);
+            EXPECT_EQ(announced, 1) << def->templatePath << ", " << opening << " opening";
+            if (AbsController* top = menu().GetExtraPanelTop()) top->SetActivePanel(false);
+            frames(2);
+            if (index == kChest) ChestOpenController::OpenChest(ID_CHEST::COMMOND_CHEST, 1, false);
+        }
+        while (AbsController* top = menu().GetExtraPanelTop()) {
+            top->SetActivePanel(false);
+            frames(1);
+        }
+    }
+    EventGlobalManager::Instance().delegateExtraScreenOpen.remove(this);
+}
+
 TEST_F(MenuScene, SettingsSwitchMusicAndSoundAndShowTheVersion) {
     enter();
     ASSERT_TRUE(tap("Setting"));
@@ -157,6 +190,54 @@ TEST_F(MenuScene, ARewardFliesAsItsOwnKindToItsCounterAndAKindWithoutOneFliesNot
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
     EXPECT_FALSE(RewardFlyIn::Fly(REWARD::KEY, {0.f, 0.f, 0.f}, 3)) << "no counter shows keys";
     EXPECT_FALSE(RewardFlyIn::Fly(REWARD::GOLD, {0.f, 0.f, 0.f}, 0));
+}
+
+// A shop's reward leaves from the cell it was bought on: the first icon shows at that cell's
+// centre on screen, whatever the cell's transform says.
+TEST_F(MenuScene, AShopsRewardFliesFromTheCellItWasBoughtOn) {
+    enter();
+    const GameDatabase& db = GameDatabase::Instance();
+    const struct {
+        const char* name;
+        IndexExtraUIObject panel;
+        std::function<engine::Object*(AbsController&)> claim;  // claims, returns the cell
+    } cases[] = {
+        {"a gold pack", IndexExtraUIObject::SHOP,
+         [&db](AbsController& panel) -> engine::Object* {
+             auto& shop = dynamic_cast<ShopController&>(panel);
+             shop.OnClickVideoRewardCoin(1, db.shopGoldManager.GetAllGold()[1].ID);
+             return &ShopController::shopViewer()->lsGoldPacks[1]->object();
+         }},
+        {"an energy pack", IndexExtraUIObject::FUEL_PACK,
+         [&db](AbsController& panel) -> engine::Object* {
+             auto& shop = dynamic_cast<FuelPackController&>(panel);
+             shop.OnClickVideoRewardFuel(2, db.shopFuelManager.GetAllFuel()[2].ID);
+             return shop.fuelViewer->listFuelExchangeElements[2]->tranReward.get();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShopController::SetTapShop(TAP_SHOP::COIN_PACK);
+        EventMainMenuManager::instance()->OnClickOpenExtraPanel(static_cast<int>(c.panel), false, true);
+        seconds(1.0);
+        AbsController* panel = menu().GetExtraPanelTop();
+        ASSERT_NE(panel, nullptr);
+        engine::Object* cell = c.claim(*panel);
+        ASSERT_NE(cell, nullptr);
+        const engine::Vec2 expected = engine::ui::screenCenterOf(engine::ui::rectTransformOf(*cell));
+        std::vector<CurrencyIcon*> icons;
+        for (int frame = 0; frame < 60 && icons.empty(); ++frame) {
+            frames(1);
+            icons = engine::findObjectsOfType<CurrencyIcon>();
+        }
+        ASSERT_FALSE(icons.empty());
+        const engine::Vec2 start = engine::ui::screenCenterOf(engine::ui::rectTransformOf(icons.front()->object()));
+        EXPECT_NEAR(start.x, expected.x, 2.f);
+        EXPECT_NEAR(start.y, expected.y, 2.f);
+        seconds(3.0);
+        panel->SetActivePanel(false);
+        frames(2);
+    }
 }
 
 struct GateCase {

@@ -4,6 +4,7 @@
 #include "battle/ui/end/PanelComplete.h"
 #include "battle/ui/end/PanelFinishEndless.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Find.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -17,6 +18,25 @@
 #include "foundation/save/DataPlayer.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
+#include "hero_screens/forge/CraftController.h"
+#include "hero_screens/forge/CraftDetailController.h"
+#include "hero_screens/forge/CraftDetailViewer.h"
+#include "hero_screens/forge/CraftFilterController.h"
+#include "hero_screens/forge/CraftProcessing.h"
+#include "hero_screens/equipment/EquipItem.h"
+#include "hero_screens/equipment/EquipmentViewer.h"
+#include "hero_screens/equipment/EquipmentController.h"
+#include "hero_screens/equipment/AutoEquipmentController.h"
+#include "hero_screens/equipment/AutoEquipmentViewer.h"
+#include "hero_screens/equipment/PanelDetailEquipController.h"
+#include "hero_screens/equipment/PanelDetailEquipViewer.h"
+#include "hero_screens/heroes/SkillAndInventoryController.h"
+#include "foundation/save/CraftState.h"
+#include "foundation/data/Equipment.h"
+#include "hero_screens/skins/PanelSkinController.h"
+#include "hero_screens/skins/SkinItem.h"
+#include "hero_screens/skins/PanelDetailSkinController.h"
+#include "hero_screens/skins/PanelDetailSkinViewer.h"
 #include "hero_screens/upgrade/ButtonUpgrade.h"
 #include "hero_screens/upgrade/StatsHeroController.h"
 #include "hero_screens/upgrade/StatsHeroViewer.h"
@@ -116,10 +136,7 @@ std::string UpgradeHero(Journey& journey) {
     if (!journey.player().press(screen->statHeroController->statsHeroViewer->btnUpgradeHero->button.get())) {
         return "the hero's upgrade is not on screen";
     }
-    if (journey.toLobby()) return "";
-    std::string open;
-    for (int p : LobbyHands::OpenPanels()) open += " " + std::to_string(p);
-    return "the hero screen did not close:" + open;
+    return journey.toLobby() ? "" : "the hero screen did not close";
 }
 
 std::string OpenFreeChest(Journey& journey) {
@@ -127,6 +144,167 @@ std::string OpenFreeChest(Journey& journey) {
     journey.wait(12.0);
     if (!journey.tap("Claim")) return "the chest shows no Claim";
     return journey.toLobby() ? "" : "the chest did not close";
+}
+
+CraftController* Forge() {
+    return dynamic_cast<CraftController*>(
+        UISceneMenuController::instance()->stack().Panel(static_cast<int>(IndexExtraUIObject::CRAFT)));
+}
+
+bool AnyCraft(CRAFT_STATE state) {
+    for (const Equipment& e : GameDatabase::Instance().equipConfigManager.GetAllEquipments()) {
+        if (CraftState::Of(e) == state) return true;
+    }
+    return false;
+}
+
+bool Shown(const engine::ui::Button* button) { return button && button->object().activeInHierarchy() && button->interactable(); }
+
+// The forge's list, item by item, until one whose popup takes the craft (the stones and gold at
+// hand allow it); the popup of each other item closed again.
+std::string StartCraft(Journey& journey) {
+    if (!journey.toLobby() || !journey.tap("Craft")) return "no FORGE button";
+    CraftController* forge = Forge();
+    if (!forge) return "the forge did not open";
+    CraftDetailViewer& popup = *forge->craftDetailController->craftDetailViewer;
+    for (const auto& cell : forge->craftFilterController->equipmentViewer->equipItems) {
+        if (!cell || !cell->object().activeInHierarchy()) continue;
+        if (!journey.player().press(cell->btnEquip.get())) continue;
+        if (Shown(popup.btnCraft.get()) && journey.player().press(popup.btnCraft.get()) && AnyCraft(CRAFT_STATE::RUNNING)) {
+            return journey.toLobby() ? "" : "the forge did not close";
+        }
+        journey.player().back();
+        journey.wait(0.3);
+    }
+    return "nothing in the forge could be crafted with what the player holds";
+}
+
+std::string ClaimCraft(Journey& journey) {
+    if (!journey.toLobby() || !journey.tap("Craft")) return "no FORGE button";
+    CraftController* forge = Forge();
+    if (!forge) return "the forge did not open";
+    if (!journey.player().press(forge->craftFilterController->craftProcessing->btnClaim.get())) return "the craft shows no Claim";
+    return journey.toLobby() ? "" : "the forge did not close";
+}
+
+// The hero screen: the crafted piece worn from the list's detail, then auto-equip for the rest.
+std::string Equip(Journey& journey) {
+    if (!journey.toLobby() || !journey.tap("Upgrade")) return "no HEROES button";
+    UpgradeController* screen = HeroScreen();
+    if (!screen) return "the hero screen did not open";
+    EquipmentViewer& list = *screen->skillAndInventoryController->equipController->equipmentViewer;
+    bool worn = false;
+    for (const auto& cell : list.equipItems) {
+        if (worn || !cell || !cell->object().activeInHierarchy()) continue;
+        worn = journey.player().press(cell->btnEquip.get()) &&
+               journey.player().press(screen->detailEquipController->detailEquipViewer->btnSelect.get());
+    }
+    if (!worn) return "no piece in the hero's list could be worn";
+    if (journey.player().press(list.btnAutoEquip.get())) journey.player().press(screen->autoEquipController->autoEquipViewer->btnConfirm.get());
+    return journey.toLobby() ? "" : "the hero screen did not close";
+}
+
+// The Paladin's skin that five videos win, worn once won.
+constexpr int kVideoSkin = 3;
+
+std::string WinSkin(Journey& journey) {
+    if (!journey.toLobby() || !journey.tap("Upgrade")) return "no HEROES button";
+    UpgradeController* screen = HeroScreen();
+    if (!screen || !journey.player().click(screen->skillAndInventoryController->btnSkin.get())) return "no skin tab";
+    journey.wait(0.2);
+    auto& skins = static_cast<PanelSkinController&>(*screen->skillAndInventoryController->skinController);
+    SkinItem* cell = nullptr;
+    for (int i = 0; i < skins.cells().shown(); ++i) {
+        if (skins.cells().at(i)->idSkin == kVideoSkin) cell = skins.cells().at(i);
+    }
+    if (!cell || !journey.player().press(cell->btnInfo.get())) return "the video skin is not listed";
+    PanelDetailSkinViewer& detail = *screen->detailSkinController->detailSkinViewer;
+    for (int video = 0; video < 8 && !PlayerPrefManager::IsUnlockSkin(kVideoSkin); ++video) {
+        const int watched = PlayerPrefManager::GetAmountAdsGetSkin(kVideoSkin);
+        if (journey.player().press(detail.btnUnlock.get())) {
+            journey.player().playUntil([watched](const BattleView&) { return PlayerPrefManager::GetAmountAdsGetSkin(kVideoSkin) > watched; },
+                                       5.0, Tactic::StandStill);
+        } else if (!journey.player().press(detail.btnClaim.get())) {
+            return "the skin's detail offers neither a video nor its claim";
+        }
+    }
+    if (!PlayerPrefManager::IsUnlockSkin(kVideoSkin)) return "five videos did not win the skin";
+    journey.player().press(detail.btnClose.get());
+    if (!journey.player().press(cell->btnSelect.get())) return "the won skin cannot be worn";
+    return journey.toLobby() ? "" : "the hero screen did not close";
+}
+
+// The first lobby entry of the new day: its calendar opens by itself.
+std::string ClaimLogin(Journey& journey) {
+    if (!journey.toLobby(false)) return "no lobby";
+    if (LobbyHands::TopPanel() != static_cast<int>(IndexExtraUIObject::DAILY_LOGIN) && !journey.tap("DailyLogin")) {
+        return "the day's calendar did not open";
+    }
+    if (!journey.tap("Claim")) return "the calendar shows no Claim";
+    journey.wait(2.5);
+    journey.tap("ClaimClose");
+    return journey.toLobby() ? "" : "the calendar did not close";
+}
+
+// Every claim a quest panel offers.
+std::string ClaimQuests(Journey& journey, std::string_view panel) {
+    if (!journey.toLobby() || !journey.tap(panel)) return "no " + std::string(panel) + " button";
+    int claimed = 0;
+    while (claimed < 20 && journey.tap("ClaimQuest")) ++claimed;
+    if (claimed == 0) return "nothing to claim";
+    return journey.toLobby() ? "" : "the quests did not close";
+}
+
+bool AnyDailyQuestClaimed() {
+    for (int id : PlayerPrefManager::GetIdDailyQuest().value_or(std::vector<int>{})) {
+        if (PlayerPrefManager::IsClaimDailyQuest(id)) return true;
+    }
+    return false;
+}
+
+bool AnyAchievementClaimed() {
+    for (const auto& [type, name] : EnumNames<TYPE_QUEST>::entries) {
+        if (PlayerPrefManager::GetNumberClaimQuest(type) > 0) return true;
+    }
+    return false;
+}
+
+std::string BuyInDailyShop(Journey& journey) {
+    if (!journey.toLobby() || !journey.tap("DailyShop")) return "no DAILY SHOP button";
+    if (!journey.tap("Buy")) return "the daily shop offers nothing to buy";
+    return journey.toLobby() ? "" : "the daily shop did not close";
+}
+
+// The challenge card's endless mode, played until the hero falls (no revive), then its result's
+// Menu button.
+std::string PlayEndless(Journey& journey) {
+    if (!journey.toLobby() || !journey.tap("Challenge")) return "no CHALLENGE button";
+    if (!journey.tap("Endless")) return "the challenge panel shows no endless mode";
+    journey.reseed(100);
+    if (!journey.tap("Play")) return "the endless popup shows no Play";
+    TestPlayer& player = journey.player();
+    if (!player.playUntil([](const BattleView&) { return Scene() == kEndless; }, 20.0, Tactic::StandStill)) {
+        return "the endless battle never loaded";
+    }
+    const bool ended = player.playUntil(
+        [&](const BattleView& v) {
+            if (v.panel == Panel::Revive) player.giveUp();
+            player.closeAd();
+            return v.panel == Panel::EndlessResult;
+        },
+        300.0, Tactic::StandStill);
+    if (!ended) return "the endless run never ended";
+    PanelFinishEndless& result = *GUIManager::Instance().panelFinishEndless;
+    // Its Menu button takes taps once the result has grown in.
+    long frames = 0;
+    player.playUntil(
+        [&](const BattleView&) {
+            player.closeAd();
+            if (++frames % 30 == 0) player.click(result.buttonMenu.get());
+            return player.lobby().inLobby;
+        },
+        30.0, Tactic::StandStill);
+    return journey.toLobby() ? "" : "the endless result did not lead to the lobby";
 }
 
 const std::vector<JourneyStep>& Steps() {
@@ -141,6 +319,29 @@ const std::vector<JourneyStep>& Steps() {
                      .done = [] { return PlayerPrefManager::TimeOpenFreeChest() > 0; }, .play = OpenFreeChest});
         s.push_back(Level(3, LEVEL_DIFFICULT::NORMAL, 4200.0));
         s.push_back(Level(1, LEVEL_DIFFICULT::HARD, 4800.0));
+        s.push_back({.name = "forge craft", .clockAt = 5400.0,
+                     .done = [] { return AnyCraft(CRAFT_STATE::RUNNING) || AnyCraft(CRAFT_STATE::OWNED); }, .play = StartCraft});
+        // The clock moved on past any common piece's wait.
+        s.push_back({.name = "forge claim", .clockAt = 5400.0 + 3.0 * 3600.0,
+                     .done = [] { return AnyCraft(CRAFT_STATE::OWNED); }, .play = ClaimCraft});
+        s.push_back({.name = "equip", .clockAt = 5400.0 + 3.0 * 3600.0,
+                     .done = [] { return false; }, .play = Equip});
+        s.push_back({.name = "skin by videos", .clockAt = 5400.0 + 3.0 * 3600.0,
+                     .done = [] { return Data().skinHero.get(Data().idHeroCurrent, -1) == kVideoSkin; }, .play = WinSkin});
+        // The next morning.
+        s.push_back({.name = "daily login", .clockAt = kDay,
+                     .done = [] { return PlayerPrefManager::ToDayClaimReward(); }, .play = ClaimLogin});
+        s.push_back(Level(4, LEVEL_DIFFICULT::NORMAL, kDay + 600.0));
+        s.push_back({.name = "daily quest", .clockAt = kDay + 1200.0, .done = AnyDailyQuestClaimed,
+                     .play = [](Journey& j) { return ClaimQuests(j, "DailyQuest"); }});
+        s.push_back({.name = "achievement", .clockAt = kDay + 1200.0, .done = AnyAchievementClaimed,
+                     .play = [](Journey& j) { return ClaimQuests(j, "Quest"); }});
+        s.push_back(Level(5, LEVEL_DIFFICULT::NORMAL, kDay + 1800.0));
+        s.push_back({.name = "daily shop", .clockAt = kDay + 2400.0,
+                     .done = [] { return PlayerPrefManager::GetStatePurchared(TYPE_DAILY_SHOP::STONE, RARITY::COMMON); },
+                     .play = BuyInDailyShop});
+        s.push_back({.name = "endless", .clockAt = kDay + 3000.0, .drawsAtRandom = true, .done = [] { return false; },
+                     .play = PlayEndless});
         return s;
     }();
     return steps;
@@ -208,6 +409,13 @@ Holdings HoldingsNow() {
     h["equipment"] = crafts;
     h["hero levels"] = heroLevels;
     h["quests"] = quests;
+    long skins = 0, worn = 0;
+    for (const auto& [hero, skin] : d.skinHero) skins += skin;
+    if (const auto* slots = d.equipSelect.find(d.idHeroCurrent)) {
+        for (const auto& [slot, id] : *slots) worn += id >= 0 ? 1 : 0;
+    }
+    h["skins worn"] = skins; // the sum of the skin ids worn: any change shows
+    h["pieces worn"] = worn;
     h["login days"] = d.numberRoundLogin * 7L + d.indexDayRewardIndex;
     return h;
 }
@@ -240,6 +448,18 @@ std::size_t Journey::StepsNoted(const std::string& folder) {
     return static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n'));
 }
 
+std::string Journey::Seen() {
+    std::string seen = "panels";
+    for (int panel : LobbyHands::OpenPanels()) seen += " " + std::to_string(panel);
+    seen += ", buttons";
+    for (engine::ui::Button* button : engine::findObjectsOfType<engine::ui::Button>()) {
+        if (button->interactable() && button->object().activeInHierarchy() && LobbyHands::Drawn(button->object())) {
+            seen += " " + button->object().name();
+        }
+    }
+    return seen;
+}
+
 std::string Journey::play(std::size_t end) {
     const std::string folder = game_.dataFolder().string();
     const std::span<const JourneyStep> steps = JourneySteps();
@@ -248,7 +468,7 @@ std::string Journey::play(std::size_t end) {
         setClock(step.clockAt);
         reseed(static_cast<int>(i));
         if (!step.done()) {
-            if (std::string failure = step.play(*this); !failure.empty()) return std::string(step.name) + ": " + failure;
+            if (std::string failure = step.play(*this); !failure.empty()) return step.name + ": " + failure + " (" + Seen() + ")";
         }
         const Holdings now = HoldingsNow();
         Note(folder, JournalLine(step.name, now));
@@ -257,13 +477,19 @@ std::string Journey::play(std::size_t end) {
     return "";
 }
 
-bool Journey::toLobby() {
+bool Journey::toLobby(bool closePanels) {
     if (Scene() == kStart && !player_.pressStart(10.0)) return false;
     if (!player_.playUntilLobby(20.0)) return false;
     wait(0.3);
-    // The screen's BACK button where it has one, as a player's thumb finds it, else the back key.
-    for (int i = 0; i < 6 && !player_.lobby().openPanels.empty(); ++i) {
-        if (!tap("Back")) player_.back();
+    if (!closePanels) return true;
+    // The back key, as a phone's player closes a panel; where it does not, the panel's close
+    // button, else the screen's BACK button.
+    for (int i = 0; i < 8 && !player_.lobby().openPanels.empty(); ++i) {
+        const std::size_t open = player_.lobby().openPanels.size();
+        player_.back();
+        wait(0.3);
+        if (player_.lobby().openPanels.size() < open) continue;
+        if (!tap("Close")) tap("Back");
         wait(0.3);
     }
     return player_.lobby().openPanels.empty();

@@ -69,9 +69,10 @@ public:
     // The step names' journal beside the save: one line per finished step.
     static std::size_t StepsNoted(const std::string& folder);
 
-    // Frames until the lobby shows with no panel in front (the start screen pressed when it
-    // shows, the panels offered on entering closed); false when it never did.
-    bool toLobby();
+    // Frames until the lobby shows (the start screen pressed when it shows), then with
+    // `closePanels` the panels in front closed (those offered on entering too); false when it
+    // never did.
+    bool toLobby(bool closePanels = true);
     // Frames of standing still.
     void wait(double seconds);
     // The engine's random source started again from the journey's seed and `salt`: a battle
@@ -79,6 +80,9 @@ public:
     void reseed(int salt);
     // Taps the on-screen button of that name and plays the two frames of the press.
     bool tap(std::string_view name);
+
+    // The open panels and the buttons on screen, for a failure's message.
+    static std::string Seen();
 
 private:
     void setClock(double secondsAfterStart);

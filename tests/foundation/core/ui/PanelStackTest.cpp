@@ -35,7 +35,22 @@ public:
     }
 };
 
-// Panels 1 to 4 hide the lobby except 3; 5 is declared without a template; 6 is not declared.
+// One whose set-up ends with its first show, as most screens' do.
+class SelfShowingPanel final : public AbsExtraScreenController {
+public:
+    int inits = 0;
+    void InitFirst() override {
+        AbsExtraScreenController::InitFirst();
+        Init();
+    }
+    void Init() override {
+        AbsExtraScreenController::Init();
+        ++inits;
+    }
+};
+
+// Panels 1 to 4 hide the lobby except 3; 5 is declared without a template; 6 is not declared;
+// 7 shows itself at its set-up.
 class PanelStackTest : public ::testing::Test {
 protected:
     std::optional<FreshWorld> world;
@@ -50,8 +65,10 @@ protected:
                 root.addComponent<CountingPanel>();
             });
         }
+        engine::Templates::add("Test/Panel7", [](engine::Object& root) { root.addComponent<SelfShowingPanel>(); });
         ScreenTable::Clear();
-        ScreenTable::Add({{1, "Test/Panel1", "ONE"},
+        ScreenTable::Add({{7, "Test/Panel7", "SEVEN"},
+                          {1, "Test/Panel1", "ONE"},
                           {2, "Test/Panel2", "TWO"},
                           {3, "Test/Panel3", "THREE", true, false},
                           {4, "Test/Panel4", "FOUR"},
@@ -81,7 +98,7 @@ protected:
         case 'h': stack.Request(index, true, false); break;
         case 'p': stack.Request(index, false, true); break;
         case 'c':
-            if (CountingPanel* p = panel(index)) p->SetActivePanel(false);
+            if (AbsController* p = stack.Panel(index)) p->SetActivePanel(false);
             break;
         case 'x': stack.Top()->object().parent()->setActive(false); break;
         }
@@ -91,6 +108,7 @@ protected:
         for (int i = 1; i <= 4; ++i) {
             if (CountingPanel* p = panel(i)) out += (out.empty() ? "" : " ") + std::to_string(i) + ":" + std::to_string(p->inits);
         }
+        if (auto* p = dynamic_cast<SelfShowingPanel*>(stack.Panel(7))) out += (out.empty() ? "" : " ") + std::string("7:") + std::to_string(p->inits);
         return out;
     }
 };
@@ -125,6 +143,8 @@ TEST_F(PanelStackTest, RequestsAndClosesGiveTheStackQueuesAndShows) {
         {"a closed panel opens again from its stored object", {"r1", "c1", "r1"}, "1", "", "", "1:2", false},
         {"the scene going closes nothing and opens nothing", {"r1", "r2", "x"}, "1", "", "2", "1:1", false},
         {"a panel without a template is ignored", {"r5", "r6"}, "", "", "", "", true},
+        {"a set-up that shows the panel shows it once", {"r7"}, "7", "", "", "7:1", false},
+        {"and each later opening once", {"r7", "c7", "r7"}, "7", "", "", "7:2", false},
         {"a close with nothing open does nothing", {"r1", "c1", "c1"}, "", "", "", "1:1", true},
     };
     for (const StackCase& c : cases) {
