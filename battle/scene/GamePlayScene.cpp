@@ -24,6 +24,12 @@
 
 namespace {
 
+// The view's lowest edge, 3 units under the ground's surface (at -1.22): the ground line stands
+// 30 % up the screen, and the strip under it holds the on-screen controls (up to 290 of the
+// screen's 1080 canvas units), so the fighters, standing on the ground or above it, never pass
+// behind a control.
+constexpr float kViewBottom = -4.2f;
+
 template <typename Level>
 void BuildBattle(engine::Scene&) {
     engine::Object& eye = engine::Object::create("Main Camera");
@@ -34,7 +40,8 @@ void BuildBattle(engine::Scene&) {
     bounds.useLeft = bounds.useRight = bounds.useBottom = true;
     bounds.left = ArenaBorders::kDefaultLeft - LevelController::kViewPastBorder;
     bounds.right = ArenaBorders::kDefaultRight + LevelController::kViewPastBorder;
-    bounds.bottom = BattleCameraFraming::ViewBottom(BattleCameraFraming::kHalfHeight);
+    // BattleCameraFraming moves it with the zoom, the ground line staying at this height.
+    bounds.bottom = kViewBottom;
     auto& rig = eye.addComponent<engine::CameraRig2D>();
     eye.addComponent<BattleCameraFraming>();
 
