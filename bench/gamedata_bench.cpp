@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "foundation/data/CheckVerdicts.h"
 #include "foundation/data/DataCheck.h"
 #include "foundation/data/GameDatabase.h"
 
@@ -13,12 +14,20 @@ void BM_LoadRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadRaw)->Unit(benchmark::kMillisecond);
 
-// What the game does once at start: read, check and repair.
+// What the game does once at start: read, check (after the first iteration, the verdict
+// remembered for this version of the data) and repair.
 void BM_Load(benchmark::State& state) {
     engine::Log::setStderrEnabled(false);
     for (auto _ : state) benchmark::DoNotOptimize(GameDatabase::Load(GameDatabase::PATH));
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+// What a start pays to know the version of the data its remembered verdicts are for: every
+// asset file read and hashed.
+void BM_DataVersion(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(CheckVerdicts::DataVersion(GameDatabase::PATH));
+}
+BENCHMARK(BM_DataVersion)->Unit(benchmark::kMillisecond);
 
 void BM_DataCheck(benchmark::State& state) {
     const auto db = GameDatabase::LoadRaw(GameDatabase::PATH);

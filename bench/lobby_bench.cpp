@@ -47,6 +47,10 @@ public:
         runtime->scenes().loadNow("Start");
         PlayerPrefManager::SetMaxLevelPlayed(LEVEL_DIFFICULT::NORMAL, 6);
         PlayerPrefManager::SetIndexTUT(3);
+        // Today's login claimed and the new hero seen: nothing opens at the entry, so a request
+        // opens its panel at once.
+        PlayerPrefManager::SetToDayClaimReward(true);
+        PlayerPrefManager::SetNewVersion(GameConfig::Version::versionNew);
     }
     ~LobbyGame() {
         runtime.reset();
@@ -176,8 +180,6 @@ BENCHMARK(BM_RewardBadgesSetUpWithTheDailyRefresh)->Unit(benchmark::kMillisecond
 void BM_FirstOpeningOfADailyPanel(benchmark::State& state) {
     LobbyGame game;
     const int index = static_cast<int>(state.range(0));
-    // Nothing opens at the entry: the calendar too is opened by the timed request.
-    PlayerPrefManager::SetToDayClaimReward(true);
     for (auto _ : state) {
         state.PauseTiming();
         game.enter();

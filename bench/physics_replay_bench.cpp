@@ -1,12 +1,13 @@
 // The physics layer in a battle against a floor of bare Box2D doing the same work. Each
 // iteration plays 250 physics steps of the battle and times the layer's own step (bodies synced
-// to their transforms, Box2D's zero step, the fast movers' tree queries, the touches sorted into
-// enters, stays and exits and delivered: the profiler's "contacts" phase), recording what Box2D
-// and the fast movers held right after each step. Once the frame is over the floor replays the
-// step in a b2World of its own:
-// the same bodies teleported where they stood, the same pair filter, the zero step, the touching
-// contacts and their points read, and the same tree query for each fast mover. Reports both per
-// step, their ratio and the touching pairs each side found. The arguments are the enemies and
+// to their transforms, Box2D's zero step, the fast movers' search of the fixtures near them, the
+// touches sorted into enters, stays and exits and delivered: the profiler's "contacts" phase),
+// recording what Box2D and the fast movers held right after each step. Once the frame is over
+// the floor replays the step in a b2World of its own: the same bodies teleported where they
+// stood, the same pair filter (the battle's layer matrix included), the zero step, the touching
+// contacts and their points read, and a query of Box2D's tree for each fast mover, as bare Box2D
+// offers it (the layer searches a grid of its own instead). Reports both per step, their ratio
+// and the touching pairs each side found, which must be equal. The arguments are the enemies and
 // the enemy bullets of the crowd.
 #include "bench/BenchBattle.h"
 #include "engine/core/Component.h"

@@ -210,5 +210,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckLogNamesKeys(log, game.keys);
     }
     CheckBattle(GameDatabase::Instance());
+    // The store's writer thread ends with the store. Left running into the next input, a thread
+    // still starting holds memory in transit (its stack bounds, a first commit) that the
+    // fuzzer's per-input leak check reports as lost.
+    engine::Prefs::resetInstance();
     return 0;
 }

@@ -7,12 +7,14 @@
 #include "battle/scene/BattleBackgrounds.h"
 #include "battle/world/LevelController.h"
 #include "battle/world/WaveController.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "foundation/core/effects/AutoDestroy.h"
+#include "foundation/core/enums/GameConst.h"
 #include "foundation/data/GameDatabase.h"
 #include "foundation/data/Stone.h"
 
@@ -50,6 +52,7 @@ engine::SpriteRenderer& PickupIcon(engine::Object& root, const std::string& spri
 }
 
 void BuildCoin(engine::Object& root) {
+    root.setLayer(engine::Layers::define(GameConst::GameLayer::ITEM));
     PickupIcon(root, "icon_gold", 0.5f);
     auto& box = root.addComponent<engine::BoxCollider2D>(engine::Vec2{0.3f, 0.3f});
     box.setTrigger(true);
@@ -68,6 +71,7 @@ void BuildEffectPlayerGround(engine::Object& root) {
 // A stone thrown by a dying enemy: its icon, falling to the ground until the hero touches it.
 // Built when the pool fills, from the table as loaded then.
 void BuildStone(engine::Object& root, int stoneId) {
+    root.setLayer(engine::Layers::define(GameConst::GameLayer::ITEM));
     const Stone* stone = GameDatabase::Instance().stoneManager.GetStoneByID(stoneId);
     engine::SpriteRenderer& icon = PickupIcon(root, stone ? stone->icon : std::string{}, 0.55f);
     auto& box = root.addComponent<engine::BoxCollider2D>(engine::Vec2{0.35f, 0.35f});

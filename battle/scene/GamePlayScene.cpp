@@ -13,9 +13,11 @@
 #include "engine/camera/CameraRig2D.h"
 #include "engine/camera/CameraShake.h"
 #include "engine/camera/NumericBoundaries.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "foundation/core/enums/GameConst.h"
@@ -30,8 +32,25 @@ namespace {
 // behind a control.
 constexpr float kViewBottom = -4.2f;
 
+// The battle's layer matrix, which leaves out the pairs no contact handler reads: by far the
+// most of a crowded wave's. Enemies ("Enemy") hear nothing; their hit boxes and bullets
+// ("EnemyAttack") and the pickups ("Item") hear the hero alone; the ground hears enemy bullets.
+// The hero ("Player") and everything on the default layer (its hit boxes, skills and arrows,
+// the waves' areas) keep every pair.
+void LeaveOutUnreadPairs() {
+    using engine::Layers;
+    const int enemy = Layers::define(GameConst::GameLayer::ENEMY);
+    const int attack = Layers::define(GameConst::GameLayer::ENEMY_ATTACK);
+    const int item = Layers::define(GameConst::GameLayer::ITEM);
+    const int ground = Layers::define(GameConst::GameLayer::GROUND);
+    const int unread[][2] = {{enemy, enemy}, {enemy, attack}, {attack, attack}, {item, item},
+                             {item, enemy},  {item, attack},  {ground, enemy},  {ground, item}};
+    for (const auto& pair : unread) engine::Physics2D::ignoreLayerCollision(pair[0], pair[1]);
+}
+
 template <typename Level>
 void BuildBattle(engine::Scene&) {
+    LeaveOutUnreadPairs();
     engine::Object& eye = engine::Object::create("Main Camera");
     eye.setTag("MainCamera");
     eye.addComponent<engine::Camera>();

@@ -36,6 +36,7 @@ constexpr engine::CommandLine::Option kOptions[] = {
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
     {"--at", Kind::Count, "S", "picture the battle after S seconds of play, whatever is on screen"},
     {"--boss", Kind::Count, "S", "keep only the level's boss waves; picture the boss S seconds after it shows"},
+    {"--panel", Kind::Text, "NAME", "picture a battle panel instead: pause, revive, gameover, cards, victory or endless"},
 };
 
 // World units either side of the hero that the battle camera shows.
@@ -74,6 +75,40 @@ int EnemiesInView(const test_player::BattleView& view) {
         if (std::abs(enemy.position.x - view.hero.position.x) <= kOnScreen) ++count;
     }
     return count;
+}
+
+// Plays on to the battle panel asked for and a few seconds more, so that it has grown in and
+// counted or dealt what it shows; whether
+// it showed. The hero falls for the revive offer and the game-over panel (given up), and wins
+// with an end-game hero's blows for the cards and the victory.
+bool PlayToPanel(test_player::TestPlayer& player, const std::string& name) {
+    using test_player::Panel;
+    using test_player::Tactic;
+    const auto settle = [&] { player.playUntil([](const test_player::BattleView&) { return false; }, 3.0, Tactic::StandStill); };
+    if (name == "pause") {
+        player.playUntil([](const test_player::BattleView&) { return false; }, 3.0, Tactic::StandStill);
+        player.tapButton("ButtonPause");
+        settle();
+        return player.view().panel == Panel::Pause;
+    }
+    const bool falls = name == "revive" || name == "gameover" || name == "endless";
+    player.setInvulnerable(!falls);
+    player.setMight(falls ? 0 : 5000);
+    const Panel want = name == "revive"     ? Panel::Revive
+                       : name == "gameover" ? Panel::GameOver
+                       : name == "cards"    ? Panel::CardPick
+                       : name == "endless"  ? Panel::EndlessResult
+                                            : Panel::Victory;
+    const bool shown = player.playUntil(
+        [&](const test_player::BattleView& v) {
+            if (v.panel == Panel::Revive && want != Panel::Revive) player.giveUp();
+            if (v.panel == Panel::CardPick && want != Panel::CardPick) player.claimCards();
+            player.closeAd();
+            return v.panel == want;
+        },
+        300.0, falls ? Tactic::StandStill : Tactic::Fight);
+    settle();
+    return shown;
 }
 
 } // namespace
@@ -118,7 +153,19 @@ int main(int argc, char** argv) {
     if (archer) player.setReach(4.f);
     const auto boss = args.intValue("--boss");
     if (boss) test_player::KeepBossWaves(level, {test_player::kBatLord, test_player::kSkeletonKing, test_player::kAnubis});
-    session.startBattle({level, LEVEL_DIFFICULT::NORMAL});
+    const auto panel = args.value("--panel");
+    session.startBattle({level, LEVEL_DIFFICULT::NORMAL, panel && *panel == "endless"});
+    if (panel) {
+        if (!PlayToPanel(player, *panel)) {
+            std::fprintf(stderr, "battle_picture: the %s panel never showed\n", panel->c_str());
+            return 1;
+        }
+        bool written = false;
+        render.requestScreenshot(*out, 1, [&](bool ok) { written = ok; });
+        session.frame();
+        std::printf("battle_picture: the %s panel written to %s\n", panel->c_str(), out->c_str());
+        return written ? 0 : 1;
+    }
     if (boss) {
         if (!player.playUntil([](const test_player::BattleView&) { return !test_player::LiveBosses().empty(); }, kPatience,
                               test_player::Tactic::Fight)) {

@@ -41,6 +41,7 @@ constexpr engine::CommandLine::Option kOptions[] = {
      "lobby (default), new, settings, quit, freechest, chest, chestopening, flyin, heroes, forge, start, loading, levels, "
      "levelpopup, starclaim, shop, energy, challenge, endless, dailylogin, quests, dailyquests, dailyshop"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
+    {"--hero", Kind::Count, "ID", "the hero chosen (default 1): the heroes screen shows it"},
 };
 
 // Seconds of play to let a screen settle (count-ups, the chest's reveal).
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
         PlayerPrefManager::SetTimeStartCraft(3, engine::Clocks::tamperFree().now());
         // The calendar opens at the first lobby entry of a day; the other screens come after it.
         PlayerPrefManager::SetToDayClaimReward(screen != "dailylogin");
+        if (const auto hero = args.intValue("--hero")) session.profile().UpdateHeroSelect(*hero);
         session.restart();
     }
     // The window goes to the runtime that plays (a restart makes a new one).

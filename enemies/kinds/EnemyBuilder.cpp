@@ -8,7 +8,9 @@
 #include "enemies/presentation/EnemyHealthBarLook.h"
 #include "enemies/presentation/InterfaceEnemyController.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Sprites.h"
@@ -71,9 +73,27 @@ void BuildEnemyBody(engine::Object& root, AbsEnemyController& controller, const 
     view.healthBar = &BuildEnemyHealthBar(root, {0.f, look.textHeight - 0.15f, 0.f}, look.barWidth);
 }
 
+namespace {
+
+// An enemy's bodies on "Enemy", its hit boxes on "EnemyAttack": the battle's layer matrix
+// leaves out the pairs of them that no contact handler reads.
+void PutOnPhysicsLayers(engine::Object& object, int body, int attack) {
+    object.setLayer(object.getComponent<EnemyBoxAttack>() ? attack : body);
+    const engine::Transform& t = object.transform();
+    for (std::size_t i = 0; i < t.childCount(); ++i) PutOnPhysicsLayers(t.child(i).object(), body, attack);
+}
+
+} // namespace
+
 void AddEnemyTemplate(const std::string& path, std::function<void(engine::Object&)> build) {
     // Registering again (another battle set-up in the same run) keeps the first.
-    if (!engine::Templates::has(path)) engine::Templates::add(path, std::move(build));
+    if (!engine::Templates::has(path)) {
+        engine::Templates::add(path, [build = std::move(build)](engine::Object& root) {
+            build(root);
+            PutOnPhysicsLayers(root, engine::Layers::define(GameConst::GameLayer::ENEMY),
+                               engine::Layers::define(GameConst::GameLayer::ENEMY_ATTACK));
+        });
+    }
     std::vector<std::string>& paths = Paths();
     if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
 }

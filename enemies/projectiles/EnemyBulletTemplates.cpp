@@ -2,12 +2,14 @@
 
 #include "enemies/projectiles/Arrrow.h"
 #include "enemies/projectiles/VlyBulletEnemy.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "foundation/core/enums/GameConst.h"
 
 namespace {
 
@@ -87,6 +89,9 @@ void RegisterEnemyBullet(const EnemyBulletDef& def) {
     if (engine::Templates::has(def.path)) return;
     engine::Templates::add(def.path, [def](engine::Object& root) {
         root.setTag("EnemyBullet");
+        // Only the hero and the ground hear an enemy bullet: the battle's layer matrix leaves out
+        // its pairs with the enemies and the pickups.
+        root.setLayer(engine::Layers::define(GameConst::GameLayer::ENEMY_ATTACK));
         if (def.arrow) {
             root.addComponent<Arrrow>();
         } else {

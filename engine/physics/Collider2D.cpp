@@ -30,6 +30,11 @@ void Collider2D::setFastMover(bool fast) {
     if (world) world->attach(*this);
 }
 
+void Collider2D::markShapeChanged() {
+    shapeDirty_ = true;
+    if (world_ && fastMover_) world_->fast_.shapeChanged(*this);
+}
+
 void Collider2D::setOffset(Vec2 offset) {
     offset_ = offset;
     markShapeChanged();

@@ -49,7 +49,7 @@ public:
 protected:
     Collider2D() = default;
     void onDestroyRequested() final;
-    void markShapeChanged() { shapeDirty_ = true; }
+    void markShapeChanged();
 
 private:
     friend class PhysicsWorld;
@@ -59,20 +59,22 @@ private:
     // The shape in the body frame of a placement.
     virtual ShapeOutline outline(const BodyPlacement& placement) const = 0;
 
-    PhysicsWorld* world_ = nullptr;
-    b2Body* body_ = nullptr;
-    b2Fixture* fixture_ = nullptr;
-    // As last synced: the body's placement, and the frame its fixture was built for.
-    BodyPlacement placement_{};
-    BodyPlacement shapeFrame_{};
-    // Index in the world's list of bodies, or of fast movers.
-    std::size_t registryIndex_ = 0;
-    int layer_ = 0;
-    Vec2 offset_{};
+    // What every step reads, together: a step syncs thousands of colliders.
     bool trigger_ = false;
     bool fastMover_ = false;
     bool shapeDirty_ = true;
     bool warnedNotFinite_ = false;
+    int layer_ = 0;
+    // As last synced: the body's placement, and the frame its fixture was built for (a fast
+    // mover keeps these in its entry).
+    BodyPlacement placement_{};
+    BodyPlacement shapeFrame_{};
+    b2Body* body_ = nullptr;
+    b2Fixture* fixture_ = nullptr;
+    PhysicsWorld* world_ = nullptr;
+    // Index in the world's list of bodies, or of fast movers.
+    std::size_t registryIndex_ = 0;
+    Vec2 offset_{};
     ContactListenerCache listeners_;
 };
 

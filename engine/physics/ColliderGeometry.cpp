@@ -15,36 +15,46 @@ float extent(float v) { return std::isfinite(v) ? std::fabs(v) : 0.f; }
 
 } // namespace
 
-BodyPlacement BodyPlacement::of(const Transform& transform) {
+BodyPlacement BodyPlacement::of(const Transform& transform) { return PlacementReader().of(transform); }
+
+const PlacementReader::Chain& PlacementReader::chainOf(const Transform* parent) {
+    if (parent == parent_ && parent) return chain_;
+    parent_ = parent;
+    chain_ = Chain{};
+    for (const Transform* t = parent; chain_.plain && t; t = t->parent()) {
+        const Vec3 e = t->localEulerAngles();
+        const Vec3 s = t->localScale();
+        chain_.plain = e.x == 0.f && e.y == 0.f && s.x == s.y && s.x > 0.f;
+        chain_.degrees += e.z;
+        chain_.scale *= s.x;
+    }
+    if (chain_.plain && parent) chain_.world = parent->worldMatrix();
+    return chain_;
+}
+
+BodyPlacement PlacementReader::of(const Transform& transform) {
     BodyPlacement p;
     // The common case: an object turned about z alone, under parents turned about z alone and
     // scaled evenly in x and y. Then the angles add up and the parents' scales multiply, so it
     // needs neither its own rotation matrix nor an atan2 (a bullet turns every step).
-    Vec3 euler = transform.localEulerAngles();
-    bool plain = euler.x == 0.f && euler.y == 0.f;
-    float degrees = euler.z;
-    float parentScale = 1.f;
+    const Vec3 euler = transform.localEulerAngles();
     const Transform* parent = transform.parent();
-    for (const Transform* t = parent; plain && t; t = t->parent()) {
-        const Vec3 e = t->localEulerAngles();
-        const Vec3 s = t->localScale();
-        plain = e.x == 0.f && e.y == 0.f && s.x == s.y && s.x > 0.f;
-        degrees += e.z;
-        parentScale *= s.x;
-    }
-    if (plain) {
-        Vec3 scale = transform.localScale();
-        p.position = parent ? parent->worldMatrix().apply(transform.localPosition()).xy() : transform.localPosition().xy();
-        p.angle = degrees * kDeg2Rad;
-        p.a = parentScale * scale.x;
-        p.d = parentScale * scale.y;
-        if (p.a < 0.f) {
-            // Mirrored in x: the same as turned half a turn and mirrored in y.
-            p.a = -p.a;
-            p.d = -p.d;
-            p.angle += kPi;
+    if (euler.x == 0.f && euler.y == 0.f) {
+        const Chain& chain = chainOf(parent);
+        if (chain.plain) {
+            const Vec3 scale = transform.localScale();
+            p.position = parent ? chain.world.apply(transform.localPosition()).xy() : transform.localPosition().xy();
+            p.angle = (chain.degrees + euler.z) * kDeg2Rad;
+            p.a = chain.scale * scale.x;
+            p.d = chain.scale * scale.y;
+            if (p.a < 0.f) {
+                // Mirrored in x: the same as turned half a turn and mirrored in y.
+                p.a = -p.a;
+                p.d = -p.d;
+                p.angle += kPi;
+            }
+            return p;
         }
-        return p;
     }
     Transform::Matrix m = transform.worldMatrix();
     p.position = m.t.xy();
@@ -67,7 +77,11 @@ Vec2 BodyPlacement::bodyToWorld(Vec2 body) const {
     return {position.x + c * body.x - s * body.y, position.y + s * body.x + c * body.y};
 }
 
-bool BodyPlacement::sameFrame(const BodyPlacement& o) const { return near(a, o.a) && near(b, o.b) && near(d, o.d); }
+bool BodyPlacement::sameFrame(const BodyPlacement& o) const {
+    // Nearly always exactly the same: a bullet or an enemy keeps its scale.
+    if (a == o.a && b == o.b && d == o.d) return true;
+    return near(a, o.a) && near(b, o.b) && near(d, o.d);
+}
 
 ShapeOutline ShapeOutline::box(const BodyPlacement& p, Vec2 offset, Vec2 size) {
     ShapeOutline out;

@@ -2,13 +2,12 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 #include <array>
 #include <cmath>
 
 namespace engine {
-
-class Transform;
 
 inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -33,6 +32,28 @@ struct BodyPlacement {
     bool samePose(const BodyPlacement& o) const { return position == o.position && angle == o.angle; }
     // Equal scale and shear, up to float noise from the world matrix.
     bool sameFrame(const BodyPlacement& o) const;
+};
+
+// Reads the placements of many transforms in a row, working out each parent chain once for
+// the transforms that share it (a pool's bullets share theirs). Only for a run of reads in which
+// no transform changes.
+class PlacementReader final {
+public:
+    BodyPlacement of(const Transform& transform);
+
+private:
+    // A parent chain turned about z alone and scaled evenly: its angle adds to the child's and
+    // its scale multiplies.
+    struct Chain {
+        bool plain = true;
+        float degrees = 0.f;
+        float scale = 1.f;
+        Transform::Matrix world{};
+    };
+    const Chain& chainOf(const Transform* parent);
+
+    const Transform* parent_ = nullptr;
+    Chain chain_;
 };
 
 // A collider's shape in its body's frame.

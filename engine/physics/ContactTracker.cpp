@@ -66,7 +66,9 @@ void ContactTracker::sortTouches() {
         order_.push_back({key, i});
         bits |= static_cast<std::uint64_t>(key.a) | static_cast<std::uint64_t>(key.b);
     }
-    if (bits >> 32 != 0) {
+    // A few dozen touches sort faster by comparison than by eight counting passes.
+    constexpr std::size_t kRadixFrom = 256;
+    if (bits >> 32 != 0 || order_.size() < kRadixFrom) {
         std::sort(order_.begin(), order_.end(), [](const Ordered& x, const Ordered& y) { return x.key < y.key; });
         return;
     }

@@ -70,14 +70,14 @@ PhysicsWorld::~PhysicsWorld() {
     for (FastMovers::Entry& e : fast_.entries()) e.collider->world_ = nullptr;
 }
 
-bool PhysicsWorld::placementUsable(Collider2D& c, const BodyPlacement& p) {
+bool PhysicsWorld::placementUsable(const Collider2D& c, const BodyPlacement& p, bool& warned) {
     if (p.finite()) {
-        c.warnedNotFinite_ = false;
+        warned = false;
         return true;
     }
-    if (!c.warnedNotFinite_) {
+    if (!warned) {
         Log::warning("collider on '", c.object().name(), "' has a non-finite transform; its body stays where it was");
-        c.warnedNotFinite_ = true;
+        warned = true;
     }
     return false;
 }
@@ -85,7 +85,7 @@ bool PhysicsWorld::placementUsable(Collider2D& c, const BodyPlacement& p) {
 void PhysicsWorld::attach(Collider2D& c) {
     c.world_ = this;
     BodyPlacement p = BodyPlacement::of(c.transform());
-    c.placement_ = placementUsable(c, p) ? p : BodyPlacement{};
+    c.placement_ = placementUsable(c, p, c.warnedNotFinite_) ? p : BodyPlacement{};
     c.layer_ = c.object().layer();
     if (c.fastMover_) {
         c.body_ = nullptr;
@@ -144,9 +144,9 @@ void PhysicsWorld::buildFixture(Collider2D& c) {
     c.shapeDirty_ = false;
 }
 
-void PhysicsWorld::sync(Collider2D& c) {
-    BodyPlacement p = BodyPlacement::of(c.transform());
-    if (!placementUsable(c, p)) return;
+void PhysicsWorld::sync(Collider2D& c, PlacementReader& reader) {
+    BodyPlacement p = reader.of(c.transform());
+    if (!placementUsable(c, p, c.warnedNotFinite_)) return;
     if (!p.samePose(c.placement_)) c.body_->SetTransform(toB2(p.position), p.angle);
     c.placement_ = p;
     if (c.shapeDirty_ || !p.sameFrame(c.shapeFrame_)) buildFixture(c);
@@ -165,10 +165,11 @@ void PhysicsWorld::refilter(Collider2D& c) {
 }
 
 void PhysicsWorld::syncTransforms() {
-    for (Collider2D* c : colliders_) sync(*c);
+    PlacementReader reader;
+    for (Collider2D* c : colliders_) sync(*c, reader);
     for (FastMovers::Entry& e : fast_.entries()) {
-        BodyPlacement p = BodyPlacement::of(e.collider->transform());
-        if (placementUsable(*e.collider, p)) FastMovers::place(e, p);
+        BodyPlacement p = reader.of(e.collider->transform());
+        if (placementUsable(*e.collider, p, e.warnedNotFinite)) FastMovers::place(e, p);
     }
 }
 
@@ -214,17 +215,17 @@ void PhysicsWorld::setScreenToWorld(std::function<Vec2(Vec2)> convert) {
 }
 
 void PhysicsWorld::debugDraw(PhysicsDebugDraw& draw) const {
-    auto drawShape = [&draw](const Collider2D& c) {
-        ShapeOutline outline = c.outline(c.placement_);
+    auto drawShape = [&draw](const Collider2D& c, const BodyPlacement& placement) {
+        ShapeOutline outline = c.outline(placement);
         Color color = c.trigger_ ? kTriggerColor : kSolidColor;
         if (outline.kind == ShapeOutline::Kind::Circle) {
-            draw.drawCircle(outline.worldCenter(c.placement_), outline.radius, color);
+            draw.drawCircle(outline.worldCenter(placement), outline.radius, color);
         } else {
-            draw.drawBox(outline.worldCorners(c.placement_), color);
+            draw.drawBox(outline.worldCorners(placement), color);
         }
     };
-    for (const Collider2D* c : colliders_) drawShape(*c);
-    for (const FastMovers::Entry& e : fast_.entries()) drawShape(*e.collider);
+    for (const Collider2D* c : colliders_) drawShape(*c, c->placement_);
+    for (const FastMovers::Entry& e : fast_.entries()) drawShape(*e.collider, e.placement);
     contacts_.forEachCollision([&draw](const Collider2D&, const Collider2D&, const ContactPoints& contact) {
         for (int i = 0; i < contact.count; ++i) {
             Vec2 p = contact.points[static_cast<std::size_t>(i)];

@@ -89,9 +89,10 @@ private:
     void retire(Collider2D& collider);
     // Takes the collider out of the lists and its body out of Box2D.
     void removeBody(Collider2D& collider);
-    void sync(Collider2D& collider);
+    void sync(Collider2D& collider, PlacementReader& reader);
     // Box2D must never see infinity or NaN; such a placement is refused with one warning.
-    static bool placementUsable(Collider2D& collider, const BodyPlacement& placement);
+    // `warned` is the collider's own flag, or its fast-mover entry's.
+    static bool placementUsable(const Collider2D& collider, const BodyPlacement& placement, bool& warned);
     void buildFixture(Collider2D& collider);
     void refilter(Collider2D& collider);
     SyncStamp stampNow() const;

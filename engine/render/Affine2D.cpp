@@ -24,7 +24,8 @@ float snap(float v) {
     return v;
 }
 
-bool local(const Transform& t, Affine2D& out) {
+// Inlined: every sprite of every frame comes through here, mostly with neither turn nor flip.
+[[gnu::always_inline]] inline bool local(const Transform& t, Affine2D& out) {
     Vec3 e = t.localEulerAngles();
     // About y mirrors x; about x mirrors y (the z rotation is applied first).
     float fx = flipOf(e.y), fy = flipOf(e.x);

@@ -11,12 +11,9 @@ void Renderer::setSortingLayerName(std::string name) {
     layerGeneration_ = 0;
 }
 
-int Renderer::sortingLayer() const {
-    if (layerGeneration_ != SortingLayers::generation()) {
-        layerIndex_ = SortingLayers::index(layerName_);
-        layerGeneration_ = SortingLayers::generation();
-    }
-    return layerIndex_;
+void Renderer::resolveSortingLayer() const {
+    layerIndex_ = SortingLayers::index(layerName_);
+    layerGeneration_ = SortingLayers::generation();
 }
 
 void Renderer::onEnable() { Runtime::current().system<RenderSystem>().add(*this); }

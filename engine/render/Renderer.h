@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/SortingLayers.h"
 
 #include <string>
 
@@ -17,7 +18,11 @@ public:
     const std::string& sortingLayerName() const { return layerName_; }
     void setSortingLayerName(std::string name);
     // The sorting layer's index, resolved from the name (unknown names sort as "Default").
-    int sortingLayer() const;
+    // Inline, as the draw list asks every renderer each frame.
+    int sortingLayer() const {
+        if (layerGeneration_ != SortingLayers::generation()) resolveSortingLayer();
+        return layerIndex_;
+    }
     int sortingOrder = 0;
 
     // Adds this frame's commands; the view is the main camera's projection.
@@ -28,6 +33,7 @@ public:
 
 private:
     friend class RenderSystem;
+    void resolveSortingLayer() const;
     std::string layerName_ = "Default";
     mutable int layerIndex_ = 0;
     mutable unsigned layerGeneration_ = 0;

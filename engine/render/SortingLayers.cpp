@@ -11,7 +11,6 @@ namespace {
 struct State {
     std::vector<std::string> names{"Default"};
     std::set<std::string> warned;
-    unsigned generation = 1;
 };
 
 State& state() {
@@ -30,7 +29,7 @@ int SortingLayers::define(const std::string& name) {
     State& s = state();
     if (int at = find(s, name); at >= 0) return at;
     s.names.push_back(name);
-    ++s.generation;
+    ++generation_;
     return static_cast<int>(s.names.size()) - 1;
 }
 
@@ -45,12 +44,9 @@ bool SortingLayers::exists(const std::string& name) { return find(state(), name)
 
 const std::vector<std::string>& SortingLayers::names() { return state().names; }
 
-unsigned SortingLayers::generation() { return state().generation; }
-
 void SortingLayers::reset() {
-    unsigned next = state().generation + 1;
     state() = State{};
-    state().generation = next;
+    ++generation_;
 }
 
 } // namespace engine

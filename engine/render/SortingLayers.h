@@ -15,10 +15,14 @@ public:
     static int index(const std::string& name);
     static bool exists(const std::string& name);
     static const std::vector<std::string>& names();
-    // Changes whenever a layer is defined, so renderers can cache their index.
-    static unsigned generation();
+    // Changes whenever a layer is defined, so renderers can cache their index. Inline: every
+    // renderer reads it every frame.
+    static unsigned generation() { return generation_; }
     // Back to just "Default" (tests).
     static void reset();
+
+private:
+    static inline unsigned generation_ = 1;
 };
 
 } // namespace engine

@@ -21,7 +21,10 @@ Vec2 pivotOffset(const Sprite& sprite, Vec2 size) {
 // where they tell it, else from the axis (upright sprites need no atan2 either).
 float facingDegrees(const Affine2D& m, Vec2 facing, bool mirrored) {
     if (m.turnKnown) {
-        float degrees = std::remainder(m.turn + (mirrored ? 180.f : 0.f), 360.f);
+        float degrees = m.turn + (mirrored ? 180.f : 0.f);
+        // Most chains add up to within a turn of the range, where one exact step brings them in.
+        if (degrees > 180.f) degrees = degrees <= 540.f ? degrees - 360.f : std::remainder(degrees, 360.f);
+        if (degrees <= -180.f) degrees = degrees > -540.f ? degrees + 360.f : std::remainder(degrees, 360.f);
         return degrees == -180.f ? 180.f : degrees;
     }
     if (facing.y == 0.f) return facing.x >= 0.f ? 0.f : 180.f;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "foundation/data/CheckVerdicts.h"
 #include "foundation/data/DataCheck.h"
 #include "foundation/data/DataRepair.h"
 #include "foundation/data/RecordRead.h"
@@ -116,12 +117,15 @@ std::unique_ptr<GameDatabase> GameDatabase::LoadRaw(std::string_view path) {
 
 std::unique_ptr<GameDatabase> GameDatabase::Load(std::string_view path) {
     auto db = LoadRaw(path);
-    // The load problems lead the check's list and are logged already.
-    const DataProblems problems = DataCheck(*db);
-    for (std::size_t i = db->LoadProblems().size(); i < problems.size(); ++i) {
-        engine::Log::error("GameDB: ", problems[i].Text());
-    }
-    for (const auto& problem : ContentCheck(*db)) engine::Log::error("GameDB: ", problem.Text());
+    // Checked once per version of the data; every start names the problems all the same.
+    const DataProblems problems = CheckVerdicts::Remembered("database", path, [&db] {
+        // The load problems lead the check's list and are logged by the load itself.
+        DataProblems found = DataCheck(*db);
+        found.erase(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(db->LoadProblems().size()));
+        for (DataProblem& problem : ContentCheck(*db)) found.push_back(std::move(problem));
+        return found;
+    });
+    for (const DataProblem& problem : problems) engine::Log::error("GameDB: ", problem.Text());
     RepairDatabase(*db);
     return db;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/data/CheckSupport.h"
+#include "foundation/data/CheckVerdicts.h"
 #include "foundation/data/GameDatabase.h"
 #include "heroes/templates/HeroTemplates.h"
 
@@ -146,5 +147,7 @@ DataProblems HeroDataCheck(const GameDatabase& db) {
 }
 
 void CheckHeroData() {
-    for (const DataProblem& problem : HeroDataCheck(GameDatabase::Instance())) engine::Log::error("GameDB: ", problem.Text());
+    const GameDatabase& db = GameDatabase::Instance();
+    const DataProblems problems = CheckVerdicts::Remembered("heroes", GameDatabase::PATH, [&db] { return HeroDataCheck(db); });
+    for (const DataProblem& problem : problems) engine::Log::error("GameDB: ", problem.Text());
 }

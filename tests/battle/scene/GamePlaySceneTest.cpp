@@ -17,8 +17,10 @@
 #include "battle/world/WaveController.h"
 #include "engine/camera/CameraRig2D.h"
 #include "engine/core/Find.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/core/SceneManager.h"
@@ -243,6 +245,49 @@ TEST_F(GamePlaySceneTest, EveryStoneOfTheTableDropsAsItsOwnPickup) {
     ASSERT_NE(coin, nullptr);
     ExpectWholeIcon(*coin->object().getComponentInChildren<engine::SpriteRenderer>(), "icon_gold");
     EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+}
+
+// Enemies hear no contact; their hit boxes and bullets and the pickups hear the hero alone, the
+// ground enemy bullets: the battle leaves out every other pair of theirs, and keeps every pair
+// of the hero's and of the default layer (the hero's hit boxes, skills and arrows, the waves).
+TEST_F(GamePlaySceneTest, ThePairsNoContactHandlerReadsAreLeftOut) {
+    using engine::Layers;
+    const int enemy = Layers::nameToLayer(GameConst::GameLayer::ENEMY);
+    const int attack = Layers::nameToLayer(GameConst::GameLayer::ENEMY_ATTACK);
+    const int item = Layers::nameToLayer(GameConst::GameLayer::ITEM);
+    const int ground = Layers::nameToLayer(GameConst::GameLayer::GROUND);
+    const int player = Layers::define(GameConst::GameLayer::PLAYER);
+    const int standard = 0;
+    ASSERT_GE(enemy, 0);
+    ASSERT_GE(attack, 0);
+    ASSERT_GE(item, 0);
+    ASSERT_GE(ground, 0);
+    const struct {
+        int a, b;
+        bool ignored;
+    } pairs[] = {
+        {enemy, enemy, true},       {enemy, attack, true},     {attack, attack, true},    {item, item, true},
+        {item, enemy, true},        {item, attack, true},      {ground, enemy, true},     {ground, item, true},
+        {ground, attack, false},    {player, enemy, false},    {player, attack, false},   {player, item, false},
+        {player, ground, false},    {player, player, false},   {standard, enemy, false},  {standard, attack, false},
+        {standard, item, false},    {standard, player, false}, {standard, ground, false}, {standard, standard, false},
+    };
+    for (const auto& pair : pairs) {
+        EXPECT_EQ(engine::Physics2D::getIgnoreLayerCollision(pair.a, pair.b), pair.ignored)
+            << Layers::layerToName(pair.a) << " / " << Layers::layerToName(pair.b);
+    }
+
+    auto* pool = engine::findFirstObjectOfType<PoolObjectManager>();
+    ASSERT_NE(pool, nullptr);
+    pool->SpawnCoin(2, {GameConst::PLAYER_START_POS.x + 6.f, 0.f, 0.f});
+    pool->SpawnStone(GameDatabase::Instance().stoneManager.GetAllStone().front().stoneIngame,
+                     {GameConst::PLAYER_START_POS.x + 6.f, 0.f, 0.f}, 1);
+    const auto coins = engine::findObjectsOfType<Coin>();
+    const auto stones = engine::findObjectsOfType<StoneIngame>();
+    ASSERT_FALSE(coins.empty());
+    ASSERT_FALSE(stones.empty());
+    for (const Coin* coin : coins) EXPECT_EQ(coin->object().layer(), item);
+    for (const StoneIngame* stone : stones) EXPECT_EQ(stone->object().layer(), item);
 }
 
 // "FIGHT!" announces the wave, then gets out of the way of the battle.

@@ -18,9 +18,13 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "enemies/presentation/AbsHealthBar.h"
+#include "enemies/presentation/EnemyBoxAttack.h"
+#include "engine/core/Layers.h"
+#include "foundation/core/enums/GameConst.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace enemy_test {
 namespace {
@@ -64,6 +68,25 @@ TEST_F(Kinds, EveryKindSpawnsAsItsOwnControllerWithItsSkeleton) {
         EXPECT_EQ(e.interfaceController->SkelAnimation()->skeletonDataName(), c.skeleton);
         for (const char* name : {"start", "idle", "move", "damaged"}) EXPECT_GT(e.aniController->GetTimeAni(name), 0.f) << name;
         EXPECT_GE(e.enemyParameter->HpMax(), GameDatabase::Instance().enemyConfigManager.GetEnemyConfig(c.id).HP);
+    }
+}
+
+// For the battle's layer matrix: an enemy's bodies on "Enemy", its hit boxes on "EnemyAttack".
+TEST_F(Kinds, EveryKindsBodiesAndHitBoxesStandOnTheirPhysicsLayers) {
+    const int body = engine::Layers::define(GameConst::GameLayer::ENEMY);
+    const int attack = engine::Layers::define(GameConst::GameLayer::ENEMY_ATTACK);
+    for (const int id : {kBigSpider01, kBigSpider02, kGiantSpider, kBigBat}) {
+        SCOPED_TRACE(id);
+        AbsEnemyController& e = Spawn(id, {4.f, 2.f, 0.f});
+        int hitBoxes = 0;
+        const std::function<void(const engine::Object&)> check = [&](const engine::Object& o) {
+            const bool hitBox = o.getComponent<EnemyBoxAttack>() != nullptr;
+            hitBoxes += hitBox ? 1 : 0;
+            EXPECT_EQ(o.layer(), hitBox ? attack : body) << o.name();
+            for (std::size_t i = 0; i < o.transform().childCount(); ++i) check(o.transform().child(i).object());
+        };
+        check(e.object());
+        EXPECT_GT(hitBoxes, 0);
     }
 }
 

@@ -5,7 +5,11 @@
 #include "enemies/projectiles/VlyCircleEnemyShoot.h"
 #include "enemies/projectiles/VlyLinearFacingEnemyShoot.h"
 #include "enemies/projectiles/VlySpreadNwayEnemyShoot.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "foundation/core/enums/GameConst.h"
 
 #include <cmath>
 #include <string>
@@ -49,6 +53,19 @@ TEST_F(Shots, CircleShotLeavesAGapOfFourDirections) {
             EXPECT_EQ(b->damage, static_cast<float>(shooter.enemyParameter->Damage()));
             EXPECT_FLOAT_EQ(b->m_speed, 2.f);
         }
+    }
+}
+
+// Only the hero and the ground hear an enemy bullet; the battle leaves out the "EnemyAttack"
+// layer's pairs with the enemies and the pickups.
+TEST_F(Shots, EveryEnemyBulletStandsOnTheEnemyAttackLayer) {
+    const int attack = engine::Layers::define(GameConst::GameLayer::ENEMY_ATTACK);
+    ASSERT_GE(attack, 0);
+    for (const char* path : {kBatWaveBullet, kSpiderVenomBullet, kWormSpitBullet, kArrowBullet}) {
+        engine::Object* bullet = engine::Templates::instantiate(path);
+        ASSERT_NE(bullet, nullptr) << path;
+        EXPECT_EQ(bullet->layer(), attack) << path;
+        engine::Object::destroy(bullet);
     }
 }
 

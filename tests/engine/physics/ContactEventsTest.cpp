@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -313,6 +315,63 @@ TEST(FastMovers, AnObjectsOwnCollidersIgnoreEachOther) {
     a.addComponent<engine::CircleCollider2D>(2.f);
     scene.step();
     EXPECT_TRUE(scene.journal.empty());
+}
+
+// A crowd of bodies and movers, triggers and solids, with a long ground and a tall band among
+// them: what each mover hears must be what it would hear as an ordinary body.
+struct Crowd {
+    const char* name;
+    engine::Vec2 origin;
+    // Bodies this far left and right of the crowd stretch the world.
+    float outliers;
+};
+
+std::vector<std::string> crowdEvents(const Crowd& crowd, bool fast) {
+    PhysicsScene scene;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<std::string> names;
+    for (int i = 0; i < 90; ++i) names.push_back((i < 30 ? "B" : "M") + std::to_string(i));
+    for (int i = 0; i < 90; ++i) {
+        const engine::Vec2 at = crowd.origin + engine::Vec2{next() * 14.f, next() * 5.f};
+        engine::Object& o = scene.spawn({names[static_cast<std::size_t>(i)].c_str(), at, next() < 0.5f, next() < 0.5f ? Shape::Box : Shape::Circle});
+        if (i >= 30 && fast) o.getComponent<engine::Collider2D>()->setFastMover(true);
+    }
+    engine::Object& ground = scene.spawn({"Ground", crowd.origin + engine::Vec2{7.f, -0.2f}});
+    static_cast<engine::BoxCollider2D*>(ground.getComponent<engine::Collider2D>())->setSize({400.f, 1.f});
+    engine::Object& band = scene.spawn({"Band", crowd.origin + engine::Vec2{3.f, 0.f}, true});
+    static_cast<engine::BoxCollider2D*>(band.getComponent<engine::Collider2D>())->setSize({1.f, 30.f});
+    if (crowd.outliers > 0.f) {
+        scene.spawn({"Left", crowd.origin - engine::Vec2{crowd.outliers, 0.f}});
+        scene.spawn({"Right", crowd.origin + engine::Vec2{crowd.outliers, 0.f}});
+    }
+    scene.step();
+    std::vector<std::string> events;
+    for (const std::string& line : scene.journal) {
+        // Two movers never meet; as bodies they would.
+        const bool receiverMoves = line.find(" M") != std::string::npos;
+        const bool otherMoves = line.find("(M") != std::string::npos;
+        if (!(receiverMoves && otherMoves)) events.push_back(line);
+    }
+    std::sort(events.begin(), events.end());
+    return events;
+}
+
+TEST(FastMovers, HearWhatTheyWouldHearAsBodiesWhereverTheCrowdStands) {
+    const Crowd crowds[] = {
+        {"at the origin", {0.f, 0.f}, 0.f},
+        {"far from the origin", {100000.f, -3000.f}, 0.f},
+        {"in a world wider than the grid", {0.f, 0.f}, 20000.f},
+    };
+    for (const Crowd& crowd : crowds) {
+        SCOPED_TRACE(crowd.name);
+        const std::vector<std::string> asBodies = crowdEvents(crowd, false);
+        EXPECT_GT(asBodies.size(), 100u);
+        EXPECT_EQ(crowdEvents(crowd, true), asBodies);
+    }
 }
 
 TEST(Contacts, SolidsAreNeverPushedApart) {

@@ -101,6 +101,14 @@ std::string PlayLevel(Journey& journey, int level, LEVEL_DIFFICULT difficult) {
     journey.wait(0.2);
     journey.reseed(level);
     if (!journey.tap("Play")) return "the level's popup shows no Play";
+    if (journey.tap("YesButton")) {
+        // Short of energy: the energy shop it offers, its free video, then Play again.
+        if (!journey.tap("Watch")) return "the energy shop offers no free video";
+        journey.wait(1.0);
+        journey.tap("Close");
+        journey.wait(0.3);
+        if (!journey.tap("Play")) return "the level's popup shows no Play after the energy shop";
+    }
     TestPlayer& player = journey.player();
     if (!player.playUntil([](const BattleView&) { return Scene() == kBattle; }, 20.0, Tactic::StandStill)) {
         return "the battle never loaded";
@@ -158,25 +166,47 @@ bool AnyCraft(CRAFT_STATE state) {
     return false;
 }
 
+long PiecesWorn() {
+    long worn = 0;
+    if (const auto* slots = Data().equipSelect.find(Data().idHeroCurrent)) {
+        for (const auto& [slot, id] : *slots) worn += id >= 0 ? 1 : 0;
+    }
+    return worn;
+}
+
 bool Shown(const engine::ui::Button* button) { return button && button->object().activeInHierarchy() && button->interactable(); }
 
-// The forge's list, item by item, until one whose popup takes the craft (the stones and gold at
-// hand allow it); the popup of each other item closed again.
-std::string StartCraft(Journey& journey) {
+// The forge's list under each of its filters, item by item, until one whose popup takes the craft
+// (the stones and gold at hand allow it); the popup of each other item closed again.
+std::string TryCraft(Journey& journey) {
     if (!journey.toLobby() || !journey.tap("Craft")) return "no FORGE button";
     CraftController* forge = Forge();
     if (!forge) return "the forge did not open";
     CraftDetailViewer& popup = *forge->craftDetailController->craftDetailViewer;
-    for (const auto& cell : forge->craftFilterController->equipmentViewer->equipItems) {
-        if (!cell || !cell->object().activeInHierarchy()) continue;
-        if (!journey.player().press(cell->btnEquip.get())) continue;
-        if (Shown(popup.btnCraft.get()) && journey.player().press(popup.btnCraft.get()) && AnyCraft(CRAFT_STATE::RUNNING)) {
-            return journey.toLobby() ? "" : "the forge did not close";
+    for (const char* filter : {"All", "HELMET", "ARMOR", "BOOT", "GLOVE", "RING", "AMULET"}) {
+        journey.tap(filter);
+        for (const auto& cell : forge->craftFilterController->equipmentViewer->equipItems) {
+            if (!cell || !cell->object().activeInHierarchy() || !journey.player().press(cell->btnEquip.get())) continue;
+            if (Shown(popup.btnCraft.get()) && journey.player().press(popup.btnCraft.get()) && AnyCraft(CRAFT_STATE::RUNNING)) {
+                return journey.toLobby() ? "" : "the forge did not close";
+            }
+            if (forge->craftDetailController->object().activeSelf()) {
+                journey.player().back();
+                journey.wait(0.3);
+            }
         }
-        journey.player().back();
-        journey.wait(0.3);
     }
     return "nothing in the forge could be crafted with what the player holds";
+}
+
+// As a player short of stones does: level 1 again for its drops until the forge takes a craft.
+std::string StartCraft(Journey& journey) {
+    std::string failure = TryCraft(journey);
+    for (int replay = 0; replay < 6 && !failure.empty(); ++replay) {
+        if (std::string lost = PlayLevel(journey, 1, LEVEL_DIFFICULT::NORMAL); !lost.empty()) return lost;
+        failure = TryCraft(journey);
+    }
+    return failure;
 }
 
 std::string ClaimCraft(Journey& journey) {
@@ -319,13 +349,13 @@ const std::vector<JourneyStep>& Steps() {
                      .done = [] { return PlayerPrefManager::TimeOpenFreeChest() > 0; }, .play = OpenFreeChest});
         s.push_back(Level(3, LEVEL_DIFFICULT::NORMAL, 4200.0));
         s.push_back(Level(1, LEVEL_DIFFICULT::HARD, 4800.0));
-        s.push_back({.name = "forge craft", .clockAt = 5400.0,
+        s.push_back({.name = "forge craft", .clockAt = 5400.0, .drawsAtRandom = true,
                      .done = [] { return AnyCraft(CRAFT_STATE::RUNNING) || AnyCraft(CRAFT_STATE::OWNED); }, .play = StartCraft});
         // The clock moved on past any common piece's wait.
         s.push_back({.name = "forge claim", .clockAt = 5400.0 + 3.0 * 3600.0,
                      .done = [] { return AnyCraft(CRAFT_STATE::OWNED); }, .play = ClaimCraft});
         s.push_back({.name = "equip", .clockAt = 5400.0 + 3.0 * 3600.0,
-                     .done = [] { return false; }, .play = Equip});
+                     .done = [] { return PiecesWorn() > 0; }, .play = Equip});
         s.push_back({.name = "skin by videos", .clockAt = 5400.0 + 3.0 * 3600.0,
                      .done = [] { return Data().skinHero.get(Data().idHeroCurrent, -1) == kVideoSkin; }, .play = WinSkin});
         // The next morning.
@@ -409,13 +439,10 @@ Holdings HoldingsNow() {
     h["equipment"] = crafts;
     h["hero levels"] = heroLevels;
     h["quests"] = quests;
-    long skins = 0, worn = 0;
+    long skins = 0;
     for (const auto& [hero, skin] : d.skinHero) skins += skin;
-    if (const auto* slots = d.equipSelect.find(d.idHeroCurrent)) {
-        for (const auto& [slot, id] : *slots) worn += id >= 0 ? 1 : 0;
-    }
     h["skins worn"] = skins; // the sum of the skin ids worn: any change shows
-    h["pieces worn"] = worn;
+    h["pieces worn"] = PiecesWorn();
     h["login days"] = d.numberRoundLogin * 7L + d.indexDayRewardIndex;
     return h;
 }

@@ -24,6 +24,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The journey's own draws are the same for every sweep seed: the seeds choose the kill moments.
+constexpr std::uint32_t kJourneySeed = 1;
+
 // The holdings a step with random rewards must still change exactly: its progress.
 const std::set<std::string> kProgress = {"levels", "equipment", "hero levels", "login days", "quests"};
 
@@ -80,7 +83,7 @@ std::vector<Line> Journal(const std::filesystem::path& folder) {
     {
         PlayerGame game(seed, folder);
         TestPlayer player(game);
-        Journey journey(game, player, seed);
+        Journey journey(game, player, kJourneySeed);
         const std::string ready = Format("ready", HoldingsNow());
         [[maybe_unused]] auto w = ::write(report, ready.data(), ready.size());
         const std::string failure = journey.play(steps);
@@ -142,12 +145,27 @@ public:
                 Reap(child, true);
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
-            const int done = ::waitpid(child.pid, nullptr, WNOHANG);
+            int done = 0;
+            while (done == 0 && Journal(folder_).size() < options_.killFrom) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                done = ::waitpid(child.pid, nullptr, WNOHANG);
+            }
+            if (done == 0) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
+                done = ::waitpid(child.pid, nullptr, WNOHANG);
+            }
             if (done == child.pid) {
+                // It ended before its moment: finished, or failed on the way.
+                const std::string end = ReadLine(child.reports);
                 ++result_.missed;
-                child.pid = -1;
                 std::fclose(child.reports);
+                checkSteps();
+                if (end != "done") {
+                    fail("the journey failed after a restart: " + end);
+                    return;
+                }
+                finish();
+                return;
             } else {
                 Reap(child, true);
                 ++result_.kills;
@@ -157,18 +175,19 @@ public:
         Child last = Spawn(folder_, seed, options_.steps);
         if (restarted(last)) {
             const std::string end = ReadLine(last.reports);
-            if (end == "done") {
-                ++result_.journeysFinished;
-            } else {
-                fail("after the kills the journey did not finish: " + end);
-            }
+            if (end != "done") fail("after the kills the journey did not finish: " + end);
         }
         Reap(last, false);
         checkSteps();
-        std::filesystem::remove_all(folder_);
+        finish();
     }
 
 private:
+    void finish() {
+        if (Journal(folder_).size() == clean_.size()) ++result_.journeysFinished;
+        std::filesystem::remove_all(folder_);
+    }
+
     // The clean journey: what a fresh player holds and each step's holdings after it.
     bool reference() {
         const std::filesystem::path folder = PlayerGame::NewFolder();

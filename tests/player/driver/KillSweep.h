@@ -14,6 +14,8 @@ struct KillSweepOptions {
     int killsPerJourney = 3;
     // Only the journey's first steps (all by default).
     std::size_t steps = SIZE_MAX;
+    // Kills only once the journal holds this many steps: a sweep of the later steps alone.
+    std::size_t killFrom = 0;
 };
 
 struct KillSweepResult {
