@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     const int hero = args.intValue("--hero").value_or(3);
     UserProfileController& profile = session.profile();
     profile.UpdateHeroSelect(hero);
-    for (int level = 1; level < args.intValue("--hero-level").value_or(1); ++level) profile.UpdateLevelHero(hero);
+    for (int reached = 1; reached < args.intValue("--hero-level").value_or(1); ++reached) profile.UpdateLevelHero(hero);
     // What the lobby does after an upgrade: the skills the hero's level reaches, the first selected.
     profile.UnlockAllSkill();
     profile.SetSkillSelectDefault(hero);
