@@ -78,7 +78,9 @@ def darker(hex_colour, f=0.6):
 
 # Symbols, in a unit box, for skills and equipment.
 SYMBOLS = {
-    "sword": [(0.45, 0.25), (0.55, 0.25), (0.55, 0.9), (0.5, 1.0), (0.45, 0.9)],
+    # Grip, guard and a broad blade, point up: it reads at a glance on a small face.
+    "sword": [(0.45, 0.0), (0.55, 0.0), (0.55, 0.2), (0.8, 0.2), (0.8, 0.3), (0.62, 0.3), (0.62, 0.8),
+              (0.5, 1.0), (0.38, 0.8), (0.38, 0.3), (0.2, 0.3), (0.2, 0.2), (0.45, 0.2)],
     "shield": [(0.15, 0.85), (0.85, 0.85), (0.8, 0.4), (0.5, 0.05), (0.2, 0.4)],
     "bolt": [(0.55, 1.0), (0.2, 0.45), (0.45, 0.45), (0.35, 0.0), (0.8, 0.6), (0.55, 0.6)],
     "flame": [(0.5, 1.0), (0.8, 0.5), (0.7, 0.1), (0.3, 0.1), (0.2, 0.5), (0.4, 0.6)],
@@ -364,8 +366,7 @@ def battle_controls():
         "Right": [poly(arrow, (0.08, 0.08, 0.92, 0.92), WHITE, **rim)],
         "Jump": [poly(up, (0.12, 0.14, 0.88, 0.98), WHITE, **rim),
                  rounded((0.16, 0.0, 0.84, 0.14), "#FFFFFF", 4, **rim)],
-        "Attack": [poly(SYMBOLS["sword"], (0.1, 0.06, 0.9, 0.94), WHITE, **rim),
-                   rounded((0.28, 0.26, 0.72, 0.34), "#FFFFFF", 3, **rim)],
+        "Attack": [poly(SYMBOLS["sword"], (0.1, 0.06, 0.9, 0.94), WHITE, **rim)],
         "Skill": [poly(SYMBOLS["burst"], (0.08, 0.08, 0.92, 0.92), "#FFD652", **rim)],
         "Dash": [poly(chevron, (0.06, 0.2, 0.5, 0.8), WHITE, **rim), poly(chevron, (0.46, 0.2, 0.9, 0.8), WHITE, **rim)],
     }

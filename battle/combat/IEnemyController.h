@@ -28,6 +28,10 @@ public:
     virtual void SetFreezeFlag(bool /*frozen*/) {}
     virtual void Freeze() {}
 
+    // How far either side of its position the enemy's body reaches, in world units, for the
+    // battle camera to keep it whole in view beside the hero; 0 (most enemies): not framed.
+    virtual float CameraFrameReach() const { return 0.f; }
+
     // The enemy's cached transform.
     engine::Transform& mTrans() { return transform(); }
 };

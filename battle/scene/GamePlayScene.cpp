@@ -2,6 +2,7 @@
 
 #include "battle/pickups/PoolObjectManager.h"
 #include "battle/scene/BattleBackgrounds.h"
+#include "battle/scene/BattleCameraFraming.h"
 #include "battle/scene/BattleTemplates.h"
 #include "battle/scene/ScenePlayController.h"
 #include "battle/ui/BattleScreenTemplates.h"
@@ -60,8 +61,10 @@ void BuildBattle(engine::Scene&) {
     bounds.useLeft = bounds.useRight = bounds.useBottom = true;
     bounds.left = ArenaBorders::kDefaultLeft - LevelController::kViewPastBorder;
     bounds.right = ArenaBorders::kDefaultRight + LevelController::kViewPastBorder;
+    // BattleCameraFraming moves it with the zoom, the ground line staying at this height.
     bounds.bottom = kViewBottom;
     auto& rig = eye.addComponent<engine::CameraRig2D>();
+    eye.addComponent<BattleCameraFraming>();
 
     // The stone table is loaded by now, so its pickups can have their templates.
     RegisterStoneTemplates();

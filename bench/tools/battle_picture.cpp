@@ -9,11 +9,13 @@
 #include "engine/sdl/SdlApp.h"
 #include "foundation/core/enums/GameConst.h"
 #include "foundation/save/UserProfileController.h"
+#include "tests/player/driver/BossFight.h"
 #include "tests/player/driver/PlayerGame.h"
 #include "tests/player/driver/TestPlayer.h"
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 // A picture of a battle in full swing, drawn by the game in its window: a story level played by
@@ -29,9 +31,11 @@ constexpr engine::CommandLine::Option kOptions[] = {
     {"--out", Kind::Text, "PATH", "the PNG to write (required)"},
     {"--level", Kind::Count, "N", "story level 1..40 (default 2, whose big bats shoot)"},
     {"--hero", Kind::Count, "ID", "hero id (default 3, the archer)"},
+    {"--hero-level", Kind::Count, "N", "the hero's level, which unlocks its skill slots (default 1)"},
     {"--seed", Kind::Count, "N", "the battle's random seed (default 3)"},
     {"--window", Kind::Text, "WxH", "window size (default 1280x720)"},
     {"--at", Kind::Count, "S", "picture the battle after S seconds of play, whatever is on screen"},
+    {"--boss", Kind::Count, "S", "keep only the level's boss waves; picture the boss S seconds after it shows"},
     {"--panel", Kind::Text, "NAME", "picture a battle panel instead: pause, revive, gameover, cards, victory or endless"},
 };
 
@@ -137,6 +141,8 @@ int main(int argc, char** argv) {
     const int hero = args.intValue("--hero").value_or(3);
     UserProfileController& profile = session.profile();
     profile.UpdateHeroSelect(hero);
+    for (int reached = 1; reached < args.intValue("--hero-level").value_or(1); ++reached) profile.UpdateLevelHero(hero);
+    // What the lobby does after an upgrade: the skills the hero's level reaches, the first selected.
     profile.UnlockAllSkill();
     profile.SetSkillSelectDefault(hero);
     // A few of each potion, so their buttons are in the picture.
@@ -145,6 +151,8 @@ int main(int argc, char** argv) {
     player.setInvulnerable(true);
     const bool archer = hero == 3;
     if (archer) player.setReach(4.f);
+    const auto boss = args.intValue("--boss");
+    if (boss) test_player::KeepBossWaves(level, {test_player::kBatLord, test_player::kSkeletonKing, test_player::kAnubis});
     const auto panel = args.value("--panel");
     session.startBattle({level, LEVEL_DIFFICULT::NORMAL, panel && *panel == "endless"});
     if (panel) {
@@ -158,8 +166,15 @@ int main(int argc, char** argv) {
         std::printf("battle_picture: the %s panel written to %s\n", panel->c_str(), out->c_str());
         return written ? 0 : 1;
     }
+    if (boss) {
+        if (!player.playUntil([](const test_player::BattleView&) { return !test_player::LiveBosses().empty(); }, kPatience,
+                              test_player::Tactic::Fight)) {
+            std::fprintf(stderr, "battle_picture: level %d shows no boss within %.0f s\n", level, kPatience);
+            return 1;
+        }
+    }
 
-    const auto at = args.intValue("--at");
+    const auto at = boss ? std::optional<int>(static_cast<int>(player.playedSeconds()) + *boss) : args.intValue("--at");
     const double patience = at ? *at + 1.0 : kPatience;
     const bool found = player.playUntil(
         [archer, at, &player](const test_player::BattleView& view) {

@@ -2,6 +2,7 @@
 #include "battle/scene/ScenePlayController.h"
 #include "battle/ui/GUIManager.h"
 #include "battle/ui/controls/AbsSkillButtonManager.h"
+#include "battle/ui/hud/PanelBossInfoInGame.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Object.h"
@@ -16,8 +17,10 @@
 #include "engine/ui/UISystem.h"
 #include "support/Picture.h"
 #include "support/WindowFixture.h"
+#include "foundation/data/GameDatabase.h"
 #include "foundation/save/PlayerPrefManager.h"
 #include "foundation/save/UserProfileController.h"
+#include "tests/player/driver/BossFight.h"
 #include "tests/player/driver/PlayerGame.h"
 
 #include <SDL.h>
@@ -100,8 +103,38 @@ protected:
     std::unique_ptr<PlayerGame> game = std::make_unique<PlayerGame>(11);
 };
 
+// Every text of the HUD and the controls shown now, with its screen rectangle.
+std::vector<std::pair<engine::ui::Text*, engine::ui::Rect>> ShownTexts() {
+    std::vector<std::pair<engine::ui::Text*, engine::ui::Rect>> texts;
+    auto* scene = engine::SceneSingleton<ScenePlayController>::find();
+    std::vector<engine::Object*> roots{&GUIManager::Instance().object()};
+    if (scene && scene->skillButtonManager) roots.push_back(&scene->skillButtonManager->object());
+    const engine::ui::Rect screen{0.f, 0.f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    for (engine::Object* root : roots) {
+        for (engine::ui::Text* text : root->getComponentsInChildren<engine::ui::Text>()) {
+            if (!text->object().activeInHierarchy() || text->text().empty() || text->color().a < 1.f) continue;
+            const engine::ui::Rect r = engine::ui::rectTransformOf(text->object()).screenRect();
+            if (r.x < screen.x || r.y < screen.y || r.x + r.width > screen.width || r.y + r.height > screen.height) continue;
+            texts.emplace_back(text, r);
+        }
+    }
+    return texts;
+}
+
+// The height a text's glyphs are drawn at on screen, in pixels.
+float ShownSize(engine::ui::Text& text, const engine::ui::Rect& onScreen) {
+    return text.displayedFontSize() * onScreen.height / engine::ui::rectTransformOf(text.object()).rect().height;
+}
+
+engine::Color ColorOf(testing_support::Rgb p) { return {p.r / 255.f, p.g / 255.f, p.b / 255.f, 1.f}; }
+
+// Through a live resize from 21:9 to a square, the controls keep their shape, stay on screen and
+// apart, and no text of the HUD, the boss's banner or the controls reads under 3 % of the height.
 TEST_F(BattleWindow, AResizedWindowKeepsTheControlsInShapeAndOnScreen) {
+    for (ITEM_TYPE potion : {ITEM_TYPE::HP, ITEM_TYPE::ATTACK, ITEM_TYPE::DEFENSE}) game->profile().UpdateItem(potion, 2);
     ASSERT_TRUE(open({"--window", "1280x720"}));
+    PanelBossInfoInGame& banner = *GUIManager::Instance().bossInfoInGame;
+    banner.EnemyAppear(*GameDatabase::Instance().enemyConfigManager.FindEnemyConfig(kBatLord));
     const PixelRect first = Control(ButtonSkill::ATTACK_NORMAL_BUTTON);
     ASSERT_GT(first.width, 20.f);
     EXPECT_NEAR(first.shape(), first.layoutShape, 0.02f);
@@ -109,7 +142,8 @@ TEST_F(BattleWindow, AResizedWindowKeepsTheControlsInShapeAndOnScreen) {
         int w, h;
     };
     // Wider, taller and smaller than the start, as a player drags the window's corner.
-    for (const Size size : {Size{1600, 720}, Size{1280, 1000}, Size{720, 720}, Size{800, 450}, Size{1280, 720}}) {
+    for (const Size size : {Size{1680, 720}, Size{1600, 720}, Size{960, 720}, Size{1280, 1000}, Size{720, 720},
+                            Size{800, 450}, Size{1280, 720}}) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
         SDL_SetWindowSize(Window(), size.w, size.h);
         for (int i = 0; i < 120 && engine::Screen::width() != size.w; ++i) {
@@ -141,6 +175,12 @@ TEST_F(BattleWindow, AResizedWindowKeepsTheControlsInShapeAndOnScreen) {
                 const bool apart = a.high.x <= b.low.x || b.high.x <= a.low.x || a.high.y <= b.low.y || b.high.y <= a.low.y;
                 EXPECT_TRUE(apart) << static_cast<int>(all[i]) << " covers " << static_cast<int>(all[j]);
             }
+        }
+        const auto texts = ShownTexts();
+        EXPECT_GT(texts.size(), 10u);
+        for (const auto& [text, r] : texts) {
+            EXPECT_GE(ShownSize(*text, r), 0.03f * static_cast<float>(size.h))
+                << text->object().name() << " \"" << text->text() << "\" too small";
         }
         const auto picture = Shoot();
         ASSERT_TRUE(picture->valid());
@@ -183,32 +223,12 @@ TEST_F(BattleWindow, TheMouseWalksTheHero) {
 TEST_F(BattleWindow, FullscreenFillsTheScreenWithTheControlsInShape) {
     ASSERT_TRUE(open({"--fullscreen"}));
     // The private X server's screen.
-    EXPECT_EQ(engine::Screen::width(), 1920);
+    EXPECT_EQ(engine::Screen::width(), 2400);
     EXPECT_EQ(engine::Screen::height(), 1080);
     const PixelRect attack = Control(ButtonSkill::ATTACK_NORMAL_BUTTON);
     EXPECT_NEAR(attack.shape(), attack.layoutShape, 0.02f);
-    EXPECT_LE(attack.high.x, 1920.f);
+    EXPECT_LE(attack.high.x, 2400.f);
 }
-
-// Every text of the HUD and the controls shown now, with its screen rectangle.
-std::vector<std::pair<engine::ui::Text*, engine::ui::Rect>> ShownTexts() {
-    std::vector<std::pair<engine::ui::Text*, engine::ui::Rect>> texts;
-    auto* scene = engine::SceneSingleton<ScenePlayController>::find();
-    std::vector<engine::Object*> roots{&GUIManager::Instance().object()};
-    if (scene && scene->skillButtonManager) roots.push_back(&scene->skillButtonManager->object());
-    const engine::ui::Rect screen{0.f, 0.f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-    for (engine::Object* root : roots) {
-        for (engine::ui::Text* text : root->getComponentsInChildren<engine::ui::Text>()) {
-            if (!text->object().activeInHierarchy() || text->text().empty() || text->color().a < 1.f) continue;
-            const engine::ui::Rect r = engine::ui::rectTransformOf(text->object()).screenRect();
-            if (r.x < screen.x || r.y < screen.y || r.x + r.width > screen.width || r.y + r.height > screen.height) continue;
-            texts.emplace_back(text, r);
-        }
-    }
-    return texts;
-}
-
-engine::Color ColorOf(testing_support::Rgb p) { return {p.r / 255.f, p.g / 255.f, p.b / 255.f, 1.f}; }
 
 // A battle of each zone as a player's phone shows it: every HUD text and control label at least
 // 3 % of the screen's height and at 4.5:1 against the pixels around it, the skills' and the
@@ -231,8 +251,7 @@ TEST_P(ZoneWindow, TheHudAndTheControlsReadOverTheZone) {
     ASSERT_GT(texts.size(), 8u);
     for (const auto& [text, r] : texts) {
         SCOPED_TRACE(text->object().name() + " \"" + text->text() + "\"");
-        const float scale = r.height / engine::ui::rectTransformOf(text->object()).rect().height;
-        EXPECT_GE(text->displayedFontSize() * scale, 0.03f * static_cast<float>(height)) << "too small";
+        EXPECT_GE(ShownSize(*text, r), 0.03f * static_cast<float>(height)) << "too small";
         // The middle of the box's top edge lies above the glyphs: what the text stands on.
         const testing_support::Rgb behind =
             picture->at(static_cast<int>(r.x + r.width * 0.5f), static_cast<int>(r.y + r.height - 2.f));

@@ -4,7 +4,7 @@
 #include "engine/render/RenderSystem.h"
 #include "foundation/core/enums/EnumNames.h"
 #include "foundation/core/sound/AudioAssistant.h"
-#include "tests/player/BossFight.h"
+#include "tests/player/driver/BossFight.h"
 #include "tests/player/driver/PlayerGame.h"
 #include "tests/player/driver/TestPlayer.h"
 

@@ -1,3 +1,5 @@
+#include "battle/combat/IHeroController.h"
+#include "battle/scene/ScenePlayController.h"
 #include "battle/ui/GUIManager.h"
 #include "battle/ui/hud/PanelBossInfoInGame.h"
 #include "battle/ui/hud/PanelLevelDetail.h"
@@ -14,7 +16,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "support/Picture.h"
 #include "support/WindowFixture.h"
-#include "tests/player/BossFight.h"
+#include "tests/player/driver/BossFight.h"
 #include "tests/player/driver/PlayerGame.h"
 #include "tests/player/driver/TestPlayer.h"
 
@@ -43,10 +45,21 @@ struct BossShot {
 
 std::ostream& operator<<(std::ostream& out, const BossShot& b) { return out << b.name; }
 
+bool Differs(testing_support::Rgb a, testing_support::Rgb b, int tolerance) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > tolerance;
+}
+
+// The pixels an object's leaving the picture changes: all of them, and those at the side edges.
+struct Changes {
+    int pixels = 0;
+    int atSideEdge = 0;
+};
+
 class BossWindow : public sdl_test::WindowFixture, public ::testing::WithParamInterface<BossShot> {};
 
-// The boss fights in the window with its banner and health bar on the battle screen. The hero
-// walks up to the boss wave and then stands, kept whole, so the boss runs through its skills.
+// The boss fights in the window with its banner and health bar on the battle screen, framed whole
+// with the hero in front of it. The hero walks up to the boss wave, on to its right end and then
+// stands there, kept whole, so the boss runs through its skills.
 TEST_P(BossWindow, TheBossFightsOnScreenWithItsBanner) {
     const BossShot& shot = GetParam();
     PlayerGame game(5);
@@ -58,6 +71,11 @@ TEST_P(BossWindow, TheBossFightsOnScreenWithItsBanner) {
     game.startBattle({shot.level, LEVEL_DIFFICULT::NORMAL});
     player.setInvulnerable(true);
     ASSERT_TRUE(player.playUntil([](const BattleView&) { return !LiveBosses().empty(); }, 30.0, Tactic::Fight));
+    // To the arena's right end, as far as the hero can stand from a boss on the left.
+    player.move(1);
+    ASSERT_TRUE(player.playUntil([](const BattleView& v) { return v.hero.position.x >= v.borderRight - 0.05f; }, 20.0,
+                                 Tactic::StandStill));
+    player.move(0);
 
     double since = -1.0;
     const bool caught = player.playUntil(
@@ -83,14 +101,6 @@ TEST_P(BossWindow, TheBossFightsOnScreenWithItsBanner) {
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(banner->object().activeInHierarchy()) << "the boss's banner and health bar are not shown";
 
-    // No world object draws over the HUD: with the falling swords taken out of the picture, the
-    // HUD's panels are the same to the pixel.
-    std::vector<engine::Object*> swords;
-    for (BossGiantSword* sword : engine::findObjectsOfType<BossGiantSword>()) {
-        if (sword->object().activeInHierarchy()) swords.push_back(&sword->object());
-    }
-    if (shot.boss != kSkeletonKing) return;
-    ASSERT_FALSE(swords.empty()) << "the sword rain shows no sword";
     engine::Time::setTimeScale(0.f);
     const auto again = [&](const char* name) {
         const auto file = std::filesystem::temp_directory_path() /
@@ -101,23 +111,53 @@ TEST_P(BossWindow, TheBossFightsOnScreenWithItsBanner) {
         std::filesystem::remove(file);
         return taken;
     };
-    const auto withSwords = again("with");
-    for (engine::Object* sword : swords) sword->setActive(false);
-    const auto withoutSwords = again("without");
-    engine::Time::setTimeScale(1.f);
-    GUIManager& gui = GUIManager::Instance();
-    for (engine::Object* panel : {&gui.panelLevelDetail->object(), &banner->object()}) {
-        const engine::ui::Rect r = engine::ui::rectTransformOf(*panel).screenRect();
-        int changed = 0;
-        for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.y + r.height) - 2; ++y) {
-            for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.x + r.width) - 2; ++x) {
-                const auto a = withSwords->at(x, y);
-                const auto b = withoutSwords->at(x, y);
-                if (a.r != b.r || a.g != b.g || a.b != b.b) ++changed;
+    // No world object draws over the HUD: with the falling swords taken out of the picture, the
+    // HUD's panels are the same to the pixel.
+    std::vector<engine::Object*> swords;
+    for (BossGiantSword* sword : engine::findObjectsOfType<BossGiantSword>()) {
+        if (sword->object().activeInHierarchy()) swords.push_back(&sword->object());
+    }
+    if (shot.boss == kSkeletonKing) {
+        ASSERT_FALSE(swords.empty()) << "the sword rain shows no sword";
+        const auto withSwords = again("with");
+        for (engine::Object* sword : swords) sword->setActive(false);
+        const auto withoutSwords = again("without");
+        GUIManager& gui = GUIManager::Instance();
+        for (engine::Object* panel : {&gui.panelLevelDetail->object(), &banner->object()}) {
+            const engine::ui::Rect r = engine::ui::rectTransformOf(*panel).screenRect();
+            int changed = 0;
+            for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.y + r.height) - 2; ++y) {
+                for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.x + r.width) - 2; ++x) {
+                    if (Differs(withSwords->at(x, y), withoutSwords->at(x, y), 0)) ++changed;
+                }
+            }
+            EXPECT_EQ(changed, 0) << panel->name() << ": a sword shows through the HUD";
+        }
+    }
+
+    // The boss is framed whole: taken out of the picture, it leaves the screen's side edges as
+    // they were. The hero, taken out, shows it was drawn in front of the boss.
+    const auto changes = [&](engine::Object& object) {
+        const auto with = again("with");
+        object.setActive(false);
+        const auto without = again("without");
+        object.setActive(true);
+        Changes seen;
+        for (int y = 0; y < with->height(); ++y) {
+            for (int x = 0; x < with->width(); ++x) {
+                if (!Differs(with->at(x, y), without->at(x, y), 24)) continue;
+                ++seen.pixels;
+                if (x < 3 || x >= with->width() - 3) ++seen.atSideEdge;
             }
         }
-        EXPECT_EQ(changed, 0) << panel->name() << ": a sword shows through the HUD";
-    }
+        return seen;
+    };
+    const Changes boss = changes(LiveBosses().front()->object());
+    EXPECT_GT(boss.pixels, 3000) << "the boss is not in view";
+    EXPECT_EQ(boss.atSideEdge, 0) << "the boss is cut by the screen's edge";
+    auto* scene = engine::SceneSingleton<ScenePlayController>::find();
+    EXPECT_GT(changes(scene->heroController->object()).pixels, 1500) << "the hero is hidden";
+    engine::Time::setTimeScale(1.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedBosses, BossWindow,

@@ -45,7 +45,7 @@ public:
         int fds[2];
         if (::pipe(fds) != 0) return std::nullopt;
         std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {exe->c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
+        const char* argv[] = {exe->c_str(), "-displayfd", fd.c_str(), "-screen", "0", "2400x1080x24",
                               "-nolisten", "tcp", nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);

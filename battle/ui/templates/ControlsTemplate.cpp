@@ -145,8 +145,9 @@ AbsSkillButtonManager& BuildControls(engine::Object& root) {
         CountDownParts(item.countDown, *faces[i], kPlaces[i].size);
         // The stock in the lower corner, over the veil, so a cooling-down potion still shows it.
         const float corner = kPlaces[i].size / 2.f - 20.f;
-        ui::Image& badge = createBox("Amount", faces[i]->object(), {56.f, 46.f}, Palette::kPanel, {corner, -corner + 6.f});
-        item.txtAmount = &createText("Text", badge.object(), {52.f, 42.f}, 36.f, "0");
+        // 40 units: 3 % of the height on the row shrunk to a square screen's width.
+        ui::Image& badge = createBox("Amount", faces[i]->object(), {60.f, 50.f}, Palette::kPanel, {corner, -corner + 8.f});
+        item.txtAmount = &createText("Text", badge.object(), {56.f, 46.f}, 40.f, "0");
     }
     return manager;
 }

@@ -143,7 +143,7 @@ void BuildFinishEndless(engine::Object& root, GUIManager& gui) {
 constexpr float kRowCaptionX = -200.f, kRowStartX = -20.f, kStoneStep = 112.f, kDoubleX = 672.f;
 
 void RowCaption(engine::Object& body, const std::string& name, const char* text, float y) {
-    createText(name, body, {260.f, 50.f}, 34.f, text, Color::white(), {kRowCaptionX, y}, engine::TextAlign::MiddleRight);
+    createText(name, body, {300.f, 50.f}, 35.f, text, Color::white(), {kRowCaptionX - 20.f, y}, engine::TextAlign::MiddleRight);
 }
 
 // An x2 offer, paid with a video as its icon says.

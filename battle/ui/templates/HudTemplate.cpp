@@ -28,7 +28,8 @@ using namespace engine::ui;
 namespace ui = engine::ui;
 
 // The HUD's top row, in canvas units: the hero's panel, the level's panel, the combo counter and
-// the pause button side by side. A screen narrower than the row shrinks it whole (HudRowFit).
+// the pause button side by side. A screen a little narrower than the row (4:3) shrinks it whole;
+// a square one puts the level's panel on a second line under the hero's (HudRowFit).
 constexpr float kRowMargin = 24.f;
 constexpr float kPanelHeight = 150.f;
 constexpr float kPlayerWidth = 600.f;
@@ -37,8 +38,16 @@ constexpr float kGap = 20.f;
 // From the row's right edge: the combo counter's right edge when shown, and the pause button's.
 constexpr float kComboWidth = 200.f;
 constexpr float kRowWidth = kRowMargin + kPlayerWidth + kGap + kLevelWidth + kGap + kComboWidth - PanelCombo::kShownX;
-// HUD text never smaller than this (3 % of the screen's height and a little more).
-constexpr float kSmallText = 35.f;
+constexpr float kWrappedWidth = kRowWidth - kLevelWidth - kGap;
+constexpr engine::Vec2 kLevelInLine{kRowMargin + kPlayerWidth + kGap, -kRowMargin};
+constexpr engine::Vec2 kLevelWrapped{kRowMargin, -kRowMargin - kPanelHeight - kGap};
+// Whatever hangs under the row (the boss's banner) goes down with a second line.
+constexpr float kLineDrop = kPanelHeight + kGap;
+// The least the row shrinks to: at 4:3 it shrinks to 1440 / kRowWidth, below that it wraps.
+constexpr float kWrapScale = 0.9f;
+// HUD text never smaller than this: 3 % of the screen's height and a little more, on the
+// row shrunk to kWrapScale.
+constexpr float kSmallText = 37.f;
 
 // A potion's timer under the health bar: hidden whole (its back too) while the potion does not
 // run, its potion's icon beside it so it reads as that potion's time.
@@ -74,9 +83,9 @@ void BuildPlayerInfo(engine::Object& row) {
 }
 
 // Stage over one line of four cells: wave, kills, play time, the gold picked up with its coin.
-void BuildLevelDetail(engine::Object& row, GUIManager& gui) {
+ui::RectTransform& BuildLevelDetail(engine::Object& row, GUIManager& gui) {
     ui::Image& frame = createBox("PanelLevelDetail", row, {kLevelWidth, kPanelHeight}, Palette::kPanel,
-                           {kRowMargin + kPlayerWidth + kGap, -kRowMargin}, Anchor::kTopLeft);
+                           kLevelInLine, Anchor::kTopLeft);
     PanelLevelDetail& detail = frame.object().addComponent<PanelLevelDetail>();
     detail.textLevelDetail = &createText("Stage", frame.object(), {560.f, 46.f}, 38.f, "", Palette::kTitle, {0.f, 46.f});
     detail.textWave = &createText("Wave", frame.object(), {175.f, 84.f}, kSmallText, "", Color::white(), {-200.f, -24.f});
@@ -89,20 +98,23 @@ void BuildLevelDetail(engine::Object& row, GUIManager& gui) {
     detail.textCoinReward = &createText("Gold", frame.object(), {110.f, 84.f}, kSmallText, "0", Palette::kGold, {230.f, -24.f},
                                    TextAlign::MiddleLeft);
     gui.panelLevelDetail = &detail;
+    return frame.rectTransform();
 }
 
-void BuildBossInfo(engine::Object& root, GUIManager& gui) {
-    ui::Image& frame = createBox("PanelBossInfoInGame", root, {760.f, 96.f}, Palette::kPanel, {0.f, -190.f}, Anchor::kTop);
+ui::RectTransform& BuildBossInfo(engine::Object& root, GUIManager& gui) {
+    ui::Image& frame = createBox("PanelBossInfoInGame", root, {760.f, 112.f}, Palette::kPanel, {0.f, -190.f}, Anchor::kTop);
     PanelBossInfoInGame& boss = frame.object().addComponent<PanelBossInfoInGame>();
-    ui::Image& avatar = createBox("Avatar", frame.object(), {80.f, 80.f}, Palette::kPanelLight, {10.f, 0.f}, Anchor::kLeft);
-    boss.imageBoss = &createPicture(avatar, {76.f, 76.f});
-    boss.textBossInfo = &createText("Name", frame.object(), {640.f, 36.f}, 30.f, "", Palette::kTitle, {50.f, 24.f});
-    ui::Image& hp = createBar("HealthBar", frame.object(), {640.f, 34.f}, Palette::kHealth, {100.f, -18.f}, Anchor::kLeft);
+    ui::Image& avatar = createBox("Avatar", frame.object(), {96.f, 96.f}, Palette::kPanelLight, {8.f, 0.f}, Anchor::kLeft);
+    boss.imageBoss = &createPicture(avatar, {92.f, 92.f});
+    boss.textBossInfo = &createText("Name", frame.object(), {630.f, 44.f}, kSmallText, "", Palette::kTitle, {55.f, 28.f});
+    ui::Image& hp = createBar("HealthBar", frame.object(), {630.f, 44.f}, Palette::kHealth, {115.f, -22.f}, Anchor::kLeft);
     HealthFilterBoss& health = hp.object().addComponent<HealthFilterBoss>();
     health.iFilter = &hp;
-    health.textPercentHP = &createText("Percent", hp.object(), {200.f, 30.f}, 26.f, "100%");
+    health.textPercentHP = &createText("Percent", hp.object(), {200.f, 44.f}, kSmallText, "100%");
+    health.textPercentHP->setBold(true);
     boss.lsUIFilterBoss.push_back(&health);
     gui.bossInfoInGame = &boss;
+    return frame.rectTransform();
 }
 
 // In the top row beside the pause button, clear of the fight; it slides in from the right.
@@ -176,14 +188,19 @@ void BuildDamageOverlay(engine::Object& root, GUIManager& gui) {
 
 void BuildHud(engine::Object& root, GUIManager& gui) {
     ui::RectTransform& row = createNode("TopRow", root, {kRowWidth, kPanelHeight + kRowMargin}, {}, Anchor::kTopLeft);
-    row.object().addComponent<HudRowFit>().naturalWidth = kRowWidth;
+    HudRowFit& fit = row.object().addComponent<HudRowFit>();
+    fit.naturalWidth = kRowWidth;
+    fit.wrapScale = kWrapScale;
+    fit.wrappedWidth = kWrappedWidth;
+    fit.wrappedAt = kLevelWrapped;
+    fit.lineDrop = kLineDrop;
     BuildPlayerInfo(row.object());
-    BuildLevelDetail(row.object(), gui);
+    fit.wrapped = &BuildLevelDetail(row.object(), gui);
     BuildCombo(row.object(), gui);
     ui::Button& pause = createTextButton("ButtonPause", row.object(), {120.f, 120.f}, ButtonRole::kNeutral, "II",
                                    {-kRowMargin, -kRowMargin}, Anchor::kTopRight);
     pause.onClick.add(&gui, &GUIManager::ShowPause);
-    BuildBossInfo(root, gui);
+    fit.below.push_back(&BuildBossInfo(root, gui));
     BuildWarnings(root, gui);
     BuildNotices(root, gui);
 }

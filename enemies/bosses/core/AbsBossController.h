@@ -30,6 +30,9 @@ public:
     // A fresh boss: no skill in progress, the count at 0, then the battle screen's banner.
     void Init(const EnemyData& data, WaveController& wave, std::vector<std::string> stones) override;
 
+    // The battle camera frames a boss whole: the widest, the bat's spread wings, reach this far.
+    float CameraFrameReach() const override { return 3.5f; }
+
     virtual int NumberSkill() const = 0;
     virtual int GetIdSkill();
     // The attack clock's call when an attack begins: the skill is chosen, then counted.

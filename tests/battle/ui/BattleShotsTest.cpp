@@ -65,8 +65,15 @@ Rgb faceOf(const Picture& picture, engine::Object& object, float fromLeft = 0.5f
     return picture.at(static_cast<int>(r.x + r.width * fromLeft), static_cast<int>(r.y + r.height * 0.5f));
 }
 
-// The battle screen in a 1280x720 window over a dark backdrop, one panel at a time.
-class BattleShots : public sdl_test::WindowFixture {
+struct WindowSize {
+    int width, height;
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowSize& s) { return out << s.width << "x" << s.height; }
+
+// The battle screen in a window of a small phone's, the default and a wide phone's size, over a
+// dark backdrop, one panel at a time.
+class BattleShots : public sdl_test::WindowFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override {
         sdl_test::WindowFixture::SetUp();
@@ -74,7 +81,7 @@ protected:
         world.emplace();
         engine::Sprites::clear();
         ui::Theme::reload();
-        auto window = engine::SdlWindow::open({"battle", 1280, 720, false});
+        auto window = engine::SdlWindow::open({"battle", GetParam().width, GetParam().height, false});
         ASSERT_TRUE(window);
         auto backend = engine::SdlRenderBackend::create(window);
         ASSERT_TRUE(backend);
@@ -100,12 +107,24 @@ protected:
         for (float t = 0.f; t < s; t += 0.05f) world->runtime->stepFrame(0.05);
     }
     fs::path shoot(const std::string& name) {
-        fs::path file = folder / (name + "_1280x720.png");
+        fs::path file = folder / (name + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png");
         bool saved = false;
         world->runtime->system<engine::RenderSystem>().requestScreenshot(file.string(), 1, [&](bool ok) { saved = ok; });
         world->step();
         EXPECT_TRUE(saved) << file;
+        ExpectReadable(name);
         return file;
+    }
+    // No text of the battle screen shown now reads under 3 % of the window's height.
+    void ExpectReadable(const std::string& shot) const {
+        const float least = 0.03f * static_cast<float>(GetParam().height);
+        for (ui::Text* text : gui->object().getComponentsInChildren<ui::Text>()) {
+            if (!text->object().activeInHierarchy() || text->text().empty() || text->color().a < 0.99f) continue;
+            const ui::Rect r = ui::rectTransformOf(text->object()).screenRect();
+            const float shown = text->displayedFontSize() * r.height / ui::rectTransformOf(text->object()).rect().height;
+            EXPECT_GE(shown, least) << shot << ": " << text->object().parent()->name() << "/" << text->object().name() << " \""
+                                    << text->text() << "\" too small";
+        }
     }
 
     std::optional<testing_support::FreshWorld> world;
@@ -113,7 +132,7 @@ protected:
     GUIManager* gui = nullptr;
 };
 
-TEST_F(BattleShots, TheHudDrawsItsPanelsAndControls) {
+TEST_P(BattleShots, TheHudDrawsItsPanelsAndControls) {
     Picture picture(shoot("hud"));
     ASSERT_TRUE(picture.valid());
     EXPECT_EQ(picture.magentaPixels(), 0);
@@ -127,7 +146,7 @@ TEST_F(BattleShots, TheHudDrawsItsPanelsAndControls) {
     EXPECT_LT(distance(faceOf(picture, *pause, 0.15f), rgb(theme.neutral.fill)), 60);
 }
 
-TEST_F(BattleShots, TheVictoryPanelShowsItsStarsAndButtons) {
+TEST_P(BattleShots, TheVictoryPanelShowsItsStarsAndButtons) {
     PlayerPrefManager::SetStarCurrentLevel(std::vector<int>{1, 1, 0});
     const LevelConfig& config = GameDatabase::Instance().levelConfigManager.GetLevelConfig(1);
     const auto& stones = GameDatabase::Instance().stoneManager.GetAllStone();
@@ -164,7 +183,7 @@ TEST_F(BattleShots, TheVictoryPanelShowsItsStarsAndButtons) {
     EXPECT_EQ(reached, 0) << "the hero's pose reaches its frame's edge";
 }
 
-TEST_F(BattleShots, TheReviveOfferShowsItsPrices) {
+TEST_P(BattleShots, TheReviveOfferShowsItsPrices) {
     // Past the new player's first level, where the offer has prices.
     Context::levelSelect = 2;
     PanelContinue& offer = *gui->panelContinue;
@@ -191,7 +210,7 @@ TEST_F(BattleShots, TheReviveOfferShowsItsPrices) {
     }
 }
 
-TEST_F(BattleShots, TheCardPickDealsFaceDownCardsAndTurnsThePicks) {
+TEST_P(BattleShots, TheCardPickDealsFaceDownCardsAndTurnsThePicks) {
     PanelRewardEndgame& pick = *gui->panelRewardEndgame;
     pick.object().setActive(true);
     seconds(PanelRewardEndgame::kDealWait + 15 * PanelRewardEndgame::kCardWait + 1.f);
@@ -221,7 +240,7 @@ TEST_F(BattleShots, TheCardPickDealsFaceDownCardsAndTurnsThePicks) {
 
 // The panels that pause or end a battle, each drawn whole: a picture of every one, no missing
 // sprite, and the help panel's controls drawn on their faces.
-TEST_F(BattleShots, ThePauseHelpDefeatAndEndlessPanelsDraw) {
+TEST_P(BattleShots, ThePauseHelpDefeatAndEndlessPanelsDraw) {
     struct Shot {
         const char* name;
         engine::Object* panel;
@@ -247,7 +266,7 @@ TEST_F(BattleShots, ThePauseHelpDefeatAndEndlessPanelsDraw) {
         Picture picture(shoot(shot.name));
         ASSERT_TRUE(picture.valid());
         EXPECT_EQ(picture.magentaPixels(), 0);
-        EXPECT_GT(distance(picture.at(640, 360), backdrop), 60) << "no panel in the middle of the screen";
+        EXPECT_GT(distance(picture.at(picture.width() / 2, picture.height() / 2), backdrop), 60) << "no panel in the middle of the screen";
         if (shot.panel == &gui->panelHelpIngame->object()) {
             int drawn = 0;
             for (ui::Image* image : shot.panel->getComponentsInChildren<ui::Image>()) {
@@ -262,5 +281,11 @@ TEST_F(BattleShots, ThePauseHelpDefeatAndEndlessPanelsDraw) {
         seconds(0.1f);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, BattleShots,
+                         ::testing::Values(WindowSize{800, 450}, WindowSize{1280, 720}, WindowSize{2400, 1080}),
+                         [](const ::testing::TestParamInfo<WindowSize>& p) {
+                             return std::to_string(p.param.width) + "x" + std::to_string(p.param.height);
+                         });
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tests/player/BossFight.h"
+#include "tests/player/driver/BossFight.h"
 
 #include "battle/world/LevelController.h"
 #include "battle/world/WaveController.h"
