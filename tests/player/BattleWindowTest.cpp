@@ -132,6 +132,8 @@ engine::Color ColorOf(testing_support::Rgb p) { return {p.r / 255.f, p.g / 255.f
 // apart, and no text of the HUD, the boss's banner or the controls reads under 3 % of the height.
 TEST_F(BattleWindow, AResizedWindowKeepsTheControlsInShapeAndOnScreen) {
     for (ITEM_TYPE potion : {ITEM_TYPE::HP, ITEM_TYPE::ATTACK, ITEM_TYPE::DEFENSE}) game->profile().UpdateItem(potion, 2);
+    // A player past the first battle, whose movement lesson would hide the skill and potion texts.
+    PlayerPrefManager::SetIndexTUT(3);
     ASSERT_TRUE(open({"--window", "1280x720"}));
     PanelBossInfoInGame& banner = *GUIManager::Instance().bossInfoInGame;
     banner.EnemyAppear(*GameDatabase::Instance().enemyConfigManager.FindEnemyConfig(kBatLord));
